@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Event.h"
+
+// The coin balance of the current world and the level-up accumulator, both
+// read from the store at every access and written at once; and the one rule
+// by which amounts are shown.
+class CoinsController {
+ public:
+  using CoinEventHandler = platform::Event<float>::Handler;
+
+  static CoinsController& Instance();
+
+  static constexpr const char* coinsDateKey = "currentCoins_";
+
+  // Reading announces the balance to every handler.
+  float Coins();
+  // Stores the larger of `value` and 0; nothing when it equals the last value.
+  void Coins(float value);
+  float TempCoins();
+  void TempCoins(float value);
+
+  void IncreaseCoins(float count, bool refreshCounters);
+  void DecreaseCoins(float count, bool refreshCounters);
+
+  platform::Event<float>& CoinsCounterChangeEvent() { return coinsCounterChangeEvent_; }
+
+  // An amount as counted in thousands: "250.00K", "1.50M", "2.50B", "999999".
+  static std::string GetCoinUnitNumber(float count);
+
+ private:
+  float _coins = 0;
+  float _tempcoins = 0;
+  platform::Event<float> coinsCounterChangeEvent_;
+};

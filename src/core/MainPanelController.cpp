@@ -1,0 +1,77 @@
+#include "core/MainPanelController.h"
+
+#include <algorithm>
+
+#include "core/CoinsController.h"
+#include "core/StoreKeys.h"
+#include "core/TimerSpans.h"
+#include "platform/ClassWide.h"
+#include "platform/store/PlayerPrefs.h"
+#include "tables/DataController.h"
+
+using platform::PlayerPrefs;
+
+namespace {
+platform::ClassWideInstance<MainPanelController> instance;
+platform::ClassWide<bool> isCurrentPanel(false);
+
+// Upgrade levels stop here; the write compares with the level last read.
+constexpr int kUpgradeLevelLimit = 20;
+}  // namespace
+
+MainPanelController& MainPanelController::Instance() { return instance.get(); }
+bool& MainPanelController::IsCurrentPanel() { return *isCurrentPanel; }
+
+int MainPanelController::ReadLevel(const char* prefix, int& cache) {
+  cache = PlayerPrefs::GetInt(StoreKeys::WorldKey(prefix), 1);
+  return cache;
+}
+
+void MainPanelController::WriteLevel(const char* prefix, int& cache, int value) {
+  if (cache >= kUpgradeLevelLimit) return;
+  cache = value;
+  PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix), cache);
+}
+
+int MainPanelController::m_iToolsLv() { return ReadLevel(StoreKeys::ToolsLvPrefix, m_itoolslv); }
+void MainPanelController::m_iToolsLv(int value) {
+  WriteLevel(StoreKeys::ToolsLvPrefix, m_itoolslv, value);
+}
+int MainPanelController::m_iSpeedLv() { return ReadLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv); }
+void MainPanelController::m_iSpeedLv(int value) {
+  WriteLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv, value);
+}
+int MainPanelController::m_iGarbagelv() {
+  return ReadLevel(StoreKeys::GarbageLvPrefix, m_igarbagelv);
+}
+void MainPanelController::m_iGarbagelv(int value) {
+  WriteLevel(StoreKeys::GarbageLvPrefix, m_igarbagelv, value);
+}
+
+int MainPanelController::m_iCurrentLevelUp() {
+  m_icurrentlevelup = PlayerPrefs::GetInt(key, 1);
+  return m_icurrentlevelup;
+}
+
+void MainPanelController::m_iCurrentLevelUp(int value) {
+  m_icurrentlevelup = value;
+  PlayerPrefs::SetInt(key, value);
+}
+
+float MainPanelController::LevelUpProgress() {
+  const auto& level = DataController::Instance().levelUpDatas.at(m_iCurrentLevelUp());
+  return std::min(1.0f,
+                  CoinsController::Instance().TempCoins() / static_cast<float>(level.LvExperience));
+}
+
+void MainPanelController::Init() { OfflineRewaedChecked(); }
+
+void MainPanelController::OfflineRewaedChecked() {
+  TimerSpans& spans = TimerSpans::Instances();
+  const double away =
+      spans.TimerDuration(spans.GetDateTime(StoreKeys::OfflineRewardDataTime)).TotalSeconds();
+  // Rows come in ascending id and so ascending Timer: the last one exceeded wins.
+  for (const auto& [id, row] : DataController::Instance().OfflineRewardDataList) {
+    if (away > static_cast<double>(row.Timer)) m_iofflinerewaed = row;
+  }
+}

@@ -1,0 +1,17 @@
+#include "core/SharedTypes.h"
+
+std::string SecenesTypeName(SecenesType type) {
+  switch (type) {
+    case SecenesType::World_1:
+      return "World_1";
+    case SecenesType::World_2:
+      return "World_2";
+    case SecenesType::World_3:
+      return "World_3";
+    case SecenesType::World_4:
+      return "World_4";
+    case SecenesType::None:
+      break;
+  }
+  return "None";
+}

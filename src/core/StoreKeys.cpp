@@ -1,0 +1,13 @@
+#include "core/StoreKeys.h"
+
+#include "platform/store/PlayerPrefs.h"
+
+namespace StoreKeys {
+
+std::string CurrentWorld() {
+  return platform::PlayerPrefs::GetString(SecenesType, DefaultWorld);
+}
+
+std::string WorldKey(const char* prefix) { return prefix + CurrentWorld(); }
+
+}  // namespace StoreKeys

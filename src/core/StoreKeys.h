@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// Every key the game stores. Per-world keys are a prefix followed by the
+// current world's name, read anew at each access.
+namespace StoreKeys {
+
+inline constexpr const char* SecenesType = "SecenesType";
+inline constexpr const char* DefaultWorld = "World_1";
+inline constexpr const char* CurrentCoinsPrefix = "currentCoins_";
+inline constexpr const char* Percent = "percent";
+inline constexpr const char* CurrentLv = "CurrentLv";
+inline constexpr const char* ToolsLvPrefix = "m_iToolsLv_";
+inline constexpr const char* SpeedLvPrefix = "m_iSpeedLv_";
+inline constexpr const char* GarbageLvPrefix = "m_iGarbagelv_";
+inline constexpr const char* OfflineRewardDataTime = "OfflineRewardDataTime";
+inline constexpr const char* MinuteRewardPrefix = "MinuteReward_";
+inline constexpr const char* IsPlayAdFivePrefix = "IsPlayAdFive_";
+inline constexpr const char* IsPlayAdFiffttePrefix = "IsPlayAdFifftte_";
+inline constexpr const char* IsAudioOnOff = "IsAudioOnOff";
+inline constexpr const char* IsVibrationOnOff = "IsVibrationOnOff";
+inline constexpr const char* EventPopAdCount = "Event_PopAdCount";
+inline constexpr const char* EventVedioPopAdCount = "Event_VedioPopAdCount";
+inline constexpr const char* EventStatisticsTimer = "EventStatistics_Timer";
+
+// The name of the current world, "World_1" when none is stored.
+std::string CurrentWorld();
+// `prefix` + the current world's name.
+std::string WorldKey(const char* prefix);
+
+}  // namespace StoreKeys

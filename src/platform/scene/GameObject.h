@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+class Scene;
+
+// A scene object: name, tag, layer, active switch, place in the hierarchy, a
+// transform and the components it owns. Created and freed only by its Scene.
+class GameObject : public Object {
+ public:
+  GameObject(Scene& scene, std::string name, std::uint64_t serial);
+  ~GameObject() override;
+
+  Scene& scene() const { return scene_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool destroying() const { return destroying_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // With `worldPositionStays` the object keeps its world placement; without it
+  // its local values are kept and so its world placement follows the parent.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  GameObject* FindChild(const std::string& name) const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    Attach(std::move(owned));
+    return component;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->destroying()) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) found.push_back(t);
+    }
+    return found;
+  }
+
+  // This object and its descendants, depth first; inactive ones only on request.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (GameObject* child : children_) {
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive);
+    return found;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  std::uint64_t serial() const { return serial_; }
+
+ private:
+  friend class Scene;
+  friend class Behaviour;
+
+  template <class T>
+  void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : GetComponents<T>()) found.push_back(t);
+    for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
+  }
+
+  void Attach(std::unique_ptr<Component> component);
+  // Brings the cached hierarchy state up to date below this object and runs
+  // the activation or deactivation hooks where it changed.
+  void RefreshActivation();
+  void Activate();
+  void Deactivate();
+
+  Scene& scene_;
+  std::string name_;
+  std::uint64_t serial_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
+};
+
+}  // namespace platform

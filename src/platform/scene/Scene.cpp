@@ -1,0 +1,208 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/ClassWide.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+namespace {
+ClassWide<Scene*> activeScene(nullptr);
+}
+
+Scene::Scene() { *activeScene = this; }
+
+Scene::~Scene() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]->parent()) Destroy(*objects_[i]);
+  }
+  FreeDestroyed();
+  if (*activeScene == this) *activeScene = nullptr;
+}
+
+Scene* Scene::Active() { return *activeScene; }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
+  GameObject& object = *objects_.back();
+  if (parent) {
+    object.SetParent(parent, false);
+  }
+  return object;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, GameObject* parent) {
+  Construction construction(*this);
+  GameObject& root = CreateObject(recipe.name, parent);
+  if (recipe.build) recipe.build(root);
+  return root;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroying_) return;
+  // Mark the whole subtree first so that the deactivation below sees it gone.
+  std::vector<GameObject*> pending{&object};
+  while (!pending.empty()) {
+    GameObject* next = pending.back();
+    pending.pop_back();
+    next->destroying_ = true;
+    pending.insert(pending.end(), next->children_.begin(), next->children_.end());
+  }
+  object.RefreshActivation();
+  destroyQueued_ = true;
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && behaviour->live_) {
+    behaviour->live_ = false;
+    behaviour->OnDisable();
+  }
+  destroyedComponents_.emplace_back(component);
+  destroyQueued_ = true;
+}
+
+Scene::Construction::Construction(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
+
+Scene::Construction::~Construction() {
+  if (--scene_.constructionDepth_ > 0) return;
+  // Behaviours wake in the order they were added; waking may add more.
+  for (std::size_t i = 0; i < scene_.waking_.size(); ++i) {
+    Behaviour* behaviour = scene_.waking_[i].get();
+    if (behaviour && behaviour->gameObject().activeInHierarchy() && !behaviour->destroying()) {
+      scene_.Wake(*behaviour);
+    }
+  }
+  scene_.waking_.clear();
+}
+
+void Scene::Wake(Behaviour& behaviour) {
+  if (constructionDepth_ > 0) {
+    waking_.emplace_back(behaviour);
+    return;
+  }
+  if (!behaviour.awoken_) {
+    behaviour.awoken_ = true;
+    behaviour.Awake();
+  }
+  if (behaviour.enabled_ && !behaviour.live_ && behaviour.isActiveAndEnabled()) {
+    behaviour.live_ = true;
+    behaviour.OnEnable();
+    QueueStart(behaviour);
+  }
+}
+
+void Scene::QueueStart(Behaviour& behaviour) {
+  if (behaviour.started_ || behaviour.startQueued_) return;
+  behaviour.startQueued_ = true;
+  starting_.emplace_back(behaviour);
+}
+
+void Scene::RunStarts() {
+  for (std::size_t i = 0; i < starting_.size(); ++i) {
+    Behaviour* behaviour = starting_[i].get();
+    if (!behaviour) continue;
+    behaviour->startQueued_ = false;
+    if (behaviour->started_ || !behaviour->live_) continue;
+    behaviour->started_ = true;
+    behaviour->Start();
+  }
+  starting_.clear();
+}
+
+template <class Hook>
+void Scene::ForEachActiveBehaviour(Hook hook) {
+  // Objects made during the walk join in the next frame.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& object = *objects_[i];
+    if (!object.activeInHierarchy_) continue;
+    const std::size_t behaviours = object.behaviours_.size();
+    for (std::size_t j = 0; j < behaviours && object.activeInHierarchy_; ++j) {
+      Behaviour& behaviour = *object.behaviours_[j];
+      if (behaviour.live_ && behaviour.started_) hook(behaviour);
+    }
+  }
+}
+
+void Scene::Step(float dt) {
+  Time::Advance(dt);
+  RunStarts();
+  ForEachActiveBehaviour([](Behaviour& b) { b.Update(); });
+  invocations_.RunDue(Time::time());
+  routines_.ResumeDue(Time::time(), Time::frameCount());
+  ForEachActiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  FreeDestroyed();
+  PlayerPrefs::Save();
+}
+
+void Scene::ApplicationPause(bool paused) {
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (Behaviour* b : objects_[i]->behaviours_) {
+      if (b->live_) b->OnApplicationPause(paused);
+    }
+  }
+  PlayerPrefs::Save();
+}
+
+void Scene::ApplicationQuit() {
+  quitting_ = true;
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (Behaviour* b : objects_[i]->behaviours_) {
+      if (b->live_) b->OnApplicationQuit();
+    }
+  }
+  PlayerPrefs::Save();
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+void Scene::FreeDestroyed() {
+  while (destroyQueued_) {
+    destroyQueued_ = false;
+    // OnDestroy may destroy more; the loop takes those in the next round.
+    for (std::size_t i = 0; i < destroyedComponents_.size(); ++i) {
+      Component* component = destroyedComponents_[i].get();
+      if (!component) continue;
+      auto* behaviour = dynamic_cast<Behaviour*>(component);
+      if (behaviour && behaviour->awoken_) behaviour->OnDestroy();
+      GameObject& owner = component->gameObject();
+      if (behaviour) std::erase(owner.behaviours_, behaviour);
+      std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
+    }
+    destroyedComponents_.clear();
+
+    std::vector<GameObject*> doomed;
+    for (const auto& object : objects_) {
+      if (object->destroying_) doomed.push_back(object.get());
+    }
+    for (GameObject* object : doomed) {
+      for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {
+        Behaviour* b = object->behaviours_[j];
+        if (b->awoken_ && !b->destroying()) b->OnDestroy();
+      }
+      routines_.StopAllOn(*object);
+    }
+    for (GameObject* object : doomed) {
+      if (object->parent_ && !object->parent_->destroying_) {
+        std::erase(object->parent_->children_, object);
+      }
+    }
+    std::sort(doomed.begin(), doomed.end());
+    std::erase_if(objects_, [&](const auto& object) {
+      return std::binary_search(doomed.begin(), doomed.end(), object.get());
+    });
+  }
+}
+
+}  // namespace platform

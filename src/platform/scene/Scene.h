@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/time/Invocations.h"
+#include "platform/time/Routines.h"
+
+namespace platform {
+
+// The loaded scene: owns every object and runs the frame loop. Creating a
+// scene makes it the active one.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* Active();
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& recipe, GameObject* parent = nullptr);
+  // Deactivates at once; frees at the end of the frame (OnDestroy then).
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // While a construction is open, behaviours added to active objects wait
+  // with Awake and OnEnable until it closes, so their fields can be set first.
+  class Construction {
+   public:
+    explicit Construction(Scene& scene);
+    ~Construction();
+    Construction(const Construction&) = delete;
+    Construction& operator=(const Construction&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+  // One frame: time, Start, physics, Update, delayed calls, timed sequences,
+  // tweens, LateUpdate, end-of-frame destruction, store commit.
+  void Step(float dt);
+
+  void ApplicationPause(bool paused);
+  void ApplicationQuit();
+  bool isQuitting() const { return quitting_; }
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+      if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+      for (T* t : object->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+
+  // The first active object with this name.
+  GameObject* Find(const std::string& name) const;
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  Invocations& invocations() { return invocations_; }
+  Routines& routines() { return routines_; }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+
+  // Runs Awake (once) and OnEnable for a behaviour that has just become active
+  // and enabled, or holds it back while a construction is open.
+  void Wake(Behaviour& behaviour);
+  void QueueStart(Behaviour& behaviour);
+  void RunStarts();
+  void FreeDestroyed();
+  void Free(GameObject& object);
+  template <class Hook>
+  void ForEachActiveBehaviour(Hook hook);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Ref<Behaviour>> waking_;
+  std::vector<Ref<Behaviour>> starting_;
+  std::vector<Ref<Component>> destroyedComponents_;
+  Invocations invocations_;
+  Routines routines_;
+  int constructionDepth_ = 0;
+  bool destroyQueued_ = false;
+  bool quitting_ = false;
+  std::uint64_t nextSerial_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// A stored value: one of the three kinds the store keeps.
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+
+// A flat map from text keys to int, float or text values.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  virtual std::optional<StoredValue> Get(const std::string& key) const = 0;
+  virtual void Set(const std::string& key, StoredValue value) = 0;
+  virtual bool HasKey(const std::string& key) const = 0;
+  // Makes every write so far durable. Cheap when nothing changed.
+  virtual void Commit() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace platform {
+
+// The store kept in memory only: tests and fast simulation.
+class MemoryStore : public KeyValueStore {
+ public:
+  std::optional<StoredValue> Get(const std::string& key) const override;
+  void Set(const std::string& key, StoredValue value) override;
+  bool HasKey(const std::string& key) const override;
+  void Commit() override {}
+
+  const std::unordered_map<std::string, StoredValue>& values() const { return values_; }
+
+ private:
+  std::unordered_map<std::string, StoredValue> values_;
+};
+
+}  // namespace platform

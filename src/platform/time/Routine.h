@@ -1,0 +1,70 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+using RoutineId = std::uint64_t;
+
+// A timed sequence written as a coroutine: `co_await WaitForSeconds{1}` waits
+// in game time, `co_await NextFrame{}` waits one frame. The scene resumes it
+// in the frame step for timed sequences.
+class Routine {
+ public:
+  struct promise_type {
+    double wakeAt = 0.0;          // game time at which the wait ends
+    std::int64_t wakeFrame = 0;   // or the frame at which it ends
+    std::exception_ptr failure;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { failure = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  ~Routine() { Reset(); }
+
+  Handle handle() const { return handle_; }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// Waits the given seconds of game time.
+struct WaitForSeconds {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// Waits until the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "support/Fresh.h"
+
+#include "platform/ClassWide.h"
+
+namespace testing_support {
+
+Fresh::Fresh() {
+  platform::ResetClassWideState();
+  platform::Clock::Freeze(StartTime());
+  scene = std::make_unique<platform::Scene>();
+}
+
+Fresh::~Fresh() {
+  scene.reset();
+  platform::ResetClassWideState();
+}
+
+void Fresh::Run(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) scene->Step(dt);
+}
+
+}  // namespace testing_support
