@@ -10,6 +10,8 @@ Fresh::Fresh() {
   scene = std::make_unique<platform::Scene>();
 }
 
+void Fresh::TearDown() { scene.reset(); }
+
 Fresh::~Fresh() {
   scene.reset();
   platform::ResetClassWideState();

@@ -14,6 +14,8 @@ namespace testing_support {
 class Fresh : public ::testing::Test {
  protected:
   Fresh();
+  // The scene goes before the test's own members, which its hooks may use.
+  void TearDown() override;
   ~Fresh() override;
 
   // Steps the scene `frames` times at `dt`.

@@ -131,12 +131,22 @@ void Scene::ForEachActiveBehaviour(Hook hook) {
 void Scene::Step(float dt) {
   Time::Advance(dt);
   RunStarts();
+  RunPhase(FramePhase::Physics, dt);
   ForEachActiveBehaviour([](Behaviour& b) { b.Update(); });
   invocations_.RunDue(Time::time());
+  RunPhase(FramePhase::Services, dt);
   routines_.ResumeDue(Time::time(), Time::frameCount());
+  RunPhase(FramePhase::Tweens, dt);
   ForEachActiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
   FreeDestroyed();
   PlayerPrefs::Save();
+}
+
+void Scene::RunPhase(FramePhase phase, float dt) {
+  // A system made while the phase runs waits for the next frame.
+  auto& systems = phases_[static_cast<int>(phase)];
+  const std::size_t count = systems.size();
+  for (std::size_t i = 0; i < count; ++i) systems[i]->Run(dt);
 }
 
 void Scene::ApplicationPause(bool paused) {

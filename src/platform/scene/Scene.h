@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/scene/FrameSystem.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
@@ -72,6 +76,21 @@ class Scene {
   // The first active object with this name.
   GameObject* Find(const std::string& name) const;
 
+  // The scene's engine system of type T (constructed from the scene on first
+  // use); it runs every frame in T::kPhase, in the order systems were made.
+  template <class T>
+  T& system() {
+    const std::type_index type(typeid(T));
+    if (const auto found = systems_.find(type); found != systems_.end()) {
+      return static_cast<T&>(*found->second);
+    }
+    auto owned = std::make_unique<T>(*this);
+    T& made = *owned;
+    phases_[static_cast<int>(T::kPhase)].push_back(&made);
+    systems_.emplace(type, std::move(owned));
+    return made;
+  }
+
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   Invocations& invocations() { return invocations_; }
   Routines& routines() { return routines_; }
@@ -86,7 +105,7 @@ class Scene {
   void QueueStart(Behaviour& behaviour);
   void RunStarts();
   void FreeDestroyed();
-  void Free(GameObject& object);
+  void RunPhase(FramePhase phase, float dt);
   template <class Hook>
   void ForEachActiveBehaviour(Hook hook);
 
@@ -96,6 +115,8 @@ class Scene {
   std::vector<Ref<Component>> destroyedComponents_;
   Invocations invocations_;
   Routines routines_;
+  std::unordered_map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
+  std::vector<FrameSystem*> phases_[3];
   int constructionDepth_ = 0;
   bool destroyQueued_ = false;
   bool quitting_ = false;

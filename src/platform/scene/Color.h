@@ -1,0 +1,17 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace platform {
+
+// Red, green, blue, alpha in 0..1.
+using Color = glm::vec4;
+
+namespace colors {
+inline constexpr Color white{1, 1, 1, 1};
+inline constexpr Color black{0, 0, 0, 1};
+inline constexpr Color clear{0, 0, 0, 0};
+inline constexpr Color yellow{1, 0.92f, 0.016f, 1};
+}  // namespace colors
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "support/Fresh.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::GameObject;
+using platform::Ref;
+
+// Writes every hook it receives, prefixed with its label, into a shared list.
+class Recorder : public Behaviour {
+ public:
+  Recorder(std::vector<std::string>& out, std::string label) : out_(out), label_(std::move(label)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { out_.push_back(label_ + "." + hook); }
+  std::vector<std::string>& out_;
+  std::string label_;
+};
+
+using Strings = std::vector<std::string>;
+
+class Lifecycle : public testing_support::Fresh {
+ protected:
+  Strings log;
+};
+
+TEST_F(Lifecycle, HooksRunInEngineOrderAcrossObjectsAndComponents) {
+  GameObject& a = scene->CreateObject("a");
+  a.AddComponent<Recorder>(log, "a1");
+  a.AddComponent<Recorder>(log, "a2");
+  GameObject& b = scene->CreateObject("b");
+  b.AddComponent<Recorder>(log, "b1");
+  EXPECT_EQ(log, (Strings{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b1.Awake",
+                          "b1.OnEnable"}));
+  log.clear();
+  Run(1);
+  EXPECT_EQ(log, (Strings{"a1.Start", "a2.Start", "b1.Start", "a1.Update", "a2.Update",
+                          "b1.Update", "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectCreatedInactiveWakesAtFirstActivation) {
+  GameObject& parent = scene->CreateObject("parent");
+  parent.SetActive(false);
+  GameObject& child = scene->CreateObject("child", &parent);
+  child.AddComponent<Recorder>(log, "c");
+  Run(2);
+  EXPECT_TRUE(log.empty());
+
+  parent.SetActive(true);
+  EXPECT_EQ(log, (Strings{"c.Awake", "c.OnEnable"}));
+  parent.SetActive(false);
+  parent.SetActive(true);
+  EXPECT_EQ(log, (Strings{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourWakesButNeitherEnablesNorUpdates) {
+  GameObject& o = scene->CreateObject("o");
+  {
+    platform::Scene::Construction building(*scene);
+    o.AddComponent<Recorder>(log, "r").setEnabled(false);
+  }
+  Run(1);
+  EXPECT_EQ(log, (Strings{"r.Awake"}));
+  o.GetComponent<Recorder>()->setEnabled(true);
+  Run(1);
+  EXPECT_EQ(log, (Strings{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ConstructionHoldsAwakeUntilFieldsAreSet) {
+  struct Configured : Behaviour {
+    int value = 0;
+    int seenInAwake = -1;
+    void Awake() override { seenInAwake = value; }
+  };
+  platform::Template recipe{"thing", [](GameObject& root) {
+                              root.AddComponent<Configured>().value = 7;
+                            }};
+  GameObject& made = scene->Instantiate(recipe);
+  EXPECT_EQ(made.name(), "thing");
+  EXPECT_EQ(made.GetComponent<Configured>()->seenInAwake, 7);
+}
+
+TEST_F(Lifecycle, DestroyDeactivatesAtOnceAndFreesAtFrameEnd) {
+  GameObject& parent = scene->CreateObject("parent");
+  GameObject& child = scene->CreateObject("child", &parent);
+  parent.AddComponent<Recorder>(log, "p");
+  child.AddComponent<Recorder>(log, "c");
+  Ref<GameObject> parentRef(parent), childRef(child);
+  Run(1);
+  log.clear();
+
+  scene->Destroy(parent);
+  EXPECT_EQ(log, (Strings{"p.OnDisable", "c.OnDisable"}));
+  EXPECT_TRUE(parentRef) << "freed only at the end of the frame";
+  EXPECT_FALSE(child.activeInHierarchy());
+  Run(1);
+  EXPECT_EQ(log, (Strings{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(scene->objects().empty());
+}
+
+TEST_F(Lifecycle, ObjectsMadeDuringUpdateStartNextFrame) {
+  struct Spawner : Behaviour {
+    Strings* log;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      gameObject().scene().CreateObject("late").AddComponent<Recorder>(*log, "late");
+    }
+  };
+  scene->CreateObject("s").AddComponent<Spawner>().log = &log;
+  Run(1);
+  EXPECT_EQ(log, (Strings{"late.Awake", "late.OnEnable"}));
+  Run(1);
+  EXPECT_EQ(log, (Strings{"late.Awake", "late.OnEnable", "late.Start", "late.Update",
+                          "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
+  GameObject& o = scene->CreateObject("o");
+  Recorder& first = o.AddComponent<Recorder>(log, "first");
+  o.AddComponent<Recorder>(log, "second");
+  Run(1);
+  log.clear();
+  scene->Destroy(first);
+  Run(1);
+  EXPECT_EQ(log, (Strings{"first.OnDisable", "second.Update", "second.LateUpdate",
+                          "first.OnDestroy"}));
+  EXPECT_EQ(o.behaviours().size(), 1u);
+}
+
+TEST_F(Lifecycle, FindsByTypeAndName) {
+  GameObject& hidden = scene->CreateObject("hidden");
+  hidden.AddComponent<Recorder>(log, "h");
+  hidden.SetActive(false);
+  EXPECT_EQ(scene->FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(scene->FindObjectOfType<Recorder>(true), nullptr);
+  EXPECT_EQ(scene->Find("hidden"), nullptr);
+  scene->CreateObject("shown");
+  EXPECT_NE(scene->Find("shown"), nullptr);
+}
+
+}  // namespace
