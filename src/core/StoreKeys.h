@@ -28,5 +28,7 @@ inline constexpr const char* EventStatisticsTimer = "EventStatistics_Timer";
 std::string CurrentWorld();
 // `prefix` + the current world's name.
 std::string WorldKey(const char* prefix);
+// `prefix` + the given world's name.
+std::string WorldKey(const char* prefix, const std::string& world);
 
 }  // namespace StoreKeys

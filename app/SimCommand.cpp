@@ -1,0 +1,128 @@
+#include "SimCommand.h"
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+
+#include "Options.h"
+#include "SaveStore.h"
+#include "StateReport.h"
+#include "content/GameScene.h"
+#include "platform/ClassWide.h"
+#include "platform/device/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: citysweep sim [options]
+
+Runs start-up and then frames of the game headless at a fixed step, as fast as
+the machine goes, and prints the state: the current world, each world's coins
+and levels, the player level, the level-up accumulator and the log.
+
+  --seconds N      simulated seconds to run (default 60)
+  --frames N       frames to run instead of seconds
+  --step DT        seconds per frame (default 1/60)
+  --seed N         seed of the random source (default 1)
+  --save FILE      play on this save file (kept between runs); default: a
+                   fresh in-memory store that is gone after the run
+  --now DATETIME   local date-time at start, "yyyy-MM-dd HH:mm:ss" (default:
+                   the machine's clock); the clock then follows game time
+  --resources DIR  folder holding ExcelData/ (default: the build's)
+  --json           print the report as JSON instead of text
+  --help           this text
+)";
+
+struct Settings {
+  long long frames = 0;
+  float step = 1.0f / 60.0f;
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> save;
+  platform::DateTime start;
+  std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
+  bool json = false;
+};
+
+Settings ReadSettings(const Options& options) {
+  Settings s;
+  if (const auto step = options.number("--step", 1e-4, 10)) s.step = static_cast<float>(*step);
+  if (options.has("--seconds") && options.has("--frames")) {
+    throw UsageError("give --seconds or --frames, not both");
+  }
+  if (const auto frames = options.number("--frames", 0, 1e9)) {
+    s.frames = static_cast<long long>(*frames);
+  } else {
+    const double seconds = options.number("--seconds", 0, 1e7).value_or(60.0);
+    s.frames = std::llround(seconds / s.step);
+  }
+  if (const auto seed = options.number("--seed", 0, 9007199254740992.0)) {
+    s.seed = static_cast<std::uint64_t>(*seed);
+  }
+  if (const auto save = options.text("--save")) s.save = *save;
+  if (const auto now = options.text("--now")) {
+    const auto parsed = platform::DateTime::Parse(*now);
+    if (!parsed) throw UsageError("--now: expected \"yyyy-MM-dd HH:mm:ss\", got '" + *now + "'");
+    s.start = *parsed;
+  } else {
+    s.start = platform::Clock::Now();
+  }
+  if (const auto resources = options.text("--resources")) s.resources = *resources;
+  s.json = options.has("--json");
+  return s;
+}
+
+}  // namespace
+
+int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Settings settings;
+  try {
+    const Options options(args, {.valued = {"--seconds", "--frames", "--step", "--seed", "--save",
+                                            "--now", "--resources"},
+                                 .switches = {"--json", "--help"}});
+    if (options.has("--help")) {
+      out << kUsage;
+      return 0;
+    }
+    settings = ReadSettings(options);
+    if (!std::filesystem::is_directory(settings.resources / "ExcelData")) {
+      throw UsageError("--resources: no ExcelData folder in " + settings.resources.string());
+    }
+  } catch (const UsageError& e) {
+    err << "citysweep sim: " << e.what() << "\n(see citysweep sim --help)\n";
+    return 2;
+  }
+
+  platform::ResetClassWideState();
+  try {
+    if (settings.save) platform::PlayerPrefs::Use(OpenSaveStore(*settings.save));
+  } catch (const std::exception& e) {
+    err << "citysweep sim: " << e.what() << '\n';
+    return 1;
+  }
+  platform::Resources::SetRoot(settings.resources);
+  platform::Random::InitState(settings.seed);
+  const platform::DateTime start = settings.start;
+  platform::Clock::Set(
+      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
+
+  {
+    platform::Scene scene;
+    content::BuildGameScene(scene);
+    for (long long frame = 0; frame < settings.frames; ++frame) scene.Step(settings.step);
+    // The run ends as a player leaving the game.
+    scene.ApplicationQuit();
+    const StateReport report =
+        StateReport::Capture(platform::Time::time(), platform::Time::frameCount());
+    if (settings.json) {
+      report.WriteJson(out);
+    } else {
+      report.WriteText(out);
+    }
+  }
+  platform::ResetClassWideState();
+  return 0;
+}

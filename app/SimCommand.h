@@ -1,0 +1,9 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// `citysweep sim`: start-up and a number of frames of the real scene, headless
+// at a fixed step, then a report of the state. `args` are the words after "sim".
+int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,78 @@
+#include "platform/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Scene.h"
+#include "support/Fresh.h"
+
+namespace {
+
+using platform::GameObject;
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+using Placement = testing_support::Fresh;
+
+TEST_F(Placement, WorldPlacementFollowsTheParentChain) {
+  GameObject& parent = scene->CreateObject("parent");
+  parent.transform().localPosition = {10, 0, 0};
+  parent.transform().setLocalEulerAngles({0, 90, 0});
+  parent.transform().localScale = glm::vec3(2);
+  GameObject& child = scene->CreateObject("child", &parent);
+  child.transform().localPosition = {0, 0, 1};
+  // +z turned 90° about y is +x, scaled by 2.
+  ExpectNear(child.transform().position(), {12, 0, 0});
+  child.transform().setPosition({10, 5, 0});
+  ExpectNear(child.transform().localPosition, {0, 2.5f, 0});
+}
+
+TEST_F(Placement, TranslateAndRotateUseLocalAxesByDefault) {
+  GameObject& o = scene->CreateObject("o");
+  o.transform().setLocalEulerAngles({0, 90, 0});
+  o.transform().Translate({0, 0, 1});
+  ExpectNear(o.transform().position(), {1, 0, 0});
+  o.transform().Translate({0, 0, 1}, true);
+  ExpectNear(o.transform().position(), {1, 0, 1});
+  o.transform().Rotate({0, 0, 90});
+  ExpectNear(o.transform().eulerAngles(), {0, 90, 90});
+}
+
+TEST_F(Placement, ReparentingKeepsOrResetsTheWorldPlacement) {
+  GameObject& a = scene->CreateObject("a");
+  a.transform().localPosition = {5, 0, 0};
+  GameObject& b = scene->CreateObject("b");
+  b.transform().localPosition = {1, 1, 1};
+
+  b.SetParent(&a, true);
+  ExpectNear(b.transform().position(), {1, 1, 1});
+  ExpectNear(b.transform().localPosition, {-4, 1, 1});
+
+  b.SetParent(nullptr);
+  b.transform().localPosition = {1, 1, 1};
+  b.SetParent(&a, false);
+  ExpectNear(b.transform().position(), {6, 1, 1});
+}
+
+TEST_F(Placement, ReparentingUnderAnInactiveParentDeactivates) {
+  GameObject& hidden = scene->CreateObject("hidden");
+  hidden.SetActive(false);
+  GameObject& o = scene->CreateObject("o");
+  o.SetParent(&hidden);
+  EXPECT_TRUE(o.activeSelf());
+  EXPECT_FALSE(o.activeInHierarchy());
+  o.SetParent(nullptr);
+  EXPECT_TRUE(o.activeInHierarchy());
+}
+
+TEST(EulerAngles, RoundTripThroughQuaternions) {
+  for (const glm::vec3 angles : {glm::vec3(10, 20, 30), glm::vec3(0, 270, 0), glm::vec3(45, 0, 315),
+                                 glm::vec3(350, 10, 5)}) {
+    ExpectNear(platform::EulerFromQuat(platform::QuatFromEuler(angles)), angles);
+  }
+}
+
+}  // namespace
