@@ -1,0 +1,397 @@
+#include "platform/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+
+#include "platform/device/Log.h"
+#include "platform/time/DateTime.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file of ours holds this one table and nothing else. SQLite keeps the text
+// as it was given, so comparing it recognises the layout exactly.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// A float is kept as its binary32 bits in an integer: a REAL column would turn
+// NaN into NULL and could not promise the same bits back.
+constexpr std::string_view kIntKind = "int";
+constexpr std::string_view kFloatKind = "float";
+constexpr std::string_view kTextKind = "text";
+
+// Raised while opening a file that is not a sound store of ours.
+struct DamagedFile {
+  std::string reason;
+};
+
+struct CloseDatabase {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+int Primary(int code) {
+  return code & 0xff;
+}
+
+bool MeansDamage(int code) {
+  return Primary(code) == SQLITE_NOTADB || Primary(code) == SQLITE_CORRUPT;
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  if (!text) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+void BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
+  sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
+                    SQLITE_STATIC);
+}
+
+void BindValue(sqlite3_stmt* upsert, const StoredValue& value) {
+  std::visit(
+      [upsert](const auto& typed) {
+        using T = std::decay_t<decltype(typed)>;
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+          BindText(upsert, 2, kIntKind);
+          sqlite3_bind_int64(upsert, 3, typed);
+        } else if constexpr (std::is_same_v<T, float>) {
+          BindText(upsert, 2, kFloatKind);
+          sqlite3_bind_int64(upsert, 3, std::bit_cast<std::uint32_t>(typed));
+        } else {
+          BindText(upsert, 2, kTextKind);
+          BindText(upsert, 3, typed);
+        }
+      },
+      value);
+}
+
+StoredValue ReadValue(sqlite3_stmt* row, const std::string& key) {
+  const std::string kind = ColumnText(row, 1);
+  const int type = sqlite3_column_type(row, 2);
+  if (kind == kIntKind) {
+    if (type == SQLITE_INTEGER) {
+      const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+      if (number >= std::numeric_limits<std::int32_t>::min() &&
+          number <= std::numeric_limits<std::int32_t>::max()) {
+        return static_cast<std::int32_t>(number);
+      }
+    }
+  } else if (kind == kFloatKind) {
+    if (type == SQLITE_INTEGER) {
+      const sqlite3_int64 bits = sqlite3_column_int64(row, 2);
+      if (bits >= 0 && bits <= std::numeric_limits<std::uint32_t>::max()) {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+      }
+    }
+  } else if (kind == kTextKind) {
+    if (type == SQLITE_TEXT) return ColumnText(row, 2);
+  } else {
+    throw DamagedFile{"a value of unknown kind \"" + kind + "\" under key \"" + key + "\""};
+  }
+  throw DamagedFile{"a malformed " + kind + " value under key \"" + key + "\""};
+}
+
+// Floats compare by bits: -0 written over 0 is a change, and a NaN over the
+// same NaN is none.
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  return a == b;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// "<name>.damaged-YYYYmmdd-HHMMSS", or with "-2", "-3", ... after it when
+// that name is taken: a file kept aside earlier is never overwritten.
+fs::path UnusedDamagedName(const fs::path& file) {
+  const DateTime now = Clock::Now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(),
+                now.day(), now.hour(), now.minute(), now.second());
+  const std::string base = file.string() + ".damaged-" + stamp;
+  for (int n = 1;; ++n) {
+    const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+    if (!Exists(name) && !Exists(name + "-wal") && !Exists(name + "-shm")) return name;
+  }
+}
+
+// Looks at the file before SQLite does: SQLite would rewrite the -shm beside
+// a file that is not a database, and delete the -wal beside an empty one.
+void CheckBeforeOpening(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
+  constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+  char start[16];
+  in.read(start, sizeof start);
+  const std::string_view read(start, static_cast<std::size_t>(in.gcount()));
+  if (read.empty()) {
+    std::error_code error;
+    const auto logSize = fs::file_size(file.string() + "-wal", error);
+    if (!error && logSize > 0) throw DamagedFile{"empty, beside a write-ahead log"};
+  } else if (read != kHeader) {
+    throw DamagedFile{"not a SQLite database"};
+  }
+}
+
+// Renames the file and its -wal and -shm, so the kept set still opens as one.
+fs::path MoveAside(const fs::path& file) {
+  const fs::path kept = UnusedDamagedName(file);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path from = file.string() + suffix;
+    if (!Exists(from)) continue;
+    std::error_code error;
+    fs::rename(from, kept.string() + suffix, error);
+    if (error) {
+      throw std::runtime_error("cannot move the damaged save file " + Quoted(from) +
+                               " aside: " + error.message());
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+// One connection to the save file. Opening and reading write nothing to the
+// file, so a file found damaged is kept exactly as it was.
+class SqliteStore::Database {
+ public:
+  // Raises DamagedFile, or throws std::runtime_error when the file cannot be
+  // opened for writing.
+  explicit Database(const fs::path& file) : file_(file) {
+    CheckBeforeOpening(file);
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (opened != SQLITE_OK) Fail(opened, "open");
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+      throw std::runtime_error("cannot write save file " + Quoted(file_) + ": it is read-only");
+    }
+    sqlite3_extended_result_codes(db_.get(), 1);
+    // Not even a checkpoint on close until the file is known to be sound.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity();
+    fresh_ = !HoldsOurTable();
+  }
+
+  std::unordered_map<std::string, StoredValue> ReadAll() {
+    std::unordered_map<std::string, StoredValue> values;
+    if (fresh_) return values;
+    const Statement rows = Prepare("SELECT key, kind, value FROM prefs");
+    int stepped;
+    while ((stepped = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      std::string key = ColumnText(rows.get(), 0);
+      StoredValue value = ReadValue(rows.get(), key);
+      values.emplace(std::move(key), std::move(value));
+    }
+    if (stepped != SQLITE_DONE) Fail(stepped, "read");
+    return values;
+  }
+
+  // The first writes: journal mode, the table of a fresh file, the statements.
+  void StartWriting() {
+    const Statement journal = Prepare("PRAGMA journal_mode=WAL");
+    const int stepped = sqlite3_step(journal.get());
+    if (stepped != SQLITE_ROW) Fail(stepped, "write");
+    if (ColumnText(journal.get(), 0) != "wal") {
+      throw std::runtime_error("cannot write save file " + Quoted(file_) +
+                               ": its folder does not take the write-ahead log");
+    }
+    Execute("PRAGMA synchronous=NORMAL");
+    if (fresh_) Execute(kCreateTable);
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    upsert_ = Prepare(kUpsert);
+    commit_ = Prepare("COMMIT");
+    rollback_ = Prepare("ROLLBACK");
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    opened_ = true;
+  }
+
+  // One transaction; throws std::runtime_error and leaves the file as it was.
+  void Write(const std::unordered_map<std::string, StoredValue>& values,
+             const std::unordered_set<std::string>& keys) {
+    Run(begin_.get());
+    try {
+      for (const std::string& key : keys) {
+        BindText(upsert_.get(), 1, key);
+        BindValue(upsert_.get(), values.at(key));
+        Run(upsert_.get());
+      }
+      Run(commit_.get());
+    } catch (...) {
+      if (!sqlite3_get_autocommit(db_.get())) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+      }
+      throw;
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(int code, const char* doing) const {
+    std::string message = sqlite3_errmsg(db_.get());
+    const int error = sqlite3_system_errno(db_.get());
+    if ((Primary(code) == SQLITE_CANTOPEN || Primary(code) == SQLITE_IOERR) && error != 0) {
+      message += std::string(" (") + std::strerror(error) + ")";
+    }
+    if (!opened_ && MeansDamage(code)) throw DamagedFile{message};
+    throw std::runtime_error(std::string("cannot ") + doing + " save file " + Quoted(file_) + ": " +
+                             message);
+  }
+
+  Statement Prepare(const char* sql) const {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared =
+        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    Statement statement(raw);
+    if (prepared != SQLITE_OK) Fail(prepared, opened_ ? "write" : "read");
+    return statement;
+  }
+
+  void Execute(const char* sql) const {
+    const int executed = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    if (executed != SQLITE_OK) Fail(executed, "write");
+  }
+
+  void Run(sqlite3_stmt* statement) const {
+    const int stepped = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (stepped != SQLITE_DONE) Fail(stepped, "write");
+  }
+
+  void CheckIntegrity() const {
+    const Statement check = Prepare("PRAGMA quick_check");
+    const int stepped = sqlite3_step(check.get());
+    if (stepped != SQLITE_ROW) Fail(stepped, "read");
+    const std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") throw DamagedFile{"failed the integrity check: " + OneLine(verdict)};
+  }
+
+  // False for an empty file; raises DamagedFile for any other layout.
+  bool HoldsOurTable() const {
+    const Statement schema = Prepare("SELECT type, name, sql FROM sqlite_schema");
+    bool ours = false;
+    int stepped;
+    while ((stepped = sqlite3_step(schema.get())) == SQLITE_ROW) {
+      const std::string type = ColumnText(schema.get(), 0);
+      const std::string name = ColumnText(schema.get(), 1);
+      if (type == "table" && name == "prefs") {
+        if (ColumnText(schema.get(), 2) != kCreateTable) {
+          throw DamagedFile{"its table \"prefs\" has another layout"};
+        }
+        ours = true;
+      } else {
+        throw DamagedFile{"not a citysweep save, it holds " + type + " \"" + name + "\""};
+      }
+    }
+    if (stepped != SQLITE_DONE) Fail(stepped, "read");
+    return ours;
+  }
+
+  fs::path file_;
+  bool fresh_ = false;
+  bool opened_ = false;
+  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  Statement begin_;
+  Statement upsert_;
+  Statement commit_;
+  Statement rollback_;
+};
+
+SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
+  try {
+    Load();
+  } catch (const DamagedFile& damage) {
+    const fs::path kept = MoveAside(file_);
+    Log::Error("Save file " + Quoted(file_) + " is damaged (" + damage.reason + "); kept it as " +
+               Quoted(kept) + " and started an empty one");
+    try {
+      Load();
+    } catch (const DamagedFile& again) {
+      throw std::runtime_error("cannot start save file " + Quoted(file_) + ": " + again.reason);
+    }
+  }
+}
+
+SqliteStore::~SqliteStore() {
+  Commit();
+}
+
+void SqliteStore::Load() {
+  auto database = std::make_unique<Database>(file_);
+  values_ = database->ReadAll();
+  database->StartWriting();
+  database_ = std::move(database);
+}
+
+std::optional<StoredValue> SqliteStore::Get(const std::string& key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void SqliteStore::Set(const std::string& key, StoredValue value) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(key, std::move(value));
+  } else if (!SameValue(found->second, value)) {
+    found->second = std::move(value);
+  } else {
+    return;
+  }
+  dirty_.insert(key);
+}
+
+bool SqliteStore::HasKey(const std::string& key) const {
+  return values_.contains(key);
+}
+
+void SqliteStore::Commit() {
+  if (dirty_.empty()) return;
+  try {
+    database_->Write(values_, dirty_);
+    dirty_.clear();
+    commitFailing_ = false;
+  } catch (const std::runtime_error& error) {
+    // The keys stay pending for the next frame; say so once, not every frame.
+    if (!commitFailing_) Log::Error(std::string(error.what()) + "; the changes stay pending");
+    commitFailing_ = true;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace platform {
+
+// The store kept in a SQLite file, for play. Every value is held in memory,
+// so reads never reach the file; Commit writes the keys changed since the
+// last commit in one transaction. The file runs in WAL mode with
+// synchronous=NORMAL: a finished commit survives a killed process, only a
+// power loss can take the last commits back, and no commit waits for the disk.
+//
+// A damaged file (not a database, another schema, failed check, a value the
+// store cannot read) is kept aside as "<name>.damaged-YYYYmmdd-HHMMSS" with
+// its -wal and -shm, an error is logged and the store starts empty.
+class SqliteStore : public KeyValueStore {
+ public:
+  // Throws std::runtime_error naming the file when it cannot be opened or
+  // written (missing or read-only folder, read-only file).
+  explicit SqliteStore(std::filesystem::path file);
+  // Commits what is left.
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  // "$XDG_DATA_HOME/citysweep/citysweep.db", else
+  // "$HOME/.local/share/citysweep/citysweep.db".
+  static std::filesystem::path DefaultPath();
+  // Opens the default save file, making its folder when missing.
+  static std::unique_ptr<SqliteStore> OpenDefault();
+
+  std::optional<StoredValue> Get(const std::string& key) const override;
+  void Set(const std::string& key, StoredValue value) override;
+  bool HasKey(const std::string& key) const override;
+  // Writes nothing when nothing changed. A failed write is logged and the
+  // keys stay pending for the next commit.
+  void Commit() override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  class Database;
+
+  void Load();
+
+  std::filesystem::path file_;
+  std::unique_ptr<Database> database_;
+  std::unordered_map<std::string, StoredValue> values_;
+  std::unordered_set<std::string> dirty_;
+  bool commitFailing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "SaveFolder.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/device/Log.h"
+
+namespace store_testing {
+
+namespace fs = std::filesystem;
+
+SaveFolder::SaveFolder() {
+  std::string pattern = (fs::temp_directory_path() / "citysweep-store-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder from " + pattern);
+  folder = pattern;
+  file = folder / "citysweep.db";
+}
+
+SaveFolder::~SaveFolder() {
+  // Tests may leave read-only folders behind.
+  std::error_code ignored;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (fs::recursive_directory_iterator it(folder, ignored), end; it != end;
+       it.increment(ignored)) {
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(folder, ignored);
+}
+
+std::vector<std::string> SaveFolder::Errors() {
+  std::vector<std::string> errors;
+  for (const auto& line : platform::Log::Lines()) {
+    if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
+  }
+  return errors;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void RunSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  int result = sqlite3_open(file.c_str(), &db);
+  char* message = nullptr;
+  if (result == SQLITE_OK) result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  const std::string error = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  sqlite3_close(db);
+  if (result != SQLITE_OK) throw std::runtime_error(file.string() + ": " + sql + ": " + error);
+}
+
+CommitWatcher::CommitWatcher(const fs::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("cannot watch " + file.string() + ": " + sqlite3_errmsg(db_));
+  }
+  seen_ = DataVersion();
+}
+
+CommitWatcher::~CommitWatcher() {
+  sqlite3_close(db_);
+}
+
+bool CommitWatcher::SawCommit() {
+  const std::int64_t now = DataVersion();
+  const bool changed = now != seen_;
+  seen_ = now;
+  return changed;
+}
+
+std::int64_t CommitWatcher::DataVersion() {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr);
+  const bool read = sqlite3_step(statement) == SQLITE_ROW;
+  const std::int64_t version = read ? sqlite3_column_int64(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  if (!read)
+    throw std::runtime_error(std::string("cannot read data_version: ") + sqlite3_errmsg(db_));
+  return version;
+}
+
+}  // namespace store_testing
