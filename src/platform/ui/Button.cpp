@@ -1,0 +1,43 @@
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "platform/time/Time.h"
+
+namespace platform {
+
+void Button::Click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  onClick.Invoke();
+}
+
+Color Button::targetColor() const {
+  const Color& tint = !interactable ? colors.disabledColor
+                      : pointerDown ? colors.pressedColor
+                      : pointerOver ? colors.highlightedColor
+                                    : colors.normalColor;
+  return glm::clamp(tint * colors.colorMultiplier, 0.0f, 1.0f);
+}
+
+void Button::OnEnable() {
+  // A button that appears shows its state's tint at once.
+  shown_ = fadeFrom_ = fadeTo_ = targetColor();
+  fadeElapsed_ = colors.fadeDuration;
+}
+
+void Button::Update() {
+  const Color target = targetColor();
+  if (target != fadeTo_) {
+    fadeFrom_ = shown_;
+    fadeTo_ = target;
+    fadeElapsed_ = 0.0f;
+  }
+  fadeElapsed_ += Time::deltaTime();
+  const float progress =
+      colors.fadeDuration > 0.0f ? std::min(fadeElapsed_ / colors.fadeDuration, 1.0f) : 1.0f;
+  shown_ = glm::mix(fadeFrom_, fadeTo_, progress);
+}
+
+}  // namespace platform
