@@ -1,0 +1,221 @@
+#include "platform/device/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "platform/ClassWide.h"
+#include "platform/device/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kKeyCount = 1;
+constexpr int kButtonCount = 3;
+constexpr float kAxisPerPixel = 0.1f;
+
+struct Switch {
+  bool held = false;
+  bool down = false;  // this frame
+  bool up = false;    // this frame
+};
+
+struct RawEvent {
+  enum class Kind { Key, Button, Move, Touch } kind;
+  int id = 0;  // key, button or finger
+  bool down = false;
+  TouchAction action = TouchAction::Down;
+  glm::vec2 position{0.0f};
+
+  bool sameTarget(const RawEvent& other) const { return kind == other.kind && id == other.id; }
+};
+
+struct InputState {
+  std::vector<RawEvent> queued;
+  std::array<Switch, kKeyCount> keys;
+  std::array<Switch, kButtonCount> buttons;
+  glm::vec2 pointer{0.0f};
+  bool pointerKnown = false;
+  glm::vec2 pointerMotion{0.0f};
+  std::vector<Touch> touches;
+};
+ClassWide<InputState> state;
+
+// Applies a press or release; false when it must wait for the next frame
+// because the switch already changed in this one.
+bool Flip(Switch& s, bool down) {
+  if (down) {
+    if (s.held) return true;  // a key repeat
+    if (s.up) return false;
+    s.held = s.down = true;
+    return true;
+  }
+  if (!s.held) return true;
+  if (s.down) return false;
+  s.held = false;
+  s.up = true;
+  return true;
+}
+
+Touch* FindTouch(int fingerId) {
+  for (Touch& touch : state->touches) {
+    if (touch.fingerId == fingerId) return &touch;
+  }
+  return nullptr;
+}
+
+bool Finished(const Touch& touch) {
+  return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
+
+void MoveTouch(Touch& touch, glm::vec2 position) {
+  if (touch.phase != TouchPhase::Began && position != touch.position) {
+    touch.deltaPosition += position - touch.position;
+    touch.phase = TouchPhase::Moved;
+  }
+  touch.position = position;
+}
+
+// False when the event must wait for the next frame: the finger was put down
+// in this frame and is lifted, or was lifted in this frame and is put down.
+bool ApplyTouch(const RawEvent& event) {
+  Touch* touch = FindTouch(event.id);
+  if (!touch) {
+    if (event.action == TouchAction::Down) {
+      state->touches.push_back({event.id, event.position, glm::vec2(0.0f), TouchPhase::Began});
+    }
+    return true;
+  }
+  if (Finished(*touch)) return false;
+  switch (event.action) {
+    case TouchAction::Down:
+    case TouchAction::Move:
+      MoveTouch(*touch, event.position);
+      return true;
+    case TouchAction::Up:
+    case TouchAction::Cancel:
+      if (touch->phase == TouchPhase::Began) return false;
+      MoveTouch(*touch, event.position);
+      touch->phase = event.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+      return true;
+  }
+  return true;
+}
+
+bool Apply(const RawEvent& event) {
+  switch (event.kind) {
+    case RawEvent::Kind::Key:
+      return Flip(state->keys[event.id], event.down);
+    case RawEvent::Kind::Button:
+      return Flip(state->buttons[event.id], event.down);
+    case RawEvent::Kind::Move:
+      if (state->pointerKnown) state->pointerMotion += event.position - state->pointer;
+      state->pointer = event.position;
+      state->pointerKnown = true;
+      return true;
+    case RawEvent::Kind::Touch:
+      return ApplyTouch(event);
+  }
+  return true;
+}
+
+void StartFrame() {
+  for (Switch& s : state->keys) s.down = s.up = false;
+  for (Switch& s : state->buttons) s.down = s.up = false;
+  state->pointerMotion = glm::vec2(0.0f);
+  std::erase_if(state->touches, Finished);
+  for (Touch& touch : state->touches) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = glm::vec2(0.0f);
+  }
+}
+
+bool ValidButton(int button) {
+  return button >= 0 && button < kButtonCount;
+}
+
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) {
+  return state->keys[static_cast<int>(key)].down;
+}
+bool Input::GetKey(KeyCode key) {
+  return state->keys[static_cast<int>(key)].held;
+}
+bool Input::GetKeyUp(KeyCode key) {
+  return state->keys[static_cast<int>(key)].up;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+  return ValidButton(button) && state->buttons[button].down;
+}
+bool Input::GetMouseButton(int button) {
+  return ValidButton(button) && state->buttons[button].held;
+}
+bool Input::GetMouseButtonUp(int button) {
+  return ValidButton(button) && state->buttons[button].up;
+}
+glm::vec2 Input::mousePosition() {
+  return state->pointer;
+}
+
+float Input::GetAxis(const std::string& axisName) {
+  if (axisName == "Mouse X") return state->pointerMotion.x * kAxisPerPixel;
+  if (axisName == "Mouse Y") return state->pointerMotion.y * kAxisPerPixel;
+  Log::Error("Input axis \"" + axisName + "\" is not set up (known: \"Mouse X\", \"Mouse Y\")");
+  return 0.0f;
+}
+
+int Input::touchCount() {
+  return static_cast<int>(state->touches.size());
+}
+
+const Touch& Input::GetTouch(int index) {
+  if (index < 0 || index >= touchCount()) {
+    throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index) + " of " +
+                            std::to_string(touchCount()));
+  }
+  return state->touches[index];
+}
+
+const std::vector<Touch>& Input::touches() {
+  return state->touches;
+}
+
+void Input::QueueKey(KeyCode key, bool down) {
+  state->queued.push_back({.kind = RawEvent::Kind::Key, .id = static_cast<int>(key), .down = down});
+}
+
+void Input::QueueMouseButton(int button, bool down) {
+  if (!ValidButton(button)) {
+    Log::Error("Input: pointer button " + std::to_string(button) + " ignored (0 to " +
+               std::to_string(kButtonCount - 1) + ")");
+    return;
+  }
+  state->queued.push_back({.kind = RawEvent::Kind::Button, .id = button, .down = down});
+}
+
+void Input::QueueMouseMove(glm::vec2 position) {
+  state->queued.push_back({.kind = RawEvent::Kind::Move, .position = position});
+}
+
+void Input::QueueTouch(int fingerId, TouchAction action, glm::vec2 position) {
+  state->queued.push_back(
+      {.kind = RawEvent::Kind::Touch, .id = fingerId, .action = action, .position = position});
+}
+
+void Input::BeginFrame() {
+  StartFrame();
+  std::vector<RawEvent> waiting;
+  for (const RawEvent& event : state->queued) {
+    // Once one event of a key, button or finger waits, the later ones wait
+    // behind it so that their order holds.
+    const bool blocked = std::any_of(waiting.begin(), waiting.end(),
+                                     [&](const RawEvent& w) { return w.sameTarget(event); });
+    if (blocked || !Apply(event)) waiting.push_back(event);
+  }
+  state->queued = std::move(waiting);
+}
+
+}  // namespace platform

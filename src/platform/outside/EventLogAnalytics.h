@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/outside/Analytics.h"
+
+namespace platform {
+
+struct AnalyticsRecord {
+  enum class Kind { Launch, Simple, Rich } kind;
+  std::string name;  // the event id or the rich event's name; empty for a launch
+  std::map<std::string, std::string> values;
+  std::string time;  // local date-time, "yyyy-MM-dd HH:mm:ss"
+
+  bool operator==(const AnalyticsRecord&) const = default;
+};
+
+// The stand-in analytics: every report is kept in memory and, once the app
+// names a file, appended to it as one JSON line, written through at once:
+//   {"time":"2026-03-05 14:07:09","kind":"rich","name":"reward_ad_3","values":{"...":"3"}}
+class EventLogAnalytics : public Analytics {
+ public:
+  static EventLogAnalytics& Current();
+
+  void SetDebug(bool on) override { debug_ = on; }
+  void Init() override { initialised_ = true; }
+  void ReportLaunch() override;
+  void SendEvent(const std::string& eventId) override;
+  void SendRichEvent(const std::string& name,
+                     const std::map<std::string, std::string>& values) override;
+
+  // Appends from now on to `path`; the reports made before stay in memory only.
+  void SetLogPath(const std::filesystem::path& path);
+  const std::vector<AnalyticsRecord>& records() const { return records_; }
+  bool initialised() const { return initialised_; }
+
+ private:
+  void Record(AnalyticsRecord record);
+
+  std::vector<AnalyticsRecord> records_;
+  std::filesystem::path path_;
+  std::ofstream file_;
+  bool debug_ = false;
+  bool initialised_ = false;
+};
+
+// One record as the JSON line the event log holds (no line end).
+std::string AnalyticsJsonLine(const AnalyticsRecord& record);
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/device/Log.h"
+#include "platform/outside/EventLogAnalytics.h"
+#include "platform/time/DateTime.h"
+#include "support/Fresh.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using platform::Analytics;
+using platform::AnalyticsRecord;
+using platform::EventLogAnalytics;
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class EventLog : public testing_support::Fresh {
+ protected:
+  EventLogAnalytics& events = EventLogAnalytics::Current();
+  testing_support::TempDir folder;
+  std::filesystem::path file = folder / "events.jsonl";
+};
+
+TEST_F(EventLog, EachReportIsOneJsonLineWithTheLocalTime) {
+  events.SetLogPath(file);
+  Analytics& analytics = Analytics::Current();
+  analytics.SetDebug(true);
+  analytics.Init();
+  analytics.ReportLaunch();
+  platform::Clock::Advance(platform::TimeSpan::FromSeconds(61));
+  analytics.SendEvent("rewardvideo_speed");
+  analytics.SendRichEvent("reward_ad_3", {{"用户看3个激励视频", "3"}});
+  analytics.SendRichEvent("usetime_3", {});
+
+  EXPECT_EQ(
+      ReadLines(file),
+      (std::vector<std::string>{
+          R"({"time":"2026-03-05 14:07:09","kind":"launch"})",
+          R"({"time":"2026-03-05 14:08:10","kind":"event","id":"rewardvideo_speed"})",
+          R"({"time":"2026-03-05 14:08:10","kind":"rich","name":"reward_ad_3","values":{"用户看3个激励视频":"3"}})",
+          R"({"time":"2026-03-05 14:08:10","kind":"rich","name":"usetime_3","values":{}})",
+      }));
+  EXPECT_TRUE(events.initialised());
+}
+
+TEST_F(EventLog, TextsAreEscapedAndUtf8IsKeptByteForByte) {
+  events.SetLogPath(file);
+  events.SendRichEvent("quote\" back\\slash", {{"line\nbreak\ttab", "bell\x07 ✓ 视频"}});
+  const auto lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], R"({"time":"2026-03-05 14:07:09","kind":"rich","name":"quote\" back\\slash",)"
+                      R"("values":{"line\nbreak\ttab":"bell\u0007 ✓ 视频"}})");
+}
+
+TEST_F(EventLog, ReportsAreKeptInMemoryAsSentWhetherOrNotAFileIsNamed) {
+  std::map<std::string, std::string> values{{"用户看3个插屏", "3"}};
+  events.SendRichEvent("interstitial_ad_3", values);
+  values.clear();  // the caller reuses its map; the report keeps what was sent
+  events.SendEvent("level2");
+  ASSERT_EQ(events.records().size(), 2u);
+  EXPECT_EQ(events.records()[0], (AnalyticsRecord{AnalyticsRecord::Kind::Rich,
+                                                  "interstitial_ad_3",
+                                                  {{"用户看3个插屏", "3"}},
+                                                  "2026-03-05 14:07:09"}));
+  EXPECT_EQ(events.records()[1].kind, AnalyticsRecord::Kind::Simple);
+  EXPECT_EQ(events.records()[1].name, "level2");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(EventLog, NamingTheFileAppendsAfterWhatItHolds) {
+  folder.Write("events.jsonl", "{\"kind\":\"launch\"}\n");
+  events.SendEvent("before");  // memory only: no file named yet
+  events.SetLogPath(file);
+  events.SendEvent("after");
+  const auto lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "{\"kind\":\"launch\"}");
+  EXPECT_NE(lines[1].find("\"after\""), std::string::npos);
+}
+
+TEST_F(EventLog, UnopenableFileIsReportedAndEventsStayInMemory) {
+  const auto missing = folder / "no such folder" / "events.jsonl";
+  events.SetLogPath(missing);
+  ASSERT_FALSE(platform::Log::Lines().empty());
+  EXPECT_EQ(platform::Log::Lines().back().level, platform::LogLevel::Error);
+  EXPECT_NE(platform::Log::Lines().back().text.find(missing.string()), std::string::npos);
+  events.SendEvent("level2");
+  EXPECT_EQ(events.records().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const auto base = std::filesystem::temp_directory_path();
+  do {
+    path_ = base / ("citysweep-test-" + std::to_string(random()));
+  } while (!std::filesystem::create_directory(path_));
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path TempDir::Write(const std::string& name, const std::string& text) const {
+  const auto file = path_ / name;
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+}  // namespace testing_support
