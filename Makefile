@@ -16,7 +16,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/app/citysweep sim --seconds 60
+	@$(BUILD)/app/citysweep sim --seconds 60 --user-save
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

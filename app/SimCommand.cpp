@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "Options.h"
-#include "SaveStore.h"
 #include "StateReport.h"
 #include "content/GameScene.h"
 #include "platform/ClassWide.h"
@@ -13,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Time.h"
 
@@ -30,6 +30,8 @@ and levels, the player level, the level-up accumulator and the log.
   --seed N         seed of the random source (default 1)
   --save FILE      play on this save file (kept between runs); default: a
                    fresh in-memory store that is gone after the run
+  --user-save      play on the player's own save file (under
+                   $XDG_DATA_HOME/citysweep/, else ~/.local/share/citysweep/)
   --now DATETIME   local date-time at start, "yyyy-MM-dd HH:mm:ss" (default:
                    the machine's clock); the clock then follows game time
   --resources DIR  folder holding ExcelData/ (default: the build's)
@@ -42,6 +44,7 @@ struct Settings {
   float step = 1.0f / 60.0f;
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> save;
+  bool userSave = false;
   platform::DateTime start;
   std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
   bool json = false;
@@ -63,6 +66,8 @@ Settings ReadSettings(const Options& options) {
     s.seed = static_cast<std::uint64_t>(*seed);
   }
   if (const auto save = options.text("--save")) s.save = *save;
+  s.userSave = options.has("--user-save");
+  if (s.save && s.userSave) throw UsageError("give --save or --user-save, not both");
   if (const auto now = options.text("--now")) {
     const auto parsed = platform::DateTime::Parse(*now);
     if (!parsed) throw UsageError("--now: expected \"yyyy-MM-dd HH:mm:ss\", got '" + *now + "'");
@@ -82,7 +87,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   try {
     const Options options(args, {.valued = {"--seconds", "--frames", "--step", "--seed", "--save",
                                             "--now", "--resources"},
-                                 .switches = {"--json", "--help"}});
+                                 .switches = {"--json", "--user-save", "--help"}});
     if (options.has("--help")) {
       out << kUsage;
       return 0;
@@ -98,7 +103,11 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
   platform::ResetClassWideState();
   try {
-    if (settings.save) platform::PlayerPrefs::Use(OpenSaveStore(*settings.save));
+    if (settings.save) {
+      platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*settings.save));
+    } else if (settings.userSave) {
+      platform::PlayerPrefs::Use(platform::SqliteStore::OpenDefault());
+    }
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';
     return 1;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tables/Records.h"
+#include "tables/TableDataError.h"
 
 // The seven balance tables as typed maps keyed by level (or row id), filled
 // once at start-up and unchanged afterwards. Indexing a key a map lacks (with

@@ -6,6 +6,7 @@
 #include "core/Controller.h"
 #include "core/Logger.h"
 #include "core/MainPanelController.h"
+#include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"

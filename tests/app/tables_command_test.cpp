@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TablesCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing_support::TempDir;
+
+const fs::path kRealTables = fs::path(CITYSWEEP_RESOURCE_DIR) / "ExcelData";
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunTables(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = RunTablesCommand(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> FileNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(TablesCommandTest, HelpGoesToOutAndBadCommandLinesToErr) {
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, 0, "usage: citysweep tables <command>", ""},
+      {{"build", "--help"}, 0, "usage: citysweep tables build <csv-dir> <out-dir>", ""},
+      {{"dump", "x.bytes", "--help"}, 0, "usage: citysweep tables dump <file.bytes>", ""},
+      {{"check", "--help"}, 0, "compiled binary table files", ""},
+      {{}, 2, "", "a command is needed"},
+      {{"frob"}, 2, "", "unknown command \"frob\""},
+      {{"build", "only-one"}, 2, "", "build takes <csv-dir> <out-dir>"},
+      {{"dump"}, 2, "", "dump takes one <file.bytes>"},
+      {{"check", "a", "b"}, 2, "", "check takes one <dir>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome outcome = RunTables(c.args);
+    EXPECT_EQ(outcome.code, c.code);
+    if (c.out.empty())
+      EXPECT_EQ(outcome.out, "");
+    else
+      EXPECT_THAT(outcome.out, HasSubstr(c.out));
+    if (c.err.empty())
+      EXPECT_EQ(outcome.err, "");
+    else
+      EXPECT_THAT(outcome.err, HasSubstr(c.err));
+  }
+}
+
+TEST(TablesCommandTest, DumpThenBuildGivesBackTheSameFiles) {
+  TempDir csvs, built;
+  for (const auto& entry : fs::directory_iterator(kRealTables)) {
+    if (entry.path().extension() != ".bytes") continue;
+    const Outcome dumped = RunTables({"dump", entry.path().string()});
+    ASSERT_EQ(dumped.code, 0) << dumped.err;
+    csvs.Write(entry.path().stem().string() + ".csv", dumped.out);
+  }
+  ASSERT_EQ(FileNames(csvs.path()).size(), 16u);
+
+  const Outcome build = RunTables({"build", csvs.path().string(), (built / "ExcelData").string()});
+  ASSERT_EQ(build.code, 0) << build.err;
+  EXPECT_THAT(build.out, HasSubstr("16 table files written"));
+  for (const auto& entry : fs::directory_iterator(built / "ExcelData")) {
+    SCOPED_TRACE(entry.path().filename());
+    EXPECT_EQ(ReadFile(entry.path()), ReadFile(kRealTables / entry.path().filename()));
+  }
+}
+
+TEST(TablesCommandTest, ABadCsvFailsTheBuildAndWritesNothing) {
+  TempDir csvs, out;
+  csvs.Write("LevelUpPriceModel_Price.csv", "Lv,BasePrice,LvPice\n1,1,20\n");
+  csvs.Write("LevelUpCarModel_Car.csv", "Lv,LvPice\n1,100\n2,300\n3,lots\n");
+  csvs.Write("NoSuchTable.csv", "Lv\n1\n");
+  const fs::path previous = out.Write("LevelUpCarModel_Car.bytes", "the previous build");
+
+  const Outcome build = RunTables({"build", csvs.path().string(), out.path().string()});
+  EXPECT_EQ(build.code, 1);
+  EXPECT_THAT(build.err, HasSubstr("LevelUpCarModel_Car.csv: line 4, row 3, column 2 (LvPice): "
+                                   "\"lots\" is not a float"));
+  EXPECT_THAT(build.err, HasSubstr("NoSuchTable.csv: no table is named \"NoSuchTable\""));
+  EXPECT_EQ(build.out, "");
+  EXPECT_THAT(FileNames(out.path()), testing::ElementsAre("LevelUpCarModel_Car.bytes"));
+  EXPECT_EQ(ReadFile(previous), "the previous build");
+}
+
+TEST(TablesCommandTest, DumpingADamagedFileNamesWhereItBreaks) {
+  TempDir dir;
+  const std::string whole = ReadFile(kRealTables / "LevelUpModel_LevelUp.bytes");
+  const fs::path cut = dir.Write("LevelUpModel_LevelUp.bytes", whole.substr(0, 4 + 18 + 9));
+
+  const Outcome dump = RunTables({"dump", cut.string()});
+  EXPECT_EQ(dump.code, 1);
+  EXPECT_EQ(dump.out, "");
+  EXPECT_THAT(dump.err, HasSubstr(cut.string() +
+                                  ": row 2 of 35: column LvExpectedReward: reading int at offset "
+                                  "28: needs 4 bytes, 3 left"));
+
+  const Outcome unknown = RunTables({"dump", dir.Write("Mystery.bytes", "").string()});
+  EXPECT_EQ(unknown.code, 1);
+  EXPECT_THAT(unknown.err, HasSubstr("no table is named \"Mystery\""));
+}
+
+TEST(TablesCommandTest, CheckPassesTheRealTablesAndFailsAnEmptyFolder) {
+  const Outcome real = RunTables({"check", kRealTables.string()});
+  EXPECT_EQ(real.code, 0) << real.err;
+  EXPECT_EQ(real.err, "");
+
+  TempDir empty;
+  const Outcome none = RunTables({"check", empty.path().string()});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_THAT(none.err, HasSubstr("LevelUpModel_LevelUp.bytes: missing"));
+  EXPECT_THAT(none.err, HasSubstr("LeevelStreetlampUpgrades_Decoration.bytes: missing"));
+}
+
+}  // namespace
