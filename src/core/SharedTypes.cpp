@@ -15,3 +15,19 @@ std::string SecenesTypeName(SecenesType type) {
   }
   return "None";
 }
+
+std::string OrnamentalName(Ornamental type) {
+  switch (type) {
+    case Ornamental::streetlamp:
+      return "streetlamp";
+    case Ornamental::bus:
+      return "bus";
+    case Ornamental::none:
+      break;
+  }
+  return "none";
+}
+
+std::string venueTypeName(venueType type) {
+  return type == venueType::character ? "character" : "none";
+}

@@ -20,5 +20,24 @@ enum class ItemType { m_iToolslv = 0, m_iSpeedlv = 1, m_iGarbagelv = 2 };
 
 enum class TimeType { None = 0, FiveMinutes = 1, FifteenMinutes = 2 };
 
-// The name of a world value: "World_1" … "World_4", "None".
-std::string SecenesTypeName(SecenesType type);
+enum class Ornamental { none = 0, streetlamp = 1, bus = 2 };
+
+enum class venueType { none = 0, character = 1 };
+
+// The colour of a city speed boost: white for the tap, yellow for the video.
+enum class fireworksType { white = 0, yellow = 1 };
+
+enum class AndroidFeedbackType {
+  VeryStrong = 0,
+  Strong = 1,
+  Mid = 2,
+  Weak = 3,
+  Notify = 4,
+  Success = 5,
+  Failure = 6
+};
+
+// The names of values as the store keys use them.
+std::string SecenesTypeName(SecenesType type);  // "World_1" … "World_4", "None"
+std::string OrnamentalName(Ornamental type);    // "none", "streetlamp", "bus"
+std::string venueTypeName(venueType type);      // "none", "character"

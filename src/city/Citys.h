@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+
+class CitysItemsTips;
+using CitysItemsTipsRef = platform::Ref<CitysItemsTips>;
+
+// On each city tile: asks for the next tile and removes its own when it
+// leaves the scene's create and uninstall triggers, and passes tip requests
+// to its sign sets. The tile whose object became active last is `Instances`.
+class Citys : public platform::Behaviour {
+ public:
+  static Citys* Instances();
+
+  std::vector<CitysItemsTipsRef> CitysItemsTips;
+
+  void OpenItemsTips(int index);
+  void CloseItemsTips(int index);
+
+  void OnEnable() override;
+  void OnTriggerExit(platform::Collider& other) override;
+};

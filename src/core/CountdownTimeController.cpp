@@ -1,0 +1,123 @@
+#include "core/CountdownTimeController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "city/Citys.h"
+#include "core/StoreKeys.h"
+#include "platform/ClassWide.h"
+#include "platform/fx/Animator.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "ui/TimerMinuteReward.h"
+
+using platform::PlayerPrefs;
+
+namespace {
+platform::ClassWide<platform::Ref<CountdownTimeController>> instances;
+platform::ClassWide<bool> off(false);
+
+void PlayOn(const platform::Ref<platform::GameObject>& object, const char* state) {
+  if (!object) return;
+  if (auto* animator = object->GetComponent<platform::Animator>()) animator->Play(state);
+}
+
+void PlayOn(const platform::Ref<TimerMinuteReward>& offer, const char* state) {
+  if (offer && offer->animator) offer->animator->Play(state);
+}
+
+bool Taken(const char* prefix) {
+  return PlayerPrefs::GetString(StoreKeys::WorldKey(prefix), "0") == "1";
+}
+}  // namespace
+
+CountdownTimeController* CountdownTimeController::Instances() { return instances->get(); }
+bool& CountdownTimeController::Off() { return *off; }
+
+float CountdownTimeController::m_iGameTime() {
+  m_igametime = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), 0.0f);
+  return m_igametime;
+}
+
+void CountdownTimeController::m_iGameTime(float value) {
+  m_igametime = value;
+  PlayerPrefs::SetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), value);
+}
+
+void CountdownTimeController::Awake() {
+  *instances = platform::Ref<CountdownTimeController>(this);
+  DetectionTimer();
+}
+
+void CountdownTimeController::DetectionTimer() {
+  if (m_iGameTime() > 0) {
+    Off() = true;
+    OpenTimer();
+  }
+  if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFiffttePrefix)) {
+    SetCloseAllMinuteReward();
+  }
+}
+
+void CountdownTimeController::OnStartTime(TimeType timeType) {
+  const char* flag = nullptr;
+  float duration = 0;
+  if (timeType == TimeType::FifteenMinutes) {
+    duration = 900;
+    flag = StoreKeys::IsPlayAdFiffttePrefix;
+  } else if (timeType == TimeType::FiveMinutes) {
+    duration = 300;
+    flag = StoreKeys::IsPlayAdFivePrefix;
+  } else {
+    return;
+  }
+  CountDownTime = duration;
+  m_iGameTime(m_iGameTime() + CountDownTime);
+  Off() = true;
+  OpenTimer();
+  PlayerPrefs::SetString(StoreKeys::WorldKey(flag), "1");
+}
+
+void CountdownTimeController::SetOpneMinuteReward(TimeType timeType) {
+  for (const auto& offer : MinuteReward) {
+    const bool bothTaken =
+        Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFiffttePrefix);
+    const bool show = offer && offer->timeType == timeType && !bothTaken;
+    PlayOn(offer, show ? "In" : "Out");
+  }
+}
+
+void CountdownTimeController::SetCloseAllMinuteReward() {
+  for (const auto& offer : MinuteReward) PlayOn(offer, "Out");
+}
+
+void CountdownTimeController::SetCloseAllMinuteReward(int index) {
+  if (index >= 0 && index < static_cast<int>(MinuteReward.size())) {
+    PlayOn(MinuteReward[static_cast<std::size_t>(index)], "Out");
+  }
+}
+
+void CountdownTimeController::OpenTimer() { PlayOn(Timer, "In"); }
+void CountdownTimeController::CloseTimer() { PlayOn(Timer, "Out"); }
+
+void CountdownTimeController::Update() {
+  if (!Off()) return;
+  const float s = m_iGameTime();
+  const float secs = std::fmod(s, 60.0f);
+  timer += platform::Time::deltaTime();
+  if (timer < 1.0f) return;
+  timer = 0;
+  const int mins = static_cast<int>(s / 60.0f);
+  m_iGameTime(m_iGameTime() - 1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d", mins, static_cast<int>(std::lround(secs)));
+  time = text;
+  if (secs <= 0 && mins <= 0) {
+    Off() = false;
+    PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix), "0");
+    PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFiffttePrefix), "0");
+    SetOpneMinuteReward(TimeType::FiveMinutes);
+    CloseTimer();
+    if (Citys* city = Citys::Instances()) city->CloseItemsTips(2);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/SharedTypes.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+
+class TimerMinuteReward;
+
+// The double-income countdown bought with the minute rewards: the seconds
+// left in the current world (stored, so it survives a restart, and counting
+// only while the game runs), the class-wide flag `Off` that doubles income
+// while it runs, its text, and which reward offer may slide in.
+class CountdownTimeController : public platform::Behaviour {
+ public:
+  static CountdownTimeController* Instances();
+  // True while a countdown runs.
+  static bool& Off();
+
+  platform::Ref<platform::GameObject> Timer;  // the countdown panel, animations "In" and "Out"
+  std::vector<platform::Ref<TimerMinuteReward>> MinuteReward;
+  float CountDownTime = 0;
+  float timer = 0;
+  std::string time = "00:00";
+
+  float m_iGameTime();
+  void m_iGameTime(float value);
+
+  void DetectionTimer();
+  void OnStartTime(TimeType timeType);
+  void SetOpneMinuteReward(TimeType timeType);
+  void SetCloseAllMinuteReward();
+  void SetCloseAllMinuteReward(int index);
+  void OpenTimer();
+  void CloseTimer();
+  const std::string& GetCurrentTime() const { return time; }
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  float m_igametime = 0;
+};
