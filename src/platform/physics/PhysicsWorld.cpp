@@ -1,0 +1,197 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/) {}
+
+void PhysicsWorld::Run(float dt) {
+  Integrate(dt);
+  PlaceAll();
+  FindContacts();
+  contacts_.Update(current_, began_, ended_);
+  for (const Contact& contact : ended_) Report(contact, false);
+  for (const Contact& contact : began_) Report(contact, true);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                   int layerMask) const {
+  std::vector<Collider*> found;
+  const Bounds probe{center - glm::vec3(radius), center + glm::vec3(radius)};
+  const auto mask = static_cast<unsigned>(layerMask);
+  const auto consider = [&](const Entry& entry) {
+    if (!entry.shape.bounds.Overlaps(probe)) return;
+    const int layer = entry.object->layer;
+    if (layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0) return;
+    if (entry.shape.OverlapsSphere(center, radius)) found.push_back(entry.collider);
+  };
+  // The sorted part ends where the bounds start beyond the probe.
+  for (std::size_t i = 0; i < sorted_ && entries_[i].shape.bounds.min.x <= probe.max.x; ++i) {
+    consider(entries_[i]);
+  }
+  for (std::size_t i = sorted_; i < entries_.size(); ++i) consider(entries_[i]);
+  return found;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider.membership_ = nextMembership_++;
+  Entry entry{&collider, &collider.gameObject(), collider.membership_, false, nullptr, {}};
+  placements_.BeginRound();
+  Place(entry);
+  // Kept at the end until the next step sorts it in.
+  entries_.push_back(entry);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  const auto gone = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return e.collider == &collider; });
+  if (gone - entries_.begin() < static_cast<std::ptrdiff_t>(sorted_)) --sorted_;
+  entries_.erase(gone);
+  contacts_.Forget(collider.membership_);
+  collider.membership_ = 0;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  body.inWorld_ = true;
+  bodies_.push_back(&body);
+  bodiesChanged_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  body.inWorld_ = false;
+  std::erase(bodies_, &body);
+  bodiesChanged_ = true;
+  contacts_.Forget(&body);
+}
+
+void PhysicsWorld::Integrate(float dt) {
+  RefreshBodyIndex();
+  for (Rigidbody* body : bodies_) {
+    const glm::vec3 force = std::exchange(body->pendingForce_, glm::vec3(0.0f));
+    if (body->isKinematic) continue;
+    glm::vec3 velocity = body->velocity + force * dt;
+    if (body->useGravity) velocity += kGravity * dt;
+    if (body->IsFrozen(RigidbodyConstraints::FreezePositionX)) velocity.x = 0.0f;
+    if (body->IsFrozen(RigidbodyConstraints::FreezePositionY)) velocity.y = 0.0f;
+    if (body->IsFrozen(RigidbodyConstraints::FreezePositionZ)) velocity.z = 0.0f;
+    body->velocity = velocity;
+    if (velocity != glm::vec3(0.0f)) Move(body->gameObject(), velocity * dt);
+  }
+}
+
+void PhysicsWorld::Move(GameObject& object, const glm::vec3& offset) {
+  glm::vec3& local = object.transform().localPosition;
+  const GameObject* parent = object.parent();
+  if (!parent) {
+    local += offset;
+    return;
+  }
+  // A body moved before this one may be an ancestor: place the parent afresh.
+  placements_.BeginRound();
+  const Pose placed = placements_.Of(*parent).pose;
+  // Under a parent scaled to nothing every place is the same place.
+  if (glm::any(glm::equal(placed.scale, glm::vec3(0.0f)))) return;
+  local += placed.ToLocalOffset(offset);
+}
+
+void PhysicsWorld::RefreshBodyIndex() {
+  if (!bodiesChanged_) return;
+  placements_.IndexBodies(bodies_);
+  bodiesChanged_ = false;
+}
+
+void PhysicsWorld::Place(Entry& entry) {
+  RefreshBodyIndex();
+  const Placements::Placement placement = placements_.Of(*entry.object);
+  entry.trigger = entry.collider->isTrigger;
+  entry.body = placement.body;
+  entry.shape = entry.collider->Place(placement.pose);
+}
+
+void PhysicsWorld::PlaceAll() {
+  placements_.BeginRound();
+  for (Entry& entry : entries_) Place(entry);
+  // Insertion sort: things move little between steps, so the order is nearly kept.
+  for (std::size_t i = 1; i < entries_.size(); ++i) {
+    if (entries_[i - 1].shape.bounds.min.x <= entries_[i].shape.bounds.min.x) continue;
+    Entry moving = entries_[i];
+    std::size_t j = i;
+    for (; j > 0 && entries_[j - 1].shape.bounds.min.x > moving.shape.bounds.min.x; --j) {
+      entries_[j] = entries_[j - 1];
+    }
+    entries_[j] = moving;
+  }
+  sorted_ = entries_.size();
+}
+
+void PhysicsWorld::FindContacts() {
+  // Sweep along x: only entries whose x ranges overlap can touch.
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& a = entries_[i];
+    for (std::size_t j = i + 1; j < count; ++j) {
+      const Entry& b = entries_[j];
+      if (b.shape.bounds.min.x > a.shape.bounds.max.x) break;
+      const bool trigger = a.trigger || b.trigger;
+      // Two solids without a body never report; neither do parts of one thing.
+      if (!trigger && !a.body && !b.body) continue;
+      if (a.object == b.object || (a.body && a.body == b.body)) continue;
+      if (!a.shape.Overlaps(b.shape)) continue;
+      const bool aFirst = a.membership < b.membership;
+      const Entry& first = aFirst ? a : b;
+      const Entry& second = aFirst ? b : a;
+      current_.push_back({first.collider, second.collider, first.membership, second.membership,
+                          first.body, second.body, trigger});
+    }
+  }
+}
+
+bool PhysicsWorld::InWorld(const Side& side) const {
+  return side.collider->membership_ == side.membership;
+}
+
+void PhysicsWorld::Report(const Contact& contact, bool began) {
+  const Side a{contact.a, contact.membershipA, contact.bodyA};
+  const Side b{contact.b, contact.membershipB, contact.bodyB};
+  Report(a, b, began, contact.trigger);
+  Report(b, a, began, contact.trigger);
+}
+
+void PhysicsWorld::Report(const Side& self, const Side& other, bool began, bool trigger) {
+  // Solid pairs only report their beginning.
+  if (!trigger && !began) return;
+  Rigidbody* otherBody = other.body && other.body->inWorld_ ? other.body : nullptr;
+  const auto tell = [&](Behaviour& receiver) {
+    if (!trigger) {
+      receiver.OnCollisionEnter(
+          Collision{*other.collider, other.collider->gameObject(), otherBody});
+    } else if (began) {
+      receiver.OnTriggerEnter(*other.collider);
+    } else {
+      receiver.OnTriggerExit(*other.collider);
+    }
+  };
+  const auto tellAll = [&](const GameObject& object) {
+    // Receivers may add behaviours or take either side out of the world.
+    const std::size_t count = object.behaviours().size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!InWorld(self) || !InWorld(other)) return;
+      Behaviour* receiver = object.behaviours()[i];
+      if (!receiver->destroying()) tell(*receiver);
+    }
+  };
+  GameObject& own = self.collider->gameObject();
+  tellAll(own);
+  if (self.body && self.body->inWorld_ && &self.body->gameObject() != &own) {
+    tellAll(self.body->gameObject());
+  }
+}
+
+}  // namespace platform

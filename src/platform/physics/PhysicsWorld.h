@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/Contacts.h"
+#include "platform/physics/Placements.h"
+#include "platform/physics/Shapes.h"
+#include "platform/scene/FrameSystem.h"
+
+namespace platform {
+
+class Behaviour;
+class Collider;
+class GameObject;
+class Rigidbody;
+class Scene;
+
+// The scene's physics: each step moves the bodies, then finds the colliders
+// whose volumes overlap and reports the pairs that began or stopped touching.
+// A pair with a trigger gives OnTriggerEnter and OnTriggerExit to both sides;
+// a pair of solids with a body on either side gives OnCollisionEnter to both.
+// Each side's report goes to every behaviour, enabled or not, on the
+// collider's object and, if the collider moves with a body on an ancestor, on
+// the body's object too.
+// Colliders of one object or one body never pair. A collider that leaves the
+// world takes its pairs along without exit reports, and any report still due
+// to or about it in that step is dropped.
+class PhysicsWorld : public FrameSystem {
+ public:
+  static constexpr FramePhase kPhase = FramePhase::Physics;
+  static constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
+  static constexpr int kAllLayers = ~0;
+
+  explicit PhysicsWorld(Scene& scene);
+  void Run(float dt) override;
+
+  // The colliders, triggers included, on a layer of `layerMask` (bit n for
+  // layer n) whose volume meets the sphere. Colliders are where the last step
+  // placed them, or where they were when they joined after it.
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                       int layerMask = kAllLayers) const;
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+
+  struct Entry {
+    Collider* collider;
+    GameObject* object;
+    std::uint32_t membership;
+    bool trigger;
+    Rigidbody* body;
+    WorldShape shape;
+  };
+  struct Side {
+    Collider* collider;
+    std::uint32_t membership;
+    Rigidbody* body;
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+
+  void Integrate(float dt);
+  // Moves an object by a world-space offset.
+  void Move(GameObject& object, const glm::vec3& offset);
+  void RefreshBodyIndex();
+  void Place(Entry& entry);
+  void PlaceAll();
+  void FindContacts();
+  void Report(const Contact& contact, bool began);
+  void Report(const Side& self, const Side& other, bool began, bool trigger);
+  bool InWorld(const Side& side) const;
+
+  // By the low x of their bounds at the last step, then those that joined since.
+  std::vector<Entry> entries_;
+  std::size_t sorted_ = 0;
+  std::vector<Rigidbody*> bodies_;
+  bool bodiesChanged_ = false;
+  Placements placements_;
+  Contacts contacts_;
+  std::uint32_t nextMembership_ = 1;
+  // Scratch space kept between steps.
+  std::vector<Contact> current_;
+  std::vector<Contact> began_;
+  std::vector<Contact> ended_;
+};
+
+}  // namespace platform

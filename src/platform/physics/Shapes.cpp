@@ -1,0 +1,109 @@
+#include "platform/physics/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Keeps nearly parallel edge pairs from giving a zero separating axis.
+constexpr float kParallelSlack = 1e-6f;
+
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+  // Separating axes: the three faces of each box and the nine edge crossings,
+  // worked out in a's frame.
+  float r[3][3];
+  float absR[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = glm::dot(a.axes[i], b.axes[j]);
+      absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
+    }
+  }
+  const glm::vec3 offset = b.center - a.center;
+  const glm::vec3 t(glm::dot(offset, a.axes[0]), glm::dot(offset, a.axes[1]),
+                    glm::dot(offset, a.axes[2]));
+  const glm::vec3& ea = a.halfSize;
+  const glm::vec3& eb = b.halfSize;
+
+  for (int i = 0; i < 3; ++i) {
+    const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
+    if (std::abs(t[i]) > ea[i] + rb) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
+    const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::abs(distance) > ra + eb[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+      const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+      const float distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+      if (std::abs(distance) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+bool BoxOverlapsSphere(const WorldShape& box, const glm::vec3& center, float radius) {
+  const glm::vec3 offset = center - box.center;
+  float outside = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float along = glm::dot(offset, box.axes[i]);
+    const float beyond = std::abs(along) - box.halfSize[i];
+    if (beyond > 0.0f) outside += beyond * beyond;
+  }
+  return outside <= radius * radius;
+}
+
+bool SpheresOverlap(const glm::vec3& a, float ra, const glm::vec3& b, float rb) {
+  const glm::vec3 offset = b - a;
+  return glm::dot(offset, offset) <= (ra + rb) * (ra + rb);
+}
+
+}  // namespace
+
+WorldShape WorldShape::Box(const Pose& pose, const glm::vec3& center, const glm::vec3& size) {
+  const glm::vec3 middle = pose.Apply(center);
+  const glm::vec3 half = 0.5f * glm::abs(size * pose.scale);
+  const glm::mat3& axes = pose.rotation;
+  const glm::vec3 extent =
+      glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+  // Built in one go rather than field by field: this runs for every box at every step.
+  return {.kind = Kind::Box,
+          .center = middle,
+          .axes = axes,
+          .halfSize = half,
+          .bounds = {middle - extent, middle + extent}};
+}
+
+WorldShape WorldShape::Sphere(const Pose& pose, const glm::vec3& center, float radius) {
+  const glm::vec3 middle = pose.Apply(center);
+  const glm::vec3 scale = glm::abs(pose.scale);
+  const float reach = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
+  const glm::vec3 span(reach);
+  return {.kind = Kind::Sphere,
+          .center = middle,
+          .radius = reach,
+          .bounds = {middle - span, middle + span}};
+}
+
+bool WorldShape::Overlaps(const WorldShape& other) const {
+  if (!bounds.Overlaps(other.bounds)) return false;
+  if (kind == Kind::Box && other.kind == Kind::Box) return BoxesOverlap(*this, other);
+  if (other.kind == Kind::Sphere) return OverlapsSphere(other.center, other.radius);
+  return other.OverlapsSphere(center, radius);
+}
+
+bool WorldShape::OverlapsSphere(const glm::vec3& point, float range) const {
+  if (kind == Kind::Sphere) return SpheresOverlap(center, radius, point, range);
+  return BoxOverlapsSphere(*this, point, range);
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/Pose.h"
+#include "platform/physics/Shapes.h"
+
+namespace {
+
+using platform::Pose;
+using platform::WorldShape;
+
+Pose At(glm::vec3 position, float degreesAboutZ = 0.0f, glm::vec3 scale = glm::vec3(1.0f)) {
+  return {position, glm::mat3_cast(glm::angleAxis(glm::radians(degreesAboutZ), glm::vec3(0, 0, 1))),
+          scale};
+}
+
+WorldShape UnitBox(const Pose& pose) {
+  return WorldShape::Box(pose, glm::vec3(0.0f), glm::vec3(2.0f));
+}
+
+struct Pair {
+  const char* name;
+  WorldShape a;
+  WorldShape b;
+  bool overlap;
+};
+
+class ShapeOverlaps : public testing::TestWithParam<Pair> {};
+
+TEST_P(ShapeOverlaps, AgreeBothWaysRound) {
+  const Pair& pair = GetParam();
+  EXPECT_EQ(pair.a.Overlaps(pair.b), pair.overlap);
+  EXPECT_EQ(pair.b.Overlaps(pair.a), pair.overlap);
+}
+
+// Boxes below are 2 wide; a box turned 45° reaches √2 ≈ 1.414 along the axes.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeOverlaps,
+    testing::Values(
+        Pair{"boxes_apart", UnitBox(At({0, 0, 0})), UnitBox(At({2.1f, 0, 0})), false},
+        Pair{"boxes_touching_faces", UnitBox(At({0, 0, 0})), UnitBox(At({2, 0, 0})), true},
+        Pair{"turned_box_corner_off_the_other_corner", UnitBox(At({0, 0, 0}, 45)),
+             UnitBox(At({2.2f, 2.2f, 0})), false},
+        Pair{"turned_box_corner_in_the_face", UnitBox(At({0, 0, 0}, 45)), UnitBox(At({2.3f, 0, 0})),
+             true},
+        Pair{"turned_box_corner_short_of_the_face", UnitBox(At({0, 0, 0}, 45)),
+             UnitBox(At({2.5f, 0, 0})), false},
+        Pair{"both_turned_alike_overlapping", UnitBox(At({0, 0, 0}, 30)),
+             UnitBox(At({2.2f, 0, 0}, 30)), true},
+        Pair{"sphere_off_the_box_corner", UnitBox(At({0, 0, 0})),
+             WorldShape::Sphere(At({1.6f, 1.6f, 0}), glm::vec3(0.0f), 0.8f), false},
+        Pair{"sphere_reaching_the_box_corner", UnitBox(At({0, 0, 0})),
+             WorldShape::Sphere(At({1.6f, 1.6f, 0}), glm::vec3(0.0f), 0.9f), true},
+        Pair{"sphere_inside_the_box", UnitBox(At({0, 0, 0})),
+             WorldShape::Sphere(At({0.2f, 0, 0}), glm::vec3(0.0f), 0.1f), true},
+        Pair{"spheres_touching", WorldShape::Sphere(At({0, 0, 0}), glm::vec3(0.0f), 1.0f),
+             WorldShape::Sphere(At({2, 0, 0}), glm::vec3(0.0f), 1.0f), true},
+        Pair{"spheres_apart", WorldShape::Sphere(At({0, 0, 0}), glm::vec3(0.0f), 0.9f),
+             WorldShape::Sphere(At({2, 0, 0}), glm::vec3(0.0f), 1.0f), false},
+        Pair{"scaled_box_reaches", UnitBox(At({0, 0, 0}, 0, {2, 1, 1})), UnitBox(At({2.9f, 0, 0})),
+             true},
+        // A local centre one unit up, turned 90° about z, lands one unit towards −x.
+        Pair{"turned_centre_offset", WorldShape::Box(At({0, 0, 0}, 90), {0, 1, 0}, glm::vec3(0.2f)),
+             WorldShape::Sphere(At({-1, 0, 0}), glm::vec3(0.0f), 0.05f), true},
+        Pair{"turned_centre_offset_not_up",
+             WorldShape::Box(At({0, 0, 0}, 90), {0, 1, 0}, glm::vec3(0.2f)),
+             WorldShape::Sphere(At({0, 1, 0}), glm::vec3(0.0f), 0.05f), false}),
+    [](const testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+
+TEST(ShapeBounds, EncloseATurnedBoxExactly) {
+  const WorldShape box = UnitBox(At({1, 0, 0}, 45));
+  EXPECT_NEAR(box.bounds.max.x, 1 + std::sqrt(2.0f), 1e-5f);
+  EXPECT_NEAR(box.bounds.min.y, -std::sqrt(2.0f), 1e-5f);
+  EXPECT_NEAR(box.bounds.max.z, 1.0f, 1e-5f);
+}
+
+}  // namespace
