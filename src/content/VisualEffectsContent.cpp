@@ -1,0 +1,193 @@
+#include "content/VisualEffectsContent.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "city/DrawBesizerLine.h"
+#include "effects/BezierCurvePointInformer.h"
+#include "effects/CameraController.h"
+#include "effects/FollowCameraEffects.h"
+#include "effects/ParticlesAnimatedBezierFlowController.h"
+#include "platform/fx/Animator.h"
+#include "platform/fx/LineRenderer.h"
+#include "platform/fx/Look.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Camera.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+
+// A loop round the park beside the road: the last point closes it on the first.
+const std::vector<glm::vec3> kRoutePoints{{-6.0f, 0.05f, 6.0f}, {-2.0f, 0.05f, 12.0f},
+                                          {4.0f, 0.05f, 11.0f}, {6.0f, 0.05f, 5.0f},
+                                          {0.0f, 0.05f, 2.0f},  {-6.0f, 0.05f, 6.0f}};
+
+// Samples per second: once round the loop in 25 s.
+constexpr float kMarkerSpeed = 240.0f;
+
+// An S-shaped stream of two curves above the park, in the stream's own space:
+// the end points first, then the handles, so moving an end point cannot drag
+// a handle that is already in place.
+constexpr glm::vec3 kStreamPosition{0.0f, 2.0f, 9.0f};
+const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
+    {0, {-6.0f, 0.0f, 0.0f}}, {3, {0.0f, 0.0f, 0.0f}},  {6, {6.0f, 0.0f, 0.0f}},
+    {1, {-4.0f, 3.0f, 0.0f}}, {2, {-2.0f, 3.0f, 0.0f}}, {4, {2.0f, -3.0f, 0.0f}},
+    {5, {4.0f, -3.0f, 0.0f}}};
+constexpr float kSwaySeconds = 4.0f;
+constexpr float kSwayHeight = 1.5f;
+
+// Above and behind the park, looking down onto it.
+constexpr glm::vec3 kCameraPosition{0.0f, 18.0f, -6.0f};
+constexpr float kCameraPitch = 55.0f;
+
+// The touch layer is seen by its own flat camera, far from the city so the
+// world camera never sees it. 100 pixels of a 1920-pixel screen per unit.
+constexpr glm::vec3 kUiCameraPosition{1000.0f, 0.0f, -10.0f};
+constexpr float kUiHalfHeight = 9.6f;
+constexpr float kUiDepth = 10.0f;
+constexpr glm::vec2 kHandScreenPoint{540.0f, 640.0f};
+
+void BuildRouteLine(GameObject& parent) {
+  platform::Scene& scene = parent.scene();
+  GameObject& route = scene.CreateObject("RouteLine", &parent);
+  auto& line = route.AddComponent<platform::LineRenderer>();
+  line.width = 0.15f;
+  line.color = {1.0f, 0.55f, 0.1f, 1.0f};
+  // The last sample stops a hair short of the closing point.
+  line.loop = true;
+
+  auto& spline = route.AddComponent<DrawBesizerLine>();
+  spline.speed = kMarkerSpeed;
+  for (std::size_t i = 0; i < kRoutePoints.size(); ++i) {
+    GameObject& point = scene.CreateObject("RoutePoint_" + std::to_string(i), &route);
+    point.transform().setPosition(kRoutePoints[i]);
+    spline.basePoint.emplace_back(point);
+  }
+
+  GameObject& marker = scene.CreateObject("RouteMarker", &parent);
+  marker.transform().localPosition = kRoutePoints.front();
+  auto& look = marker.AddComponent<platform::Look>();
+  look.shape = platform::LookShape::Sphere;
+  look.size = glm::vec3(0.6f);
+  look.color = {1.0f, 0.35f, 0.1f, 1.0f};
+  look.sortOrder = 1;
+  spline.sphere = platform::Ref<GameObject>(marker);
+}
+
+// Swings a handle up and down about where it was placed, bending the stream.
+void AddSway(GameObject& handle) {
+  const glm::vec3 rest = handle.transform().localPosition;
+  auto& animator = handle.AddComponent<platform::Animator>();
+  platform::AnimatorState& sway = animator.AddState("Sway", kSwaySeconds, true);
+  platform::Transform* place = &handle.transform();
+  sway.pose = [place, rest](float seconds) {
+    const float phase = 2.0f * std::numbers::pi_v<float> * seconds / kSwaySeconds;
+    place->localPosition = rest + glm::vec3(0.0f, kSwayHeight * std::sin(phase), 0.0f);
+  };
+  animator.Play("Sway");
+}
+
+void BuildBezierStream(GameObject& parent) {
+  GameObject& stream = parent.scene().CreateObject("BezierStream", &parent);
+  stream.transform().localPosition = kStreamPosition;
+  auto& effect = stream.AddComponent<platform::ParticleEffect>();
+  effect.loop = true;
+  effect.emission.rateOverTime = 8.0f;
+  effect.startLifetime = 5.0f;
+  effect.startSpeed = 0.0f;
+  effect.startSize = 0.35f;
+  effect.startColor = {0.45f, 0.85f, 1.0f, 0.9f};
+  effect.maxParticles = 64;
+  effect.simulationSpace = platform::SimulationSpace::Local;
+
+  auto& flow = stream.AddComponent<ParticlesAnimatedBezierFlowController>();
+  flow.UsePositions = true;
+  BezierLogic& chain = flow.BezierLogic();
+  chain.AddPoint();  // the default curve and a second one after it, with their handles
+  for (const auto& [index, point] : kStreamPoints) chain.SetControlPoint(index, point, true);
+  AddSway(flow.GetInformer(1)->gameObject());
+}
+
+void BuildCameraRig(GameObject& parent) {
+  GameObject& rig = parent.scene().CreateObject("Main Camera", &parent);
+  rig.transform().setPosition(kCameraPosition);
+  rig.transform().setEulerAngles({kCameraPitch, 0.0f, 0.0f});
+  rig.AddComponent<platform::Camera>();
+  auto& drag = rig.AddComponent<CameraController>();
+  // Dragging builds on where the camera stands, not on the origin.
+  drag.current_rotation_H = kCameraPosition.x;
+  drag.current_rotation_V = kCameraPosition.z;
+}
+
+platform::Template TouchBurst() {
+  return {"TouchBurst", [](GameObject& root) {
+            auto& burst = root.AddComponent<platform::ParticleEffect>();
+            burst.playOnAwake = false;
+            burst.loop = false;
+            burst.duration = 0.2f;
+            burst.emission.rateOverTime = 0.0f;
+            burst.emission.bursts = {{0.0f, 16}};
+            burst.startLifetime = 0.5f;
+            burst.startSpeed = 4.0f;
+            burst.startSize = 0.25f;
+            burst.startColor = platform::colors::yellow;
+            burst.maxParticles = 32;
+          }};
+}
+
+void BuildTouchEffects(GameObject& parent) {
+  platform::Scene& scene = parent.scene();
+  GameObject& uiView = scene.CreateObject("UICamera", &parent);
+  uiView.transform().setPosition(kUiCameraPosition);
+  auto& uiCamera = uiView.AddComponent<platform::Camera>();
+  uiCamera.orthographic = true;
+  uiCamera.orthographicSize = kUiHalfHeight;
+
+  GameObject& bursts = scene.CreateObject("TouchBursts", &parent);
+  bursts.transform().setPosition(kUiCameraPosition + glm::vec3(0.0f, 0.0f, kUiDepth));
+
+  GameObject& hand = scene.CreateObject("HintHand", &parent);
+  hand.transform().setPosition(
+      uiCamera.ScreenToWorldPoint({kHandScreenPoint.x, kHandScreenPoint.y, kUiDepth}));
+  auto& handLook = hand.AddComponent<platform::Look>();
+  handLook.shape = platform::LookShape::Picture;
+  handLook.picture = "hand";
+  handLook.size = {1.2f, 1.2f, 1.0f};
+  handLook.sortOrder = 10;
+
+  GameObject& follower = scene.CreateObject("TouchFollower", &parent);
+  follower.transform().setPosition(hand.transform().position());
+  auto& glow = follower.AddComponent<platform::Look>();
+  glow.shape = platform::LookShape::Sphere;
+  glow.size = glm::vec3(0.5f);
+  glow.color = {1.0f, 1.0f, 1.0f, 0.5f};
+  glow.sortOrder = 9;
+  auto& effects = follower.AddComponent<FollowCameraEffects>();
+  effects.Root = platform::Ref<GameObject>(bursts);
+  effects.uiCamera = platform::Ref<platform::Camera>(uiCamera);
+  effects.particleSystes = TouchBurst();
+  effects.hand = platform::Ref<GameObject>(hand);
+}
+
+}  // namespace
+
+void BuildVisualEffects(GameObject& parent) {
+  // The behaviours wake once their fields are set.
+  platform::Scene::Construction building(parent.scene());
+  BuildRouteLine(parent);
+  BuildBezierStream(parent);
+  BuildCameraRig(parent);
+  BuildTouchEffects(parent);
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+
+namespace content {
+
+// Builds the decorative effects under `parent`: the route line with its
+// marker, the particle stream along a Bezier chain with its handle objects,
+// the draggable camera, and the touch bursts with their hint hand. The route
+// marker walks world positions, so `parent` sits at the world origin.
+void BuildVisualEffects(platform::GameObject& parent);
+
+}  // namespace content
