@@ -70,4 +70,10 @@ class CitysObjTools : public platform::Behaviour {
 
   void OnEnable() override;
   void Start() override;
+
+ private:
+  // The character's animator for the current tool level; null when unset.
+  platform::Animator* CharacterAnimator();
+  // The character's boost effect for the current character level.
+  platform::ParticleEffect& CharacterBoostEffect();
 };

@@ -36,6 +36,12 @@ class Event {
     if (--raising_ == 0) Compact();
   }
 
+  // Drops every handler; tokens handed out before stay unique.
+  void Clear() {
+    for (auto& entry : handlers_) entry.handler = nullptr;
+    if (raising_ == 0) Compact();
+  }
+
   std::size_t size() const { return handlers_.size(); }
 
  private:

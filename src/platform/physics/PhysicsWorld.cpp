@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/physics/Collider.h"
+#include "platform/scene/HookGuard.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -170,12 +171,14 @@ void PhysicsWorld::Report(const Side& self, const Side& other, bool began, bool 
   Rigidbody* otherBody = other.body && other.body->inWorld_ ? other.body : nullptr;
   const auto tell = [&](Behaviour& receiver) {
     if (!trigger) {
-      receiver.OnCollisionEnter(
-          Collision{*other.collider, other.collider->gameObject(), otherBody});
+      RunHook("OnCollisionEnter", receiver, [&] {
+        receiver.OnCollisionEnter(
+            Collision{*other.collider, other.collider->gameObject(), otherBody});
+      });
     } else if (began) {
-      receiver.OnTriggerEnter(*other.collider);
+      RunHook("OnTriggerEnter", receiver, [&] { receiver.OnTriggerEnter(*other.collider); });
     } else {
-      receiver.OnTriggerExit(*other.collider);
+      RunHook("OnTriggerExit", receiver, [&] { receiver.OnTriggerExit(*other.collider); });
     }
   };
   const auto tellAll = [&](const GameObject& object) {

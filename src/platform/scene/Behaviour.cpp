@@ -2,6 +2,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HookGuard.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
@@ -14,7 +15,7 @@ void Behaviour::setEnabled(bool enabled) {
     if (gameObject().activeInHierarchy()) gameObject().scene().Wake(*this);
   } else if (live_) {
     live_ = false;
-    OnDisable();
+    RunHook("OnDisable", *this, [this] { OnDisable(); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/HookGuard.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -76,7 +77,7 @@ void GameObject::Deactivate() {
     Behaviour* b = behaviours_[i];
     if (b->live_) {
       b->live_ = false;
-      b->OnDisable();
+      RunHook("OnDisable", *b, [&] { b->OnDisable(); });
     }
   }
   scene_.routines().StopAllOn(*this);

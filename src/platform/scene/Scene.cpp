@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ClassWide.h"
+#include "platform/scene/HookGuard.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 
@@ -59,7 +60,7 @@ void Scene::Destroy(Component& component) {
   component.destroying_ = true;
   if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && behaviour->live_) {
     behaviour->live_ = false;
-    behaviour->OnDisable();
+    RunHook("OnDisable", *behaviour, [&] { behaviour->OnDisable(); });
   }
   destroyedComponents_.emplace_back(component);
   destroyQueued_ = true;
@@ -86,11 +87,11 @@ void Scene::Wake(Behaviour& behaviour) {
   }
   if (!behaviour.awoken_) {
     behaviour.awoken_ = true;
-    behaviour.Awake();
+    RunHook("Awake", behaviour, [&] { behaviour.Awake(); });
   }
   if (behaviour.enabled_ && !behaviour.live_ && behaviour.isActiveAndEnabled()) {
     behaviour.live_ = true;
-    behaviour.OnEnable();
+    RunHook("OnEnable", behaviour, [&] { behaviour.OnEnable(); });
     QueueStart(behaviour);
   }
 }
@@ -108,7 +109,7 @@ void Scene::RunStarts() {
     behaviour->startQueued_ = false;
     if (behaviour->started_ || !behaviour->live_) continue;
     behaviour->started_ = true;
-    behaviour->Start();
+    RunHook("Start", *behaviour, [&] { behaviour->Start(); });
   }
   starting_.clear();
 }
@@ -132,12 +133,12 @@ void Scene::Step(float dt) {
   Time::Advance(dt);
   RunStarts();
   RunPhase(FramePhase::Physics, dt);
-  ForEachActiveBehaviour([](Behaviour& b) { b.Update(); });
+  ForEachActiveBehaviour([](Behaviour& b) { RunHook("Update", b, [&] { b.Update(); }); });
   invocations_.RunDue(Time::time());
   RunPhase(FramePhase::Services, dt);
   routines_.ResumeDue(Time::time(), Time::frameCount());
   RunPhase(FramePhase::Tweens, dt);
-  ForEachActiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  ForEachActiveBehaviour([](Behaviour& b) { RunHook("LateUpdate", b, [&] { b.LateUpdate(); }); });
   FreeDestroyed();
   PlayerPrefs::Save();
 }
@@ -153,7 +154,7 @@ void Scene::ApplicationPause(bool paused) {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     for (Behaviour* b : objects_[i]->behaviours_) {
-      if (b->live_) b->OnApplicationPause(paused);
+      if (b->live_) RunHook("OnApplicationPause", *b, [&] { b->OnApplicationPause(paused); });
     }
   }
   PlayerPrefs::Save();
@@ -164,7 +165,7 @@ void Scene::ApplicationQuit() {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     for (Behaviour* b : objects_[i]->behaviours_) {
-      if (b->live_) b->OnApplicationQuit();
+      if (b->live_) RunHook("OnApplicationQuit", *b, [&] { b->OnApplicationQuit(); });
     }
   }
   PlayerPrefs::Save();
@@ -185,7 +186,9 @@ void Scene::FreeDestroyed() {
       Component* component = destroyedComponents_[i].get();
       if (!component) continue;
       auto* behaviour = dynamic_cast<Behaviour*>(component);
-      if (behaviour && behaviour->awoken_) behaviour->OnDestroy();
+      if (behaviour && behaviour->awoken_) {
+        RunHook("OnDestroy", *behaviour, [&] { behaviour->OnDestroy(); });
+      }
       GameObject& owner = component->gameObject();
       if (behaviour) std::erase(owner.behaviours_, behaviour);
       std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
@@ -199,7 +202,7 @@ void Scene::FreeDestroyed() {
     for (GameObject* object : doomed) {
       for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {
         Behaviour* b = object->behaviours_[j];
-        if (b->awoken_ && !b->destroying()) b->OnDestroy();
+        if (b->awoken_ && !b->destroying()) RunHook("OnDestroy", *b, [&] { b->OnDestroy(); });
       }
       routines_.StopAllOn(*object);
     }

@@ -1,6 +1,7 @@
 #include "platform/time/Invocations.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/device/Log.h"
 #include "platform/scene/Behaviour.h"
@@ -59,7 +60,12 @@ void Invocations::RunDue(double now) {
       next->cancelled = true;
     }
     if (const auto* call = target->FindCall(name)) {
-      (*call)();
+      // A failing call ends itself, not the frame, as in the engine.
+      try {
+        (*call)();
+      } catch (const std::exception& e) {
+        Log::Error("Delayed call " + name + " failed: " + e.what());
+      }
     } else {
       Log::Warning("Trying to Invoke method: " + name + " couldn't be called.");
     }

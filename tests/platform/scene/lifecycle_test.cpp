@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Log.h"
 #include "platform/scene/Scene.h"
 #include "support/Fresh.h"
 
@@ -153,6 +154,28 @@ TEST_F(Lifecycle, FindsByTypeAndName) {
   EXPECT_EQ(scene->Find("hidden"), nullptr);
   scene->CreateObject("shown");
   EXPECT_NE(scene->Find("shown"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, FailingHookIsLoggedAndOthersRunOn) {
+  struct Failing : Behaviour {
+    void Awake() override { throw std::runtime_error("bad field"); }
+    void Update() override { throw std::runtime_error("bad row"); }
+  };
+  platform::Template recipe{"broken", [&](GameObject& root) {
+                              root.AddComponent<Failing>();
+                              root.AddComponent<Recorder>(log, "after");
+                            }};
+  scene->Instantiate(recipe);  // wakes inside a construction: must not end the process
+  Run(1);
+  EXPECT_EQ(log, (Strings{"after.Awake", "after.OnEnable", "after.Start", "after.Update",
+                          "after.LateUpdate"}));
+  ASSERT_GE(platform::Log::Lines().size(), 2u);
+  EXPECT_EQ(platform::Log::Lines()[0].text, "Awake of broken failed: bad field");
+  EXPECT_EQ(platform::Log::Lines()[1].text, "Update of broken failed: bad row");
 }
 
 }  // namespace

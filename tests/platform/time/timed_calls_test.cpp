@@ -137,3 +137,23 @@ TEST(ClassWideState, ResetReturnsEveryValueToItsFreshState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimedCalls, FailingCallIsLoggedAndTheFrameGoesOn) {
+  struct Failing : Behaviour {
+    Failing() {
+      RegisterCall("Boom", [] { throw std::runtime_error("no row"); });
+      RegisterCall("After", [this] { ran = true; });
+    }
+    bool ran = false;
+  };
+  Failing& f = scene->CreateObject("f").AddComponent<Failing>();
+  f.Invoke("Boom", 0.0f);
+  f.Invoke("After", 0.0f);
+  Run(1, kStep);
+  EXPECT_TRUE(f.ran);
+  EXPECT_EQ(platform::Log::Lines().front().text, "Delayed call Boom failed: no row");
+}
+
+}  // namespace

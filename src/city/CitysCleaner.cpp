@@ -1,0 +1,103 @@
+#include "city/CitysCleaner.h"
+
+#include <memory>
+
+#include "city/CitysGarbageItem.h"
+#include "city/CitysObjTools.h"
+#include "core/CoinsController.h"
+#include "core/CountdownTimeController.h"
+#include "core/Logger.h"
+#include "core/MainPanelController.h"
+#include "effects/ParricleSystemUtils.h"
+#include "effects/PlayPS.h"
+#include "platform/device/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/TextMesh.h"
+#include "tables/DataController.h"
+
+namespace {
+constexpr const char* kNumberPath = "CoinsAnim/Number";
+}
+
+CitysCleaner::CitysCleaner() {
+  RegisterCall("IncreaseCoins", [this] { IncreaseCoins(); });
+}
+
+void CitysCleaner::OnTriggerEnter(platform::Collider& other) {
+  platform::GameObject& object = other.gameObject();
+  if (object.tag == "Rubbish") PickUp(object);
+  if (object.tag == "Player") {
+    if (auto* reaction = object.GetComponent<PlayPS>()) reaction->PlayPs();
+  }
+}
+
+void CitysCleaner::PickUp(platform::GameObject& item) {
+  // Every item is touched once only, whether or not it may be taken.
+  if (auto* box = item.GetComponent<platform::BoxCollider>()) box->setEnabled(false);
+  auto* garbage = item.GetComponent<CitysGarbageItem>();
+  if (!garbage || garbage->garbageLv > MainPanelController::Instance().m_iGarbagelv()) return;
+  SpawnPickupEffects(garbage->garbageType);
+  gameObject().scene().system<platform::Tweens>().Scale(item.transform(), glm::vec3(0.0f), 0.1f);
+  Invoke("IncreaseCoins", 1.0f);
+}
+
+void CitysCleaner::SpawnPickupEffects(::GarbageType type) {
+  for (const MashTypeL& entry : GarbageType) {
+    if (entry.garbageType != type) continue;
+    Logger::Log(GarbageTypeName(type));
+    platform::GameObject& effect = gameObject().scene().Instantiate(entry.ps, &gameObject());
+    effect.transform().localScale = glm::vec3(1.0f);
+    if (auto* particles = effect.GetComponent<platform::ParticleEffect>()) {
+      const int speedLv = MainPanelController::Instance().m_iSpeedLv();
+      particles->simulationSpeed =
+          DataController::Instance().CitySpeedDataList.at(speedLv).CitySpeeds + 1.0f +
+          CitysObjTools::TempCitySpeed();
+    }
+    // Spent effects go, so that a long run does not pile them up.
+    if (!effect.GetComponent<ParricleSystemUtils>()) effect.AddComponent<ParricleSystemUtils>();
+  }
+}
+
+void CitysCleaner::IncreaseCoins() {
+  MainPanelController& progression = MainPanelController::Instance();
+  CoinsController& wallet = CoinsController::Instance();
+  // Double income counts as it stands now, not as it stood at the pickup.
+  const float multiple = CountdownTimeController::Off() ? 2.0f : 1.0f;
+  const float amount =
+      DataController::Instance().ToolsDataList.at(progression.m_iToolsLv()).BasePrice * multiple;
+  ShowNumber(amount);
+  if (CoinParticleSystem) CoinParticleSystem->Play();
+  wallet.Coins(wallet.Coins() + amount);
+  if (m_getPercent() == 1.0f) return;
+  if (progression.m_ICurrentLevelUpMax() < static_cast<float>(progression.m_iCurrentLevelUp())) {
+    return;
+  }
+  wallet.TempCoins(wallet.TempCoins() + amount);
+}
+
+float CitysCleaner::m_getPercent() {
+  return MainPanelController::Instance().LevelUpProgress();
+}
+
+void CitysCleaner::ShowNumber(float amount) {
+  const auto asset =
+      std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(kNumberPath));
+  if (!asset) {
+    platform::Log::Error(std::string("CitysCleaner: no template at resource path \"") +
+                         kNumberPath + "\" for the floating number; the payout goes on without it");
+    return;
+  }
+  platform::GameObject& number =
+      gameObject().scene().Instantiate(asset->recipe(), gameObject().parent());
+  const auto& children = number.children();
+  if (!children.empty()) {
+    if (auto* label = children.front()->GetComponent<platform::TextMesh>()) {
+      label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
+    }
+  }
+  if (CitysObjTools* tools = CitysObjTools::Instances()) tools->NumberListPool.emplace_back(number);
+}

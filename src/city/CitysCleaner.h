@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "city/GarbageType.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Template.h"
+
+class CitysGarbageItem;
+
+// Which pickup effect a garbage type spawns.
+struct MashTypeL {
+  GarbageType garbageType = GarbageType::garbage_1;
+  platform::Template ps;
+};
+
+// The trigger volume in front of the cleaning crew: it sweeps up the garbage
+// items the world's garbage level allows and pays each one a second later.
+class CitysCleaner : public platform::Behaviour {
+ public:
+  CitysCleaner();
+
+  // Pickup effects by garbage type; several entries may name one type.
+  std::vector<MashTypeL> GarbageType;
+  platform::Ref<platform::ParticleEffect> CoinParticleSystem;
+
+  // Pays one item at today's tool price, doubled while double income runs.
+  void IncreaseCoins();
+  // The level-up bar's fill, from 0 to 1.
+  float m_getPercent();
+
+  void OnTriggerEnter(platform::Collider& other) override;
+
+ private:
+  void PickUp(platform::GameObject& item);
+  void SpawnPickupEffects(::GarbageType type);
+  void ShowNumber(float amount);
+};

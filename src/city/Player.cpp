@@ -1,0 +1,43 @@
+#include "city/Player.h"
+
+#include <algorithm>
+
+#include "city/PlayerManager.h"
+#include "core/MainPanelController.h"
+#include "platform/device/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+void Player::Awake() {
+  const int draw = platform::Random::Range(1, 100);
+  if (!animator) return;
+  animator->speed = platform::Random::Range(1.0f, 2.5f);
+  animator->Play(draw % 2 == 1 ? "walk" : "walk_1");
+}
+
+void Player::Walk() {
+  const int draw = platform::Random::Range(1, 100);
+  if (animator) animator->Play(draw % 2 == 1 ? "walk" : "walk_1");
+}
+
+void Player::Idle() {
+  if (animator) animator->Play("idle");
+}
+
+void Player::OnTriggerEnter(platform::Collider& other) {
+  PlayerManager* manager = PlayerManager::Instance();
+  if (!manager) return;
+  const std::string& tag = other.gameObject().tag;
+  if (tag == "PlayerEnd") {
+    const int cars = static_cast<int>(manager->CarsListPool.size());
+    if (MainPanelController::Instance().m_iGarbagelv() != cars) manager->InstantCars();
+    auto& queue = manager->PlayerListPool;
+    const auto self = std::find(queue.begin(), queue.end(), &gameObject());
+    if (self != queue.end()) queue.erase(self);
+    gameObject().scene().Destroy(gameObject());
+    manager->PlayerTweenPlay();
+  } else if (tag == "PlayerDoorEnd") {
+    manager->IsPlayerDoorEnd = true;
+  }
+}

@@ -1,0 +1,91 @@
+#include "city/VenueUpLvManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "city/VenueUpLvItems.h"
+#include "platform/ClassWide.h"
+#include "platform/device/Log.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace {
+platform::ClassWide<platform::Ref<VenueUpLvManager>> instances;
+platform::ClassWide<std::vector<venueType>> currentUpgradeTypeList;
+
+// "character_World_1": the world comes from the manager, not the stored current world.
+std::string LevelKey(venueType kind, SecenesType world) {
+  return venueTypeName(kind) + "_" + SecenesTypeName(world);
+}
+}  // namespace
+
+VenueUpLvManager* VenueUpLvManager::Instances() {
+  return instances->get();
+}
+
+VenueUpLvManager& VenueUpLvManager::Current() {
+  VenueUpLvManager* manager = Instances();
+  if (!manager) throw std::logic_error("No VenueUpLvManager holds the venue levels");
+  return *manager;
+}
+
+std::vector<venueType>& VenueUpLvManager::CurrentUpgradeTypeList() {
+  return *currentUpgradeTypeList;
+}
+
+void VenueUpLvManager::Awake() {
+  *instances = platform::Ref<VenueUpLvManager>(this);
+}
+
+void VenueUpLvManager::OnEnable() {
+  // At creation this follows Awake, so it also covers the first showing.
+  *instances = platform::Ref<VenueUpLvManager>(this);
+  RefreshUpgrades();
+}
+
+int VenueUpLvManager::m_iCurrentItemLv() {
+  m_icurrentItemlv = platform::PlayerPrefs::GetInt(LevelKey(venueTypeTemp, scenesType), 1);
+  return m_icurrentItemlv;
+}
+
+void VenueUpLvManager::m_iCurrentItemLv(int value) {
+  m_icurrentItemlv = value;
+  platform::PlayerPrefs::SetInt(LevelKey(venueTypeTemp, scenesType), value);
+}
+
+int VenueUpLvManager::GetCurrentItemsLv(venueType _venueType) {
+  venueTypeTemp = _venueType;
+  return m_iCurrentItemLv();
+}
+
+void VenueUpLvManager::SetCurrentItemsLv(venueType _venueType) {
+  venueTypeTemp = _venueType;
+  m_iCurrentItemLv(m_iCurrentItemLv() + 1);
+}
+
+void VenueUpLvManager::RefreshUpgrades() {
+  // A part without a look for the stored level fails alone; this also runs
+  // while objects are being built, where a failure must not escape.
+  for (const auto& part : venueUpLvItems) {
+    if (!part) continue;
+    try {
+      part->RefreshUpgrades();
+    } catch (const std::out_of_range& e) {
+      platform::Log::Error(e.what());
+    }
+  }
+}
+
+void VenueUpLvManager::UpgradeItems(venueType _venueType) {
+  for (const auto& part : venueUpLvItems) {
+    if (part && part->venueType == _venueType) part->Upgrades();
+  }
+}
+
+void VenueUpLvManager::UpgradeItemsParticle() {
+  for (const venueType kind : CurrentUpgradeTypeList()) {
+    for (const auto& part : venueUpLvItems) {
+      if (part && part->venueType == kind) part->UpgradesParticle();
+    }
+  }
+  CurrentUpgradeTypeList().clear();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SharedTypes.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+
+class VenueUpLvItems;
+
+// One per world root: the stored level of each upgradeable scenery kind in
+// its world, and its upgradeable parts. The one created or activated last is
+// `Instances`.
+class VenueUpLvManager : public platform::Behaviour {
+ public:
+  static VenueUpLvManager* Instances();
+  // `Instances`, which the city cannot do without.
+  static VenueUpLvManager& Current();
+  // Kinds upgraded since their effects were last played, each once, in order.
+  static std::vector<venueType>& CurrentUpgradeTypeList();
+
+  SecenesType scenesType = SecenesType::None;
+  std::vector<platform::Ref<VenueUpLvItems>> venueUpLvItems;
+  venueType venueTypeTemp = venueType::none;
+
+  // The stored level of `venueTypeTemp` in this manager's world.
+  int m_iCurrentItemLv();
+  void m_iCurrentItemLv(int value);
+
+  int GetCurrentItemsLv(venueType _venueType);
+  void SetCurrentItemsLv(venueType _venueType);
+  void RefreshUpgrades();
+  void UpgradeItems(venueType _venueType);
+  void UpgradeItemsParticle();
+
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  int m_icurrentItemlv = 1;
+};
