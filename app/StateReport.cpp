@@ -16,14 +16,17 @@ StateReport StateReport::Capture(double seconds, long long frames) {
   report.seconds = seconds;
   report.frames = frames;
   report.currentWorld = StoreKeys::CurrentWorld();
-  for (SecenesType type : {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3,
-                           SecenesType::World_4}) {
+  for (SecenesType type :
+       {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3, SecenesType::World_4}) {
     World world;
     world.name = SecenesTypeName(type);
-    world.coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, world.name));
+    world.coins =
+        PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, world.name));
     world.coinsText = CoinsController::GetCoinUnitNumber(world.coins);
-    world.toolsLevel = PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix, world.name), 1);
-    world.speedLevel = PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix, world.name), 1);
+    world.toolsLevel =
+        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix, world.name), 1);
+    world.speedLevel =
+        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix, world.name), 1);
     world.garbageLevel =
         PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix, world.name), 1);
     report.worlds.push_back(world);

@@ -59,7 +59,9 @@ std::string FixedTwoDecimals(float x) {
 
 }  // namespace
 
-CoinsController& CoinsController::Instance() { return instance.get(); }
+CoinsController& CoinsController::Instance() {
+  return instance.get();
+}
 
 float CoinsController::Coins() {
   _coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(coinsDateKey), 0.0f);

@@ -26,7 +26,9 @@ Controller* Controller::Instances() {
   return instances->get();
 }
 
-void Controller::Awake() { Init(); }
+void Controller::Awake() {
+  Init();
+}
 
 void Controller::Init() {
   using Step = std::pair<const char*, std::function<void()>>;
@@ -55,11 +57,13 @@ platform::GameObject& Controller::OnInstantiateCall(const platform::Template& ob
   return gameObject().scene().Instantiate(obj);
 }
 
-void Controller::OnDestroyCall(platform::GameObject& obj) { gameObject().scene().Destroy(obj); }
+void Controller::OnDestroyCall(platform::GameObject& obj) {
+  gameObject().scene().Destroy(obj);
+}
 
 platform::Template Controller::OnResourcesCall(const std::string& path) {
-  const auto asset = std::dynamic_pointer_cast<platform::TemplateAsset>(
-      platform::Resources::Load(path));
+  const auto asset =
+      std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(path));
   return asset ? asset->recipe() : platform::Template{};
 }
 
@@ -67,7 +71,9 @@ void Controller::OnApplicationPause(bool paused) {
   if (paused) StoreLeaveTime();
 }
 
-void Controller::OnApplicationQuit() { StoreLeaveTime(); }
+void Controller::OnApplicationQuit() {
+  StoreLeaveTime();
+}
 
 void Controller::StoreLeaveTime() {
   TimerSpans::Instances().SaveDateTime(StoreKeys::OfflineRewardDataTime, platform::Clock::Now());

@@ -31,8 +31,12 @@ bool Taken(const char* prefix) {
 }
 }  // namespace
 
-CountdownTimeController* CountdownTimeController::Instances() { return instances->get(); }
-bool& CountdownTimeController::Off() { return *off; }
+CountdownTimeController* CountdownTimeController::Instances() {
+  return instances->get();
+}
+bool& CountdownTimeController::Off() {
+  return *off;
+}
 
 float CountdownTimeController::m_iGameTime() {
   m_igametime = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), 0.0f);
@@ -97,8 +101,12 @@ void CountdownTimeController::SetCloseAllMinuteReward(int index) {
   }
 }
 
-void CountdownTimeController::OpenTimer() { PlayOn(Timer, "In"); }
-void CountdownTimeController::CloseTimer() { PlayOn(Timer, "Out"); }
+void CountdownTimeController::OpenTimer() {
+  PlayOn(Timer, "In");
+}
+void CountdownTimeController::CloseTimer() {
+  PlayOn(Timer, "Out");
+}
 
 void CountdownTimeController::Update() {
   if (!Off()) return;

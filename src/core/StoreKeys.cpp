@@ -8,8 +8,12 @@ std::string CurrentWorld() {
   return platform::PlayerPrefs::GetString(SecenesType, DefaultWorld);
 }
 
-std::string WorldKey(const char* prefix) { return WorldKey(prefix, CurrentWorld()); }
+std::string WorldKey(const char* prefix) {
+  return WorldKey(prefix, CurrentWorld());
+}
 
-std::string WorldKey(const char* prefix, const std::string& world) { return prefix + world; }
+std::string WorldKey(const char* prefix, const std::string& world) {
+  return prefix + world;
+}
 
 }  // namespace StoreKeys

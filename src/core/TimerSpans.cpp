@@ -14,7 +14,9 @@ namespace {
 platform::ClassWideInstance<TimerSpans> instance;
 }
 
-TimerSpans& TimerSpans::Instances() { return instance.get(); }
+TimerSpans& TimerSpans::Instances() {
+  return instance.get();
+}
 
 void TimerSpans::SaveDateTime(const std::string& key, DateTime _time) {
   platform::PlayerPrefs::SetString(key, _time.Format());

@@ -11,7 +11,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void RegisterClassWideReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void RegisterClassWideReset(std::function<void()> reset) {
+  Resets().push_back(std::move(reset));
+}
 
 void ResetClassWideState() {
   for (auto& reset : Resets()) reset();

@@ -120,8 +120,9 @@ TEST_F(StartUp, OfflineRewardTakesTheLastRowStrictlyExceeded) {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
     Clock::Freeze(StartTime());
     scene = std::make_unique<platform::Scene>();
-    InstallTable("LevelOfflineRewardModel_OfflineReward",
-                 {{1, 60.0f, 10.0f, 30.0f}, {2, 600.0f, 20.0f, 60.0f}, {3, 3600.0f, 40.0f, 120.0f}});
+    InstallTable(
+        "LevelOfflineRewardModel_OfflineReward",
+        {{1, 60.0f, 10.0f, 30.0f}, {2, 600.0f, 20.0f, 60.0f}, {3, 3600.0f, 40.0f, 120.0f}});
     LeftAgo(c.away);  // negative: the device clock was set back
     Start();
     const auto& offered = MainPanelController::Instance().m_iOfflineRewaed();

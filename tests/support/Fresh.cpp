@@ -10,7 +10,9 @@ Fresh::Fresh() {
   scene = std::make_unique<platform::Scene>();
 }
 
-void Fresh::TearDown() { scene.reset(); }
+void Fresh::TearDown() {
+  scene.reset();
+}
 
 Fresh::~Fresh() {
   scene.reset();

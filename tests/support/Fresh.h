@@ -21,7 +21,9 @@ class Fresh : public ::testing::Test {
   // Steps the scene `frames` times at `dt`.
   void Run(int frames, float dt = 1.0f / 60.0f);
 
-  static platform::DateTime StartTime() { return platform::DateTime::FromCivil(2026, 3, 5, 14, 7, 9); }
+  static platform::DateTime StartTime() {
+    return platform::DateTime::FromCivil(2026, 3, 5, 14, 7, 9);
+  }
 
   std::unique_ptr<platform::Scene> scene;
 };

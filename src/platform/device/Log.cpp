@@ -31,11 +31,23 @@ void Log::Write(LogLevel level, const std::string& text) {
   if (state->echo) *state->echo << "[" << LogLevelName(level) << "] " << text << '\n';
 }
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
-const std::vector<LogLine>& Log::Lines() { return state->lines; }
-void Log::Clear() { state->lines.clear(); }
-void Log::EchoTo(std::ostream* stream) { state->echo = stream; }
+void Log::Info(const std::string& text) {
+  Write(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+  Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+  Write(LogLevel::Error, text);
+}
+const std::vector<LogLine>& Log::Lines() {
+  return state->lines;
+}
+void Log::Clear() {
+  state->lines.clear();
+}
+void Log::EchoTo(std::ostream* stream) {
+  state->echo = stream;
+}
 
 }  // namespace platform

@@ -9,7 +9,9 @@ constexpr std::uint64_t kDefaultSeed = 0x5eed'c17f'5eedULL;
 ClassWide<std::uint64_t> stateWord(kDefaultSeed);
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { *stateWord = seed; }
+void Random::InitState(std::uint64_t seed) {
+  *stateWord = seed;
+}
 
 // splitmix64: small, fast and the same everywhere.
 std::uint64_t Random::Next() {

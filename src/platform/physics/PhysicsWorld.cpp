@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/HookGuard.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HookGuard.h"
 
 namespace platform {
 

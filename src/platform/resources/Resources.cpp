@@ -25,8 +25,12 @@ std::shared_ptr<Asset> LoadFile(const std::filesystem::path& file) {
 }
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { state->root = std::move(root); }
-const std::filesystem::path& Resources::root() { return state->root; }
+void Resources::SetRoot(std::filesystem::path root) {
+  state->root = std::move(root);
+}
+const std::filesystem::path& Resources::root() {
+  return state->root;
+}
 
 void Resources::AddBinary(const std::string& path, std::vector<std::uint8_t> bytes) {
   state->registered[path] = std::make_shared<BinaryAsset>(std::move(bytes));
@@ -47,6 +51,8 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
   return LoadFile(state->root / (path + ".bytes"));
 }
 
-std::size_t Resources::loadCount() { return state->loads; }
+std::size_t Resources::loadCount() {
+  return state->loads;
+}
 
 }  // namespace platform

@@ -56,7 +56,9 @@ void Behaviour::CancelInvoke(const std::string& name) {
   gameObject().scene().invocations().Cancel(*this, name);
 }
 
-void Behaviour::CancelInvoke() { gameObject().scene().invocations().CancelAll(*this); }
+void Behaviour::CancelInvoke() {
+  gameObject().scene().invocations().CancelAll(*this);
+}
 
 bool Behaviour::IsInvoking(const std::string& name) const {
   return gameObject().scene().invocations().IsScheduled(*this, name);
@@ -71,12 +73,16 @@ RoutineId Behaviour::StartCoroutine(Routine routine, std::string name) {
   return gameObject().scene().routines().Start(*this, std::move(routine), std::move(name));
 }
 
-void Behaviour::StopCoroutine(RoutineId id) { gameObject().scene().routines().Stop(id); }
+void Behaviour::StopCoroutine(RoutineId id) {
+  gameObject().scene().routines().Stop(id);
+}
 
 void Behaviour::StopCoroutine(const std::string& name) {
   gameObject().scene().routines().Stop(*this, name);
 }
 
-void Behaviour::StopAllCoroutines() { gameObject().scene().routines().StopAll(*this); }
+void Behaviour::StopAllCoroutines() {
+  gameObject().scene().routines().StopAll(*this);
+}
 
 }  // namespace platform

@@ -13,7 +13,9 @@ namespace {
 ClassWide<Scene*> activeScene(nullptr);
 }
 
-Scene::Scene() { *activeScene = this; }
+Scene::Scene() {
+  *activeScene = this;
+}
 
 Scene::~Scene() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -23,7 +25,9 @@ Scene::~Scene() {
   if (*activeScene == this) *activeScene = nullptr;
 }
 
-Scene* Scene::Active() { return *activeScene; }
+Scene* Scene::Active() {
+  return *activeScene;
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
@@ -66,7 +70,9 @@ void Scene::Destroy(Component& component) {
   destroyQueued_ = true;
 }
 
-Scene::Construction::Construction(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
+Scene::Construction::Construction(Scene& scene) : scene_(scene) {
+  ++scene_.constructionDepth_;
+}
 
 Scene::Construction::~Construction() {
   if (--scene_.constructionDepth_ > 0) return;

@@ -41,7 +41,9 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+  return EulerFromQuat(localRotation);
+}
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   localRotation = QuatFromEuler(degrees);
 }
@@ -73,8 +75,12 @@ void Transform::setRotation(const glm::quat& world) {
   localRotation = p ? glm::inverse(p->rotation()) * world : world;
 }
 
-glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(QuatFromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+  return EulerFromQuat(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+  setRotation(QuatFromEuler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
   const glm::mat4 m = localToWorldMatrix();

@@ -12,6 +12,8 @@ void MemoryStore::Set(const std::string& key, StoredValue value) {
   values_.insert_or_assign(key, std::move(value));
 }
 
-bool MemoryStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool MemoryStore::HasKey(const std::string& key) const {
+  return values_.contains(key);
+}
 
 }  // namespace platform

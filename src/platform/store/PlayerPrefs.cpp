@@ -6,8 +6,9 @@
 namespace platform {
 
 namespace {
-ClassWideMade<std::unique_ptr<KeyValueStore>> current(
-    [] { return std::unique_ptr<KeyValueStore>(std::make_unique<MemoryStore>()); });
+ClassWideMade<std::unique_ptr<KeyValueStore>> current([] {
+  return std::unique_ptr<KeyValueStore>(std::make_unique<MemoryStore>());
+});
 
 template <class T>
 T Read(const std::string& key, const T& defaultValue) {
@@ -27,15 +28,27 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Read<std::string>(key, defaultValue);
 }
-void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) { (*current)->Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { (*current)->Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
+  (*current)->Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  (*current)->Set(key, value);
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
   (*current)->Set(key, value);
 }
-bool PlayerPrefs::HasKey(const std::string& key) { return (*current)->HasKey(key); }
-void PlayerPrefs::Save() { (*current)->Commit(); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+  return (*current)->HasKey(key);
+}
+void PlayerPrefs::Save() {
+  (*current)->Commit();
+}
 
-void PlayerPrefs::Use(std::unique_ptr<KeyValueStore> store) { *current = std::move(store); }
-KeyValueStore& PlayerPrefs::store() { return **current; }
+void PlayerPrefs::Use(std::unique_ptr<KeyValueStore> store) {
+  *current = std::move(store);
+}
+KeyValueStore& PlayerPrefs::store() {
+  return **current;
+}
 
 }  // namespace platform

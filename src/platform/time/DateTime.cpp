@@ -42,8 +42,12 @@ Civil CivilFromDays(std::int64_t z) {
   return {static_cast<int>(y + (m <= 2)), m, d};
 }
 
-Civil CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / kTicksPerDay - kEpochDays); }
-std::int64_t TickOfDay(std::int64_t ticks) { return ticks % kTicksPerDay; }
+Civil CivilOf(std::int64_t ticks) {
+  return CivilFromDays(ticks / kTicksPerDay - kEpochDays);
+}
+std::int64_t TickOfDay(std::int64_t ticks) {
+  return ticks % kTicksPerDay;
+}
 
 DateTime SystemLocalNow() {
   using namespace std::chrono;
@@ -72,9 +76,15 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
   return {seconds * TimeSpan::kTicksPerSecond + millisecond * 10'000LL};
 }
 
-int DateTime::year() const { return CivilOf(ticks).year; }
-int DateTime::month() const { return static_cast<int>(CivilOf(ticks).month); }
-int DateTime::day() const { return static_cast<int>(CivilOf(ticks).day); }
+int DateTime::year() const {
+  return CivilOf(ticks).year;
+}
+int DateTime::month() const {
+  return static_cast<int>(CivilOf(ticks).month);
+}
+int DateTime::day() const {
+  return static_cast<int>(CivilOf(ticks).day);
+}
 int DateTime::hour() const {
   return static_cast<int>(TickOfDay(ticks) / (TimeSpan::kTicksPerSecond * 3600));
 }
@@ -124,7 +134,9 @@ void Clock::Set(std::function<DateTime()> source) {
   clock->source = std::move(source);
 }
 
-void Clock::Freeze(DateTime now) { clock->frozen = now; }
+void Clock::Freeze(DateTime now) {
+  clock->frozen = now;
+}
 
 void Clock::Advance(TimeSpan span) {
   clock->frozen = Now() + span;

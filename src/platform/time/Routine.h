@@ -15,8 +15,8 @@ using RoutineId = std::uint64_t;
 class Routine {
  public:
   struct promise_type {
-    double wakeAt = 0.0;          // game time at which the wait ends
-    std::int64_t wakeFrame = 0;   // or the frame at which it ends
+    double wakeAt = 0.0;         // game time at which the wait ends
+    std::int64_t wakeFrame = 0;  // or the frame at which it ends
     std::exception_ptr failure;
 
     Routine get_return_object() {

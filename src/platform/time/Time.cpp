@@ -18,10 +18,18 @@ ClassWide<Clockwork> clockwork;
 constexpr float kSmoothing = 0.2f;
 }  // namespace
 
-float Time::deltaTime() { return clockwork->delta; }
-float Time::smoothDeltaTime() { return clockwork->smooth; }
-double Time::time() { return clockwork->time; }
-std::int64_t Time::frameCount() { return clockwork->frames; }
+float Time::deltaTime() {
+  return clockwork->delta;
+}
+float Time::smoothDeltaTime() {
+  return clockwork->smooth;
+}
+double Time::time() {
+  return clockwork->time;
+}
+std::int64_t Time::frameCount() {
+  return clockwork->frames;
+}
 
 void Time::Advance(float dt) {
   clockwork->delta = dt;

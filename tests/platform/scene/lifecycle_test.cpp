@@ -16,7 +16,8 @@ using platform::Ref;
 // Writes every hook it receives, prefixed with its label, into a shared list.
 class Recorder : public Behaviour {
  public:
-  Recorder(std::vector<std::string>& out, std::string label) : out_(out), label_(std::move(label)) {}
+  Recorder(std::vector<std::string>& out, std::string label)
+      : out_(out), label_(std::move(label)) {}
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
@@ -48,8 +49,8 @@ TEST_F(Lifecycle, HooksRunInEngineOrderAcrossObjectsAndComponents) {
                           "b1.OnEnable"}));
   log.clear();
   Run(1);
-  EXPECT_EQ(log, (Strings{"a1.Start", "a2.Start", "b1.Start", "a1.Update", "a2.Update",
-                          "b1.Update", "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate"}));
+  EXPECT_EQ(log, (Strings{"a1.Start", "a2.Start", "b1.Start", "a1.Update", "a2.Update", "b1.Update",
+                          "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ObjectCreatedInactiveWakesAtFirstActivation) {
@@ -86,9 +87,8 @@ TEST_F(Lifecycle, ConstructionHoldsAwakeUntilFieldsAreSet) {
     int seenInAwake = -1;
     void Awake() override { seenInAwake = value; }
   };
-  platform::Template recipe{"thing", [](GameObject& root) {
-                              root.AddComponent<Configured>().value = 7;
-                            }};
+  platform::Template recipe{"thing",
+                            [](GameObject& root) { root.AddComponent<Configured>().value = 7; }};
   GameObject& made = scene->Instantiate(recipe);
   EXPECT_EQ(made.name(), "thing");
   EXPECT_EQ(made.GetComponent<Configured>()->seenInAwake, 7);
@@ -140,8 +140,8 @@ TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
   log.clear();
   scene->Destroy(first);
   Run(1);
-  EXPECT_EQ(log, (Strings{"first.OnDisable", "second.Update", "second.LateUpdate",
-                          "first.OnDestroy"}));
+  EXPECT_EQ(log,
+            (Strings{"first.OnDisable", "second.Update", "second.LateUpdate", "first.OnDestroy"}));
   EXPECT_EQ(o.behaviours().size(), 1u);
 }
 
