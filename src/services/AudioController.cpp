@@ -1,0 +1,34 @@
+#include "services/AudioController.h"
+
+#include "core/StoreKeys.h"
+#include "platform/ClassWide.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace {
+platform::ClassWide<platform::Ref<AudioController>> instances;
+}
+
+AudioController* AudioController::Instances() {
+  return instances->get();
+}
+
+void AudioController::Start() {
+  *instances = platform::Ref<AudioController>(this);
+  Init();
+}
+
+void AudioController::Init() {
+  if (platform::PlayerPrefs::GetString(StoreKeys::IsAudioOnOff, "on") == "on") {
+    OpenAudio();
+  } else {
+    CloseAudio();
+  }
+}
+
+void AudioController::OpenAudio() {
+  if (MainSource) MainSource->setEnabled(true);
+}
+
+void AudioController::CloseAudio() {
+  if (MainSource) MainSource->setEnabled(false);
+}

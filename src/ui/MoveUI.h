@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tween.h"
+
+// One rising popup text: after a delay it flies to the end point, shrinks and
+// fades, then removes itself.
+class MoveUI : public platform::Behaviour {
+ public:
+  platform::Ref<platform::GameObject> EndPosition;
+  float Speed = 1.0f;                             // seconds of the flight
+  float DeltayPlay = 0.0f;                        // seconds before it
+  std::vector<std::function<void()>> OnComplete;  // called when the flight ends
+  platform::Tween tweener;
+
+  void StartAnim(const std::string& coinsUpCount, platform::Transform& endPos, float speed,
+                 float deltayPlay);
+
+ private:
+  void Land();
+
+  platform::Tween scaleTween_;
+  platform::Tween fadeTween_;
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/device/Input.h"
+#include "platform/outside/SimulatedAdNetwork.h"
+#include "platform/ui/Button.h"
+#include "services/VessaHelper.h"
+#include "support/Fresh.h"
+#include "ui/BackButton.h"
+#include "ui/IsVedioReady.h"
+
+namespace {
+
+using platform::Button;
+using platform::GameObject;
+using platform::Input;
+using platform::KeyCode;
+
+class SmallWidgets : public testing_support::Fresh {
+ protected:
+  // One frame of the loop.
+  void Frame(float dt = 0.25f) {
+    Input::BeginFrame();
+    scene->Step(dt);
+  }
+  void PressBack() { Input::QueueKey(KeyCode::Escape, true); }
+  void ReleaseBack() { Input::QueueKey(KeyCode::Escape, false); }
+};
+
+TEST_F(SmallWidgets, TheBackKeyPressesTheCloseButtonOfAnOpenPopupAsATapWould) {
+  GameObject& popup = scene->CreateObject("ExitPopup");
+  GameObject& close = scene->CreateObject("Close", &popup);
+  Button& button = close.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] {
+    ++clicks;
+    popup.SetActive(false);
+  });
+  close.AddComponent<BackButton>();
+  Frame();
+  EXPECT_EQ(clicks, 0);
+
+  PressBack();
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(popup.activeSelf());
+
+  // A key held down presses once.
+  popup.SetActive(true);
+  Frame();
+  Frame();
+  ReleaseBack();
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(popup.activeSelf());
+}
+
+TEST_F(SmallWidgets, TheBackKeyDoesNothingToAButtonThatIsNotInteractable) {
+  GameObject& close = scene->CreateObject("Close");
+  Button& button = close.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  BackButton& back = close.AddComponent<BackButton>();
+  button.interactable = false;
+  PressBack();
+  Frame();
+  back.OnBack();
+  EXPECT_EQ(clicks, 0);
+  button.interactable = true;
+  back.OnBack();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SmallWidgets, VideoButtonsAreInteractableExactlyWhileAVideoIsReady) {
+  std::vector<Button*> buttons;
+  for (const char* name : {"MinuteReward", "SpeedReward"}) {
+    GameObject& object = scene->CreateObject(name);
+    buttons.push_back(&object.AddComponent<Button>());
+    object.AddComponent<IsVedioReady>();
+  }
+  auto interactable = [&] {
+    std::vector<bool> states;
+    for (Button* button : buttons) states.push_back(button->interactable);
+    return states;
+  };
+  platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
+  VessaHelper::RegisterAdEvents();
+  VessaHelper::Vessa_InitGameInitSDK();
+  Frame();
+  EXPECT_EQ(interactable(), (std::vector<bool>{false, false}));
+
+  for (int frame = 0; frame < 8; ++frame) Frame();  // the first video loads in two seconds
+  EXPECT_EQ(interactable(), (std::vector<bool>{true, true}));
+
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  Frame();
+  EXPECT_EQ(interactable(), (std::vector<bool>{false, false}));
+  network.CloseShowing();
+  Frame();
+  EXPECT_EQ(interactable(), (std::vector<bool>{false, false}));  // the next one is loading
+}
+
+}  // namespace
