@@ -9,6 +9,7 @@
 #include "content/GameScene.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
+#include "platform/outside/EventLogAnalytics.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
@@ -103,10 +104,13 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
   platform::ResetClassWideState();
   try {
+    if (settings.userSave) settings.save = platform::SqliteStore::DefaultPath();
     if (settings.save) {
       platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*settings.save));
-    } else if (settings.userSave) {
-      platform::PlayerPrefs::Use(platform::SqliteStore::OpenDefault());
+      // The analytics event log lives next to the save file.
+      std::filesystem::path events = *settings.save;
+      events.replace_filename(settings.save->stem().string() + "-events.jsonl");
+      platform::EventLogAnalytics::Current().SetLogPath(events);
     }
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';

@@ -11,7 +11,10 @@
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "services/SafeAreaController.h"
+#include "services/VessaHelper.h"
 #include "tables/DataController.h"
+#include "ui/FlyAniController.h"
 
 namespace {
 platform::ClassWide<platform::Ref<Controller>> instances;
@@ -33,8 +36,12 @@ void Controller::Awake() {
 void Controller::Init() {
   using Step = std::pair<const char*, std::function<void()>>;
   const Step steps[] = {
+      {"registering the ad events", [] { VessaHelper::RegisterAdEvents(); }},
+      {"starting the ad and analytics services", [] { VessaHelper::Vessa_InitGameInitSDK(); }},
       {"loading the tables", [] { DataController::Instance().Init(); }},
+      {"placing the coin burst", [] { FlyAniController::Instance().Init(); }},
       {"checking the offline reward", [] { MainPanelController::Instance().Init(); }},
+      {"fitting the safe area", [] { SafeAreaController::Instance().Inits(); }},
   };
   // A step that fails stops the sequence: every later step relies on it.
   for (const auto& [what, run] : steps) {
