@@ -3,14 +3,27 @@
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
 #include "core/MainPanelController.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/GameObject.h"
+#include "services/ScenesManager.h"
 #include "tables/DataController.h"
+#include "ui/FlyAniController.h"
 
 void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
   if (collision.gameObject.tag != "Car") return;
-  // The "x2" fly-ups and the world's celebration effect are wired in with their owners.
-  const float multiple = CountdownTimeController::Off() ? 2.0f : 1.0f;
+  const bool doubled = CountdownTimeController::Off();
+  ScenesManager* world = ScenesManager::Instances();
+  if (doubled && world) {
+    for (int i = 0; i < 4; ++i)
+      FlyAniController::Instance().ShowCoinsUpAnim("x2", world->CoineRoot);
+  }
+  const float multiple = doubled ? 2.0f : 1.0f;
+  if (world) {
+    if (auto* celebration = world->gameObject().GetComponent<platform::ParticleEffect>()) {
+      celebration->Play();
+    }
+  }
   // Keyed by the speed level: the bonus grows with the city's speed.
   const int speedLv = MainPanelController::Instance().m_iSpeedLv();
   const float bonus = multiple * DataController::Instance().ToolsDataList.at(speedLv).BasePrice;

@@ -8,6 +8,7 @@
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
+#include "ui/MainPanel.h"
 
 using platform::PlayerPrefs;
 
@@ -19,8 +20,12 @@ platform::ClassWide<bool> isCurrentPanel(false);
 constexpr int kUpgradeLevelLimit = 20;
 }  // namespace
 
-MainPanelController& MainPanelController::Instance() { return instance.get(); }
-bool& MainPanelController::IsCurrentPanel() { return *isCurrentPanel; }
+MainPanelController& MainPanelController::Instance() {
+  return instance.get();
+}
+bool& MainPanelController::IsCurrentPanel() {
+  return *isCurrentPanel;
+}
 
 int MainPanelController::ReadLevel(const char* prefix, int& cache) {
   cache = PlayerPrefs::GetInt(StoreKeys::WorldKey(prefix), 1);
@@ -33,11 +38,15 @@ void MainPanelController::WriteLevel(const char* prefix, int& cache, int value) 
   PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix), cache);
 }
 
-int MainPanelController::m_iToolsLv() { return ReadLevel(StoreKeys::ToolsLvPrefix, m_itoolslv); }
+int MainPanelController::m_iToolsLv() {
+  return ReadLevel(StoreKeys::ToolsLvPrefix, m_itoolslv);
+}
 void MainPanelController::m_iToolsLv(int value) {
   WriteLevel(StoreKeys::ToolsLvPrefix, m_itoolslv, value);
 }
-int MainPanelController::m_iSpeedLv() { return ReadLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv); }
+int MainPanelController::m_iSpeedLv() {
+  return ReadLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv);
+}
 void MainPanelController::m_iSpeedLv(int value) {
   WriteLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv, value);
 }
@@ -64,14 +73,22 @@ float MainPanelController::LevelUpProgress() {
                   CoinsController::Instance().TempCoins() / static_cast<float>(level.LvExperience));
 }
 
-void MainPanelController::Init() { OfflineRewaedChecked(); }
+void MainPanelController::Init() {
+  OfflineRewaedChecked();
+}
 
 void MainPanelController::OfflineRewaedChecked() {
   TimerSpans& spans = TimerSpans::Instances();
   const double away =
       spans.TimerDuration(spans.GetDateTime(StoreKeys::OfflineRewardDataTime)).TotalSeconds();
   // Rows come in ascending id and so ascending Timer: the last one exceeded wins.
+  bool chosen = false;
   for (const auto& [id, row] : DataController::Instance().OfflineRewardDataList) {
-    if (away > static_cast<double>(row.Timer)) m_iofflinerewaed = row;
+    if (away > static_cast<double>(row.Timer)) {
+      m_iofflinerewaed = row;
+      chosen = true;
+    }
   }
+  if (!chosen) return;
+  if (MainPanel* panel = MainPanel::Instance()) panel->OpenOfflineRewaedPopup();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/SharedTypes.h"
+#include "platform/scene/Behaviour.h"
+#include "ui/FlyAniController.h"
+
+// On each world root: which world the root belongs to and where its rising
+// coin texts appear. The root also carries the world's celebration effect.
+// The manager whose root became active last is the current world's.
+class ScenesManager : public platform::Behaviour {
+ public:
+  // Never cleared: while every root is inactive it still names the last world shown.
+  static ScenesManager* Instances();
+
+  SecenesType secenesType = SecenesType::None;
+  CoinAnchors CoineRoot;
+
+  void OnEnable() override;
+};

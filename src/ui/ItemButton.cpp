@@ -1,0 +1,180 @@
+#include "ui/ItemButton.h"
+
+#include <string>
+
+#include "city/CitysGarbageManager.h"
+#include "city/CitysObjTools.h"
+#include "city/VenueUpLvManager.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "core/StoreKeys.h"
+#include "platform/scene/Scene.h"
+#include "services/VessaHelper.h"
+#include "tables/DataController.h"
+
+namespace {
+
+// What differs between the three kinds: their level, its price row and the
+// id of their analytics events.
+struct Kind {
+  const char* eventPrefix;
+  int (MainPanelController::*level)();
+  void (MainPanelController::*setLevel)(int);
+  float (*price)(int level);
+};
+
+const Kind kTools{
+    "world1_tools_lv", &MainPanelController::m_iToolsLv, &MainPanelController::m_iToolsLv,
+    [](int level) { return DataController::Instance().ToolsDataList.at(level).LvPice; }};
+const Kind kSpeed{
+    "world1_speed_lv", &MainPanelController::m_iSpeedLv, &MainPanelController::m_iSpeedLv,
+    [](int level) { return DataController::Instance().CitySpeedDataList.at(level).LvPice; }};
+const Kind kGarbage{
+    "world1_garbage_lv", &MainPanelController::m_iGarbagelv, &MainPanelController::m_iGarbagelv,
+    [](int level) { return DataController::Instance().GarbageDataList.at(level).LvPice; }};
+
+const Kind* KindOf(ItemType type) {
+  switch (type) {
+    case ItemType::m_iToolslv:
+      return &kTools;
+    case ItemType::m_iSpeedlv:
+      return &kSpeed;
+    case ItemType::m_iGarbagelv:
+      return &kGarbage;
+  }
+  return nullptr;
+}
+
+MainPanelController& Progress() {
+  return MainPanelController::Instance();
+}
+
+int LevelOf(const Kind& kind) {
+  return (Progress().*kind.level)();
+}
+
+bool AtMaxLevel(int level) {
+  return static_cast<float>(level) == Progress().m_iCurrentMaxLevel();
+}
+
+// The floating coin amounts of the pickups show the old tool income.
+void ClearFloatingNumbers() {
+  CitysObjTools* city = CitysObjTools::Instances();
+  if (!city) return;
+  for (const auto& number : city->NumberListPool) {
+    if (number) number->scene().Destroy(*number);
+  }
+  city->NumberListPool.clear();
+}
+
+void SpeedUpCharacter(int speedLevel) {
+  CitysObjTools* city = CitysObjTools::Instances();
+  if (!city) return;
+  const int entry = Progress().m_iToolsLv() - 1;
+  if (entry < 0 || static_cast<std::size_t>(entry) >= city->PlayerAnim.size()) return;
+  platform::Animator* character = city->PlayerAnim[static_cast<std::size_t>(entry)].get();
+  if (!character) return;
+  character->speed = DataController::Instance().CitySpeedDataList.at(speedLevel).CitySpeeds + 1.0f;
+}
+
+// Each tile's list still holds the items of the level just reached: show
+// them, then list the ones the next level brings.
+void ShowNewGarbage() {
+  CitysObjTools* city = CitysObjTools::Instances();
+  if (!city) return;
+  for (const auto& tile : city->CitysListPool) {
+    if (!tile) continue;
+    auto* garbage = tile->GetComponent<CitysGarbageManager>();
+    if (!garbage) continue;
+    for (const auto& item : garbage->citysGarbageItems) {
+      if (item) item->OnPlayLvParticleSystem();
+    }
+    garbage->Filtrate();
+  }
+}
+
+}  // namespace
+
+void ItemButton::Update() {
+  RefreshStaticUI(itemType);
+}
+
+void ItemButton::Init() {
+  RefreshLevelUp(itemType);
+  RefreshPrice(itemType);
+}
+
+void ItemButton::RefreshLevelUp(ItemType _itemType) {
+  if (const Kind* kind = KindOf(_itemType)) ShowLevel(LevelOf(*kind));
+}
+
+float ItemButton::RefreshPrice(ItemType _itemType) {
+  const Kind* kind = KindOf(_itemType);
+  if (!kind) return 0;
+  const int level = LevelOf(*kind);
+  const float price = kind->price(level);
+  if (LvPrice) {
+    LvPrice->text = AtMaxLevel(level) ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price);
+  }
+  return price;
+}
+
+void ItemButton::OnClickButton() {
+  if (animator) animator->Play("LevelUpButton");
+  LevelUpClick(itemType);
+}
+
+void ItemButton::LevelUpClick(ItemType _itemType) {
+  const Kind* kind = KindOf(_itemType);
+  if (!kind) return;
+  const int level = LevelOf(*kind);
+  if (level == 1) VessaHelper::Vessa_EventStatistics(std::string(kind->eventPrefix) + "1");
+  const float balance = CoinsController::Instance().Coins();
+  const float price = RefreshPrice(_itemType);
+  // The balance must stay above zero after paying.
+  if (balance - price <= 0 || AtMaxLevel(level)) return;
+  const int next = level + 1;
+  (Progress().*kind->setLevel)(next);
+  switch (_itemType) {
+    case ItemType::m_iToolslv:
+      ShowLevel(next);
+      if (VenueUpLvManager* venue = VenueUpLvManager::Instances()) {
+        venue->UpgradeItems(venueType::character);
+      }
+      Deduct(_itemType, price);
+      ClearFloatingNumbers();
+      break;
+    case ItemType::m_iSpeedlv:
+      SpeedUpCharacter(next);
+      ShowLevel(next);
+      Deduct(_itemType, price);
+      break;
+    case ItemType::m_iGarbagelv:
+      ShowLevel(next);
+      Deduct(_itemType, price);
+      ShowNewGarbage();
+      break;
+  }
+  if (StoreKeys::CurrentWorld() == SecenesTypeName(SecenesType::World_1)) {
+    VessaHelper::Vessa_EventStatistics(kind->eventPrefix + std::to_string(next));
+  }
+}
+
+void ItemButton::RefreshStaticUI(ItemType _itemType) {
+  const Kind* kind = KindOf(_itemType);
+  if (!kind) return;
+  const float balance = CoinsController::Instance().Coins();
+  const float price = RefreshPrice(_itemType);
+  if (!NoColorbg) return;
+  const bool grey = balance - price <= 0 || AtMaxLevel(LevelOf(*kind));
+  NoColorbg->material = grey ? NoColor : std::string();
+}
+
+void ItemButton::ShowLevel(int level) {
+  if (LvText) LvText->text = "Lv." + std::to_string(level);
+}
+
+void ItemButton::Deduct(ItemType _itemType, float price) {
+  RefreshPrice(_itemType);
+  CoinsController::Instance().DecreaseCoins(price, true);
+}

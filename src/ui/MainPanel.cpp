@@ -1,0 +1,306 @@
+#include "ui/MainPanel.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "city/CitysOrnamentlsManager.h"
+#include "city/CitysTimeCountDown.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "core/StoreKeys.h"
+#include "core/TimerSpans.h"
+#include "platform/ClassWide.h"
+#include "platform/device/Application.h"
+#include "platform/device/Input.h"
+#include "platform/fx/Animator.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
+#include "services/HapticFeedbackController.h"
+#include "services/ScenesController.h"
+#include "services/VessaHelper.h"
+#include "tables/DataController.h"
+#include "ui/ChangeScenariosWin.h"
+#include "ui/FlyAniController.h"
+#include "ui/ItemButton.h"
+
+namespace {
+
+platform::ClassWide<platform::Ref<MainPanel>> instance;
+
+constexpr int kDecorationMaxLevel = 5;
+constexpr int kNewWorldLevel = 15;  // the level that unlocks the first new world
+constexpr int kPayoutFlyCount = 100;
+
+MainPanelController& Progress() {
+  return MainPanelController::Instance();
+}
+
+const LevelUpData& CurrentLevelRow() {
+  return DataController::Instance().levelUpDatas.at(Progress().m_iCurrentLevelUp());
+}
+
+platform::GameObject* SecondChild(const platform::Ref<platform::Button>& button) {
+  if (!button) return nullptr;
+  const auto& children = button->gameObject().children();
+  return children.size() > 1 ? children[1] : nullptr;
+}
+
+void SetSecondChildActive(const platform::Ref<platform::Button>& button, bool active) {
+  if (platform::GameObject* child = SecondChild(button)) child->SetActive(active);
+}
+
+void SetPopup(const platform::Ref<platform::GameObject>& popup, bool open) {
+  MainPanelController::IsCurrentPanel() = open;
+  if (popup) popup->SetActive(open);
+}
+
+// A float as the shortest text that reads back as it: 100 -> "100".
+std::string NumberText(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+}  // namespace
+
+MainPanel* MainPanel::Instance() {
+  if (!*instance) {
+    if (platform::Scene* scene = platform::Scene::Active()) {
+      *instance = platform::Ref<MainPanel>(scene->FindObjectOfType<MainPanel>(true));
+    }
+  }
+  return instance->get();
+}
+
+void MainPanel::Awake() {
+  *instance = platform::Ref<MainPanel>(this);
+}
+
+void MainPanel::OnEnable() {
+  vedioCallBack_ =
+      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+}
+
+void MainPanel::OnDisable() {
+  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
+}
+
+void MainPanel::Start() {
+  ShowLevel();
+  const SecenesType world = ScenesController::StoredWorld();
+  if (world != SecenesType::None) ChangeWord(world);
+}
+
+void MainPanel::Update() {
+  RefreshProgress();
+  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) &&
+      !MainPanelController::IsCurrentPanel()) {
+    OpenExitPopup();
+  }
+  SetSecondChildActive(OrnamentalBtn, DetectionRedPoints(Ornamental::bus) ||
+                                          DetectionRedPoints(Ornamental::streetlamp));
+}
+
+glm::vec3 MainPanel::CoinsAnimPosition() const {
+  return CoinsAnimPoint ? CoinsAnimPoint->transform().position() : glm::vec3(0.0f);
+}
+
+float MainPanel::m_getPercent() {
+  return Progress().LevelUpProgress();
+}
+
+void MainPanel::RefreshProgress() {
+  const float p = m_getPercent();
+  if (processImg) processImg->setFillAmount(p);
+  if (processText) {
+    processText->text = std::to_string(static_cast<int>(p * 100.0f)) + " / " +
+                        NumberText(Progress().m_iProgressMaxNumber());
+  }
+  if (!LvUpButton) return;
+  const bool claimable = p == 1.0f && static_cast<float>(Progress().m_iCurrentLevelUp()) <
+                                          Progress().m_ICurrentLevelUpMax();
+  if (auto* animator = LvUpButton->gameObject().GetComponent<platform::Animator>()) {
+    animator->setEnabled(claimable);
+  }
+  SetSecondChildActive(LvUpButton, claimable);
+  if (!claimable) LvUpButton->transform().localScale = glm::vec3(1.0f);
+  LvUpButton->interactable = claimable;
+}
+
+void MainPanel::LvUpClicks(int multiple) {
+  if (multiple >= 2) {
+    VessaHelper::Vessa_PlayVideoAD(WatchVedioType::ThreReward);
+    return;
+  }
+  VessaHelper::Vessa_EventStatistics("Interstitial_levelup");
+  VessaHelper::Vessa_PopAD();
+  LvUpPercentCall(multiple);
+}
+
+void MainPanel::OnVedioCallBack(WatchVedioType vedioType) {
+  if (vedioType != WatchVedioType::ThreReward) return;
+  VessaHelper::Vessa_EventStatistics("rewardvideo_levelup");
+  LvUpPercentCall(3);
+  CloseUpgradePopup();
+  VessaHelper::Vessa_GetVideoAD();
+}
+
+void MainPanel::LvUpPercentCall(int _multiple) {
+  const int level = Progress().m_iCurrentLevelUp();
+  // The highest level has nothing to rise to: a claim left open there pays nothing.
+  if (static_cast<float>(level) >= Progress().m_ICurrentLevelUpMax()) return;
+  if (m_getPercent() != 1.0f) return;
+  if (level == 1) VessaHelper::Vessa_EventStatistics("level1");
+  CoinsController& wallet = CoinsController::Instance();
+  wallet.TempCoins(0);
+  if (processImg) processImg->setFillAmount(0);
+  // The multiple picks the column; it is not a factor.
+  const LevelUpData& row = CurrentLevelRow();
+  const std::int64_t reward = _multiple < 2 ? row.LvExpectedReward : row.LvRewardTimes;
+  wallet.IncreaseCoins(static_cast<float>(reward), true);
+  FlyAniController::Instance().ShowCoinsAnim(CoinsAnimPosition(), kPayoutFlyCount);
+  const int next = level + 1;
+  Progress().m_iCurrentLevelUp(next);
+  ShowLevel();
+  VessaHelper::Vessa_EventStatistics("level" + std::to_string(next));
+  SetSecondChildActive(ChangeScenarBtn, next == kNewWorldLevel);
+}
+
+bool MainPanel::DetectionRedPoints(Ornamental ornamental) {
+  CitysOrnamentlsManager* decorations = CitysOrnamentlsManager::Instances();
+  if (!decorations) return false;
+  const int busLv = decorations->GetCurrentItemsLv(Ornamental::bus);
+  const int streetlampLv = decorations->GetCurrentItemsLv(Ornamental::streetlamp);
+  if (busLv >= kDecorationMaxLevel && streetlampLv >= kDecorationMaxLevel) return false;
+  const DataController& tables = DataController::Instance();
+  float price = 0;
+  if (ornamental == Ornamental::bus) {
+    price = tables.BusDataList.at(busLv).LvPice;
+  } else if (ornamental == Ornamental::streetlamp) {
+    price = tables.StreetlampDataList.at(streetlampLv).LvPice;
+  } else {
+    return false;
+  }
+  return CoinsController::Instance().Coins() - price >= 0;
+}
+
+void MainPanel::InitMainPanel() {
+  if (!Root) return;
+  for (ItemButton* button : Root->GetComponentsInChildren<ItemButton>()) {
+    button->RefreshLevelUp(button->itemType);
+    button->RefreshPrice(button->itemType);
+  }
+}
+
+void MainPanel::ChangeWord(SecenesType world) {
+  if (ScenesController* scenes = ScenesController::Instance()) scenes->ChangeScenarios(world);
+  if (ChangeScenariosWin* popup = ChangeScenariosWin::Instance()) popup->RefreshUIState(world);
+}
+
+void MainPanel::ChangeWord_1() {
+  ChangeWord(SecenesType::World_1);
+}
+void MainPanel::ChangeWord_2() {
+  ChangeWord(SecenesType::World_2);
+}
+void MainPanel::ChangeWord_3() {
+  ChangeWord(SecenesType::World_3);
+}
+void MainPanel::ChangeWord_4() {
+  ChangeWord(SecenesType::World_4);
+}
+
+void MainPanel::AllCarsSpeedOpen() {
+  if (platform::PlayerPrefs::GetString(StoreKeys::IsVibrationOnOff, "on") == "on") {
+    HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);
+  }
+  if (CitysTimeCountDown* boost = CitysTimeCountDown::Instances()) {
+    boost->StartCarsSpeedOpen(fireworksType::white);
+  }
+}
+
+void MainPanel::OnRequestAd() {
+  VessaHelper::Vessa_GetVideoAD();
+}
+
+void MainPanel::OnPlayAd() {
+  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward);
+}
+
+void MainPanel::QuitGame() {
+  platform::Application::Quit();
+  TimerSpans::Instances().SaveDateTime(StoreKeys::OfflineRewardDataTime, platform::Clock::Now());
+}
+
+void MainPanel::ShowLevel() {
+  if (Lv) Lv->text = "LV." + std::to_string(Progress().m_iCurrentLevelUp());
+}
+
+void MainPanel::OpenVenueStandsPopUp() {
+  SetPopup(venueStandsPopUp, true);
+  // Shown again by the next frame's check while still due.
+  SetSecondChildActive(OrnamentalBtn, false);
+}
+
+void MainPanel::CloseVenueStandsPopUp() {
+  SetPopup(venueStandsPopUp, false);
+  CitysOrnamentlsManager* decorations = CitysOrnamentlsManager::Instances();
+  if (!decorations || decorations->OrnamentalPlayParticleEvent.size() == 0) return;
+  decorations->OrnamentalPlayParticleEvent.Raise();
+  decorations->OrnamentalPlayParticleEvent.Clear();
+}
+
+void MainPanel::OpenUpgradePopup() {
+  if (LvBaseCoins) {
+    LvBaseCoins->text = "+" + CoinsController::GetCoinUnitNumber(
+                                  static_cast<float>(CurrentLevelRow().LvExpectedReward));
+  }
+  SetPopup(UpgradePopup, true);
+}
+
+void MainPanel::CloseUpgradePopup() {
+  SetPopup(UpgradePopup, false);
+}
+
+void MainPanel::OpenChangeScenariosPopup() {
+  SetSecondChildActive(ChangeScenarBtn, false);
+  SetPopup(ChangeScenar, true);
+}
+
+void MainPanel::CloseChangeScenariosPopup() {
+  SetPopup(ChangeScenar, false);
+}
+
+void MainPanel::OpenSettingPopup() {
+  SetPopup(SettingPopup, true);
+}
+
+void MainPanel::CloseSettingPopup() {
+  SetPopup(SettingPopup, false);
+}
+
+void MainPanel::OpenExitPopup() {
+  SetPopup(ExitPopup, true);
+}
+
+void MainPanel::CloseExitPopup() {
+  SetPopup(ExitPopup, false);
+}
+
+void MainPanel::OpenNewGarbagePopup() {
+  SetPopup(NewGarbagePopup, true);
+}
+
+void MainPanel::CloseNewGarbagePopup() {
+  SetPopup(NewGarbagePopup, false);
+}
+
+void MainPanel::OpenOfflineRewaedPopup() {
+  SetPopup(OfflineRewaedPopup, true);
+}
+
+void MainPanel::CloseOfflineRewaedPopup() {
+  SetPopup(OfflineRewaedPopup, false);
+}

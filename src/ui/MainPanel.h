@@ -1,0 +1,88 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "core/SharedTypes.h"
+#include "platform/Event.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// The main screen: the player level and the level-up bar with its claim, the
+// popups of the main screen, the decoration and new-world indicators, the
+// back key's exit question and a few taps handed on to the city and the ads.
+class MainPanel : public platform::Behaviour {
+ public:
+  // The remembered panel, or the first one in the loaded scene, so that the
+  // start-up check finds it whichever of the two objects was built first.
+  static MainPanel* Instance();
+
+  platform::Ref<platform::GameObject> Root;  // holds the upgrade buttons
+  platform::Ref<platform::Text> Lv;
+  platform::Ref<platform::Text> processText;
+  platform::Ref<platform::Image> processImg;
+  platform::Ref<platform::GameObject> CoinsAnimPoint;
+  platform::Ref<platform::Text> LvBaseCoins;
+  // Each of these buttons has its highlight or badge as its second child.
+  platform::Ref<platform::Button> LvUpButton;
+  platform::Ref<platform::Button> ChangeScenarBtn;
+  platform::Ref<platform::Button> OrnamentalBtn;
+  platform::Ref<platform::GameObject> venueStandsPopUp;
+  platform::Ref<platform::GameObject> UpgradePopup;
+  platform::Ref<platform::GameObject> ChangeScenar;
+  platform::Ref<platform::GameObject> SettingPopup;
+  platform::Ref<platform::GameObject> ExitPopup;
+  platform::Ref<platform::GameObject> NewGarbagePopup;
+  platform::Ref<platform::GameObject> OfflineRewaedPopup;
+
+  // Where the coin burst of a payout starts.
+  glm::vec3 CoinsAnimPosition() const;
+
+  float m_getPercent();
+  void RefreshProgress();
+  void LvUpClicks(int multiple);
+  void LvUpPercentCall(int _multiple);
+  void OnVedioCallBack(WatchVedioType vedioType);
+  bool DetectionRedPoints(Ornamental ornamental);
+  void InitMainPanel();
+
+  void ChangeWord_1();
+  void ChangeWord_2();
+  void ChangeWord_3();
+  void ChangeWord_4();
+
+  void AllCarsSpeedOpen();
+  void OnRequestAd();
+  void OnPlayAd();
+  void QuitGame();
+
+  void OpenVenueStandsPopUp();
+  void CloseVenueStandsPopUp();
+  void OpenUpgradePopup();
+  void CloseUpgradePopup();
+  void OpenChangeScenariosPopup();
+  void CloseChangeScenariosPopup();
+  void OpenSettingPopup();
+  void CloseSettingPopup();
+  void OpenExitPopup();
+  void CloseExitPopup();
+  void OpenNewGarbagePopup();
+  void CloseNewGarbagePopup();
+  void OpenOfflineRewaedPopup();
+  void CloseOfflineRewaedPopup();
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  // Also runs when the object is destroyed, before it goes.
+  void OnDisable() override;
+
+ private:
+  void ChangeWord(SecenesType world);
+  void ShowLevel();
+
+  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+};
