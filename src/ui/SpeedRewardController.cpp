@@ -1,9 +1,136 @@
 #include "ui/SpeedRewardController.h"
 
+#include <cmath>
+
+#include "city/Citys.h"
+#include "city/CitysObjTools.h"
+#include "city/CitysTimeCountDown.h"
 #include "platform/ClassWide.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
+#include "services/SDKConstant.h"
+#include "services/VessaHelper.h"
 
 namespace {
+platform::ClassWide<platform::Ref<SpeedRewardController>> instances;
+platform::ClassWide<bool> isOpenClose(true);
+platform::ClassWide<bool> isOpenProcessImage(false);
+platform::ClassWide<bool> isOpenProcess(false);
 platform::ClassWide<bool> maxSpeedTag(false);
+
+constexpr float kWaitSeconds = 80;
+constexpr float kOfferSeconds = 15;
+constexpr int kSpeedTip = 1;
+}  // namespace
+
+SpeedRewardController* SpeedRewardController::Instances() {
+  return instances->get();
+}
+bool& SpeedRewardController::IsOpenClose() {
+  return *isOpenClose;
+}
+bool& SpeedRewardController::IsOpenProcessImage() {
+  return *isOpenProcessImage;
+}
+bool& SpeedRewardController::IsOpenProcess() {
+  return *isOpenProcess;
+}
+bool& SpeedRewardController::MaxSpeedTag() {
+  return *maxSpeedTag;
 }
 
-bool& SpeedRewardController::MaxSpeedTag() { return *maxSpeedTag; }
+void SpeedRewardController::Start() {
+  *instances = platform::Ref<SpeedRewardController>(this);
+}
+
+void SpeedRewardController::OnEnable() {
+  GameTime = CountDownTime;
+  IsOpenClose() = true;
+  vedioCallBack_ =
+      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+}
+
+void SpeedRewardController::OnDisable() {
+  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
+  vedioCallBack_ = 0;
+}
+
+void SpeedRewardController::Update() {
+  const bool ready = VessaHelper::Vessa_IsRewardedVideoReady();
+  if (ready) {
+    const float minutes = std::trunc(GameTime / 60.0f);
+    const float seconds = std::fmod(GameTime, 60.0f);
+    timer += platform::Time::deltaTime();
+    if (timer >= 1.0f) {
+      timer = 0;
+      GameTime -= 1;
+      if (seconds <= 0 && minutes <= 0) EndPhase();
+    }
+  }
+  if (IsOpenProcess()) {
+    if (CitysTimeCountDown* countdown = CitysTimeCountDown::Instances()) {
+      countdown->StartCarsSpeedOpen(fireworksType::yellow);
+    }
+  }
+  if (IsOpenProcessImage()) {
+    IsOpenProcessImage() = false;
+    DrainRing();
+  }
+  if (!ready) ProcessCallBack();
+}
+
+void SpeedRewardController::DrainRing() {
+  if (!processImg) return;
+  platform::Ref<platform::Image> ring = processImg;
+  auto& tweens = gameObject().scene().system<platform::Tweens>();
+  processTween = tweens.To<float>(
+      *this, [ring] { return ring ? ring->fillAmount() : 0.0f; },
+      [ring](float fill) {
+        if (ring) ring->setFillAmount(fill);
+      },
+      0.0f, kOfferSeconds);
+  processTween.OnComplete([this] { ProcessCallBack(); });
+}
+
+void SpeedRewardController::EndPhase() {
+  if (IsOpenClose()) {
+    IsOpenProcessImage() = true;
+    CountDownTime = GameTime = kOfferSeconds;
+    ShowSpeedObject(true);
+    IsOpenClose() = false;
+    return;
+  }
+  CountDownTime = GameTime = kWaitSeconds;
+  IsOpenClose() = true;
+  IsOpenProcess() = false;
+  if (Citys* city = Citys::Instances()) city->CloseItemsTips(kSpeedTip);
+  MaxSpeedTag() = false;
+}
+
+void SpeedRewardController::ProcessCallBack() {
+  ShowSpeedObject(false);
+  if (processImg) processImg->setFillAmount(1.0f);
+  IsOpenClose() = false;
+  processTween.Kill();
+  if (CitysObjTools* tools = CitysObjTools::Instances()) tools->AllCitySpeedClose();
+}
+
+void SpeedRewardController::OnClick() {
+  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward);
+}
+
+void SpeedRewardController::OnVedioCallBack(WatchVedioType vedioType) {
+  if (vedioType != WatchVedioType::SpeedReward) return;
+  MaxSpeedTag() = true;
+  VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_SPEED);
+  if (Citys* city = Citys::Instances()) city->OpenItemsTips(kSpeedTip);
+  IsOpenProcess() = true;
+  CountDownTime = GameTime = kOfferSeconds;
+  ShowSpeedObject(false);
+  VessaHelper::Vessa_GetVideoAD();
+}
+
+void SpeedRewardController::ShowSpeedObject(bool shown) {
+  if (SpeedObject) SpeedObject->SetActive(shown);
+}

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/SharedTypes.h"
+#include "platform/Event.h"
 #include "platform/fx/Animator.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
 
 // One minute-reward offer on the main screen ("For 5 min", "For 15 min"),
 // shown and hidden by the countdown through its animations "In" and "Out".
+// While on screen it counts down a 30-second window and then asks for the
+// other kind; a video watched from any offer buys double-income time, and the
+// kind's seconds are added by every offer on screen. A hidden offer is
+// expected to be inactive.
 class TimerMinuteReward : public platform::Behaviour {
  public:
   TimeType timeType = TimeType::FiveMinutes;
@@ -16,4 +21,19 @@ class TimerMinuteReward : public platform::Behaviour {
   float GameTime = 0;
   float timer = 0;
   bool IsPlayAd = false;
+
+  // The offer's button.
+  void OnClick();
+  void OnVedioCallBack(WatchVedioType vedioType);
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  // The kind this offer hands over to.
+  TimeType OtherKind() const;
+
+  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
 };

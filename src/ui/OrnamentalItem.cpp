@@ -1,0 +1,59 @@
+#include "ui/OrnamentalItem.h"
+
+#include <string>
+
+#include "city/CitysOrnamentlsManager.h"
+#include "core/CoinsController.h"
+#include "effects/Shake.h"
+#include "platform/scene/GameObject.h"
+#include "tables/DataController.h"
+
+void OrnamentalItem::OnEnable() {
+  Refresh();
+}
+
+int OrnamentalItem::CurrentLevel() const {
+  return CitysOrnamentlsManager::Current().GetCurrentItemsLv(OrnamentalType);
+}
+
+float OrnamentalItem::NextLevelPrice(int level) const {
+  const DataController& data = DataController::Instance();
+  return OrnamentalType == Ornamental::bus ? data.BusDataList.at(level).LvPice
+                                           : data.StreetlampDataList.at(level).LvPice;
+}
+
+void OrnamentalItem::Refresh() {
+  if (!Sold()) return;
+  const int level = CurrentLevel();
+  const bool top = level >= kMaxLevel;
+  if (LvBttton) LvBttton->interactable = !top;
+  if (Lv) Lv->text = "Lv." + std::to_string(level);
+  if (LvPrice) {
+    LvPrice->text = top ? "Max" : CoinsController::GetCoinUnitNumber(NextLevelPrice(level));
+  }
+}
+
+void OrnamentalItem::OnClick() {
+  if (!Sold()) return;
+  if (IsDecreaseCoins()) {
+    UpLvVenues();
+    Refresh();
+  }
+}
+
+bool OrnamentalItem::IsDecreaseCoins() {
+  const float price = NextLevelPrice(CurrentLevel());
+  CoinsController& wallet = CoinsController::Instance();
+  if (wallet.Coins() - price < 0) {
+    if (Shake* shake = LvPrice ? LvPrice->gameObject().GetComponent<Shake>() : nullptr) {
+      shake->StartShake();
+    }
+    return false;
+  }
+  wallet.DecreaseCoins(price, true);
+  return true;
+}
+
+void OrnamentalItem::UpLvVenues() {
+  CitysOrnamentlsManager::Current().OrnamentalLvUp(OrnamentalType);
+}

@@ -1,0 +1,91 @@
+#include "ui/TimerMinuteReward.h"
+
+#include <cmath>
+
+#include "city/Citys.h"
+#include "core/CountdownTimeController.h"
+#include "core/Logger.h"
+#include "core/StoreKeys.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "services/SDKConstant.h"
+#include "services/VessaHelper.h"
+
+namespace {
+constexpr int kDoubleIncomeTip = 2;
+
+bool Taken(const char* prefix) {
+  return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(prefix), "0") == "1";
+}
+}  // namespace
+
+void TimerMinuteReward::Start() {
+  if (!text) return;
+  if (timeType == TimeType::FifteenMinutes) {
+    text->text = "For 15 min";
+  } else if (timeType == TimeType::FiveMinutes) {
+    text->text = "For 5 min";
+  }
+}
+
+void TimerMinuteReward::OnEnable() {
+  GameTime = CountDownTime;
+  timer = 0;
+  vedioCallBack_ =
+      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+}
+
+void TimerMinuteReward::OnDisable() {
+  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
+  vedioCallBack_ = 0;
+}
+
+TimeType TimerMinuteReward::OtherKind() const {
+  return timeType == TimeType::FifteenMinutes ? TimeType::FiveMinutes : TimeType::FifteenMinutes;
+}
+
+void TimerMinuteReward::Update() {
+  // Waiting for the video's result: the window and the button stay as they are.
+  if (IsPlayAd) return;
+  const bool ready = VessaHelper::Vessa_IsRewardedVideoReady();
+  if (CountdownTimeController::Off() && ready) {
+    const float left = std::fmod(GameTime, 60.0f);
+    timer += platform::Time::deltaTime();
+    if (timer >= 1.0f) {
+      timer = 0;
+      GameTime -= 1;
+      CountdownTimeController* countdown = CountdownTimeController::Instances();
+      if (left <= 0 && countdown) countdown->SetOpneMinuteReward(OtherKind());
+    }
+  }
+  if (auto* button = gameObject().GetComponent<platform::Button>()) button->interactable = ready;
+}
+
+void TimerMinuteReward::OnClick() {
+  IsPlayAd = true;
+  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward);
+}
+
+void TimerMinuteReward::OnVedioCallBack(WatchVedioType vedioType) {
+  if (vedioType != WatchVedioType::MinuteReward) return;
+  if (Citys* city = Citys::Instances()) city->OpenItemsTips(kDoubleIncomeTip);
+  IsPlayAd = false;
+  Logger::Log("VessaHelp TimerMinuteReward OnVedioCallBack WatchVedioType:MinuteReward");
+  CountdownTimeController* countdown = CountdownTimeController::Instances();
+  if (!countdown) return;
+  countdown->OnStartTime(timeType);
+  if (timeType == TimeType::FifteenMinutes) {
+    VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_COIN15MIN);
+    countdown->SetOpneMinuteReward(TimeType::FiveMinutes);
+  } else {
+    VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_COIN5MIN);
+    countdown->SetOpneMinuteReward(TimeType::FifteenMinutes);
+  }
+  if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFiffttePrefix)) {
+    countdown->SetCloseAllMinuteReward();
+  } else {
+    VessaHelper::Vessa_GetVideoAD();
+  }
+}

@@ -1,0 +1,64 @@
+#include "ui/UFO.h"
+
+#include <cmath>
+
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "platform/time/Time.h"
+#include "services/SDKConstant.h"
+#include "services/VessaHelper.h"
+#include "tables/DataController.h"
+#include "ui/FlyAniController.h"
+#include "ui/MainPanel.h"
+#include "ui/UFOController.h"
+
+namespace {
+constexpr float kAppearanceSeconds = 15;
+}
+
+void UFO::OnEnable() {
+  GameTime = CountDownTime;
+  IsPlayAd = false;
+  vedioCallBack_ =
+      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+}
+
+void UFO::OnDisable() {
+  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
+  vedioCallBack_ = 0;
+}
+
+void UFO::Update() {
+  if (IsPlayAd) {
+    if (!VessaHelper::Vessa_IsRewardedVideoReady()) return;
+    IsPlayAd = false;
+  }
+  const float minutes = std::trunc(GameTime / 60.0f);
+  const float seconds = std::fmod(GameTime, 60.0f);
+  timer += platform::Time::deltaTime();
+  if (timer < 1.0f) return;
+  timer = 0;
+  GameTime -= 1;
+  if (seconds > 0 || minutes > 0) return;
+  CountDownTime = GameTime = kAppearanceSeconds;
+  if (UFOController* controller = UFOController::Instance()) controller->EndUFO();
+}
+
+void UFO::PlayWatchVedio() {
+  if (VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward)) IsPlayAd = true;
+}
+
+void UFO::OnVedioCallBack(WatchVedioType vedioType) {
+  if (vedioType != WatchVedioType::UFOReward) return;
+  VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_UFO);
+  UFOController* controller = UFOController::Instance();
+  if (controller) controller->EndUFO();
+  const int level = MainPanelController::Instance().m_iCurrentLevelUp();
+  const auto reward = DataController::Instance().levelUpDatas.at(level).LvExpectedReward;
+  CoinsController::Instance().IncreaseCoins(static_cast<float>(reward), true);
+  if (MainPanel* panel = MainPanel::Instance()) {
+    FlyAniController::Instance().ShowCoinsAnim(panel->CoinsAnimPosition(), 100);
+  }
+  if (controller) controller->StartTime();
+  VessaHelper::Vessa_GetVideoAD();
+}

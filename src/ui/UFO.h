@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/SharedTypes.h"
+#include "platform/Event.h"
+#include "platform/scene/Behaviour.h"
+
+// The flying bonus object: each appearance lasts 15 seconds; a tap starts a
+// rewarded video, and the video's reward pays the plain level-up reward of
+// the current player level.
+class UFO : public platform::Behaviour {
+ public:
+  float CountDownTime = 15;
+  float GameTime = 0;
+  float timer = 0;
+  // A video started from this appearance is on screen; the appearance holds
+  // until its result, or until a video is ready again after it closed unpaid.
+  bool IsPlayAd = false;
+
+  // A tap on the bonus object.
+  void PlayWatchVedio();
+  void OnVedioCallBack(WatchVedioType vedioType);
+
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+};

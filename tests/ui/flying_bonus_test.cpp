@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "platform/outside/EventLogAnalytics.h"
+#include "platform/outside/SimulatedAdNetwork.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/PathAnimation.h"
+#include "platform/ui/Button.h"
+#include "services/VessaHelper.h"
+#include "support/Fresh.h"
+#include "tables/DataController.h"
+#include "ui/UFO.h"
+#include "ui/UFOController.h"
+
+namespace {
+
+using platform::GameObject;
+
+constexpr float kFrame = 0.25f;
+constexpr int kFramesPerSecond = 4;
+
+// The bonus controller and its hidden bonus object, which flies an endless
+// path when out and is tapped through its button.
+class FlyingBonus : public testing_support::Fresh {
+ protected:
+  FlyingBonus() {
+    platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
+    DataController::Instance().Init();
+  }
+
+  void Build() {
+    platform::Scene::Construction build(*scene);
+    bonus = &scene->CreateObject("UFO");
+    bonus->SetActive(false);
+    ufo = &bonus->AddComponent<UFO>();
+    path = &bonus->AddComponent<platform::PathAnimation>();
+    path->waypoints = {{40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    path->duration = 20;
+    path->loops = -1;
+    path->ease = platform::Ease::Linear;
+    path->autoPlay = false;
+    button = &bonus->AddComponent<platform::Button>();
+    button->onClick.AddListener([this] { ufo->PlayWatchVedio(); });
+    controller = &scene->CreateObject("UFOController").AddComponent<UFOController>();
+    controller->UFO = bonus;
+  }
+
+  void StartAds() {
+    VessaHelper::RegisterAdEvents();
+    VessaHelper::Vessa_InitGameInitSDK();
+    Seconds(network.settings().loadSeconds);
+  }
+
+  // Videos are ready, then the controller starts: its wait counts from here.
+  void StartWithVideoReady() {
+    StartAds();
+    ASSERT_TRUE(VessaHelper::Vessa_IsRewardedVideoReady());
+    Build();
+  }
+
+  void Seconds(float seconds) { Run(static_cast<int>(seconds * kFramesPerSecond), kFrame); }
+
+  void UntilVideoReady() {
+    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+      if (VessaHelper::Vessa_IsRewardedVideoReady()) return;
+      Run(1, kFrame);
+    }
+    FAIL() << "no video became ready";
+  }
+
+  // Steps until the video on screen has closed.
+  void UntilVideoClosed() {
+    for (int frame = 0; frame < 30 * kFramesPerSecond; ++frame) {
+      if (!network.showing()) return;
+      Run(1, kFrame);
+    }
+    FAIL() << "the video did not close";
+  }
+
+  int Sent(const std::string& id) const {
+    int count = 0;
+    for (const auto& record : analytics.records()) {
+      count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
+    }
+    return count;
+  }
+
+  bool Out() const { return bonus->activeSelf(); }
+  glm::vec3 Place() const { return bonus->transform().position(); }
+  static float Balance() { return CoinsController::Instance().Coins(); }
+
+  platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
+  platform::EventLogAnalytics& analytics = platform::EventLogAnalytics::Current();
+  GameObject* bonus = nullptr;
+  UFO* ufo = nullptr;
+  platform::PathAnimation* path = nullptr;
+  platform::Button* button = nullptr;
+  UFOController* controller = nullptr;
+};
+
+TEST_F(FlyingBonus, ComesOutOnTheThirtyFirstTickFliesSixteenTicksAndResumesItsPathNextTime) {
+  StartWithVideoReady();
+  Seconds(30);
+  EXPECT_FALSE(Out());
+  EXPECT_TRUE(UFOController::UFOOff());
+  Seconds(1);
+  EXPECT_TRUE(Out());
+  EXPECT_FALSE(UFOController::UFOOff());
+
+  const glm::vec3 start = Place();
+  Seconds(15);
+  EXPECT_TRUE(Out());
+  EXPECT_NE(Place(), start);
+  Seconds(1);
+  EXPECT_FALSE(Out());
+  EXPECT_TRUE(UFOController::UFOOff());
+  EXPECT_FALSE(path->isPlaying());
+
+  // Hidden, it stays where its flight was paused, on the way back to the
+  // start; out again it flies on back rather than starting a new flight.
+  const glm::vec3 paused = Place();
+  Seconds(30);
+  EXPECT_FALSE(Out());
+  EXPECT_EQ(Place(), paused);
+  Seconds(1);
+  EXPECT_TRUE(Out());
+  Seconds(1);
+  EXPECT_LT(Place().x, paused.x);
+  EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+}
+
+class BonusPayout : public FlyingBonus, public testing::WithParamInterface<int> {};
+
+TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait) {
+  const int level = GetParam();
+  MainPanelController::Instance().m_iCurrentLevelUp(level);
+  CoinsController::Instance().Coins(50.0f);
+  StartWithVideoReady();
+  Seconds(31);
+  ASSERT_TRUE(Out());
+  Seconds(3);
+  std::vector<float> announced;
+  CoinsController::Instance().CoinsCounterChangeEvent().Add(
+      [&](float coins) { announced.push_back(coins); });
+
+  button->Click();
+  ASSERT_TRUE(network.showing().has_value());
+  UntilVideoClosed();
+
+  const auto reward = DataController::Instance().levelUpDatas.at(level).LvExpectedReward;
+  const float paid = 50.0f + static_cast<float>(reward);
+  EXPECT_EQ(Balance(), paid);
+  ASSERT_FALSE(announced.empty());
+  EXPECT_EQ(announced.back(), paid);
+  EXPECT_EQ(Sent("rewardvideo_ufo"), 1);
+  EXPECT_FALSE(Out());
+  EXPECT_TRUE(UFOController::UFOOff());
+  EXPECT_EQ(controller->GameTime, 30.0f);
+
+  // The next wait counts 31 ticks once a video is ready again.
+  UntilVideoReady();
+  Seconds(30);
+  EXPECT_FALSE(Out());
+  Seconds(1);
+  EXPECT_TRUE(Out());
+  EXPECT_EQ(Balance(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35));
+
+TEST_F(FlyingBonus, WithoutReadyVideosTheBonusNeverComesOut) {
+  network.settings().fillRate = 0;
+  StartAds();
+  Build();
+  Seconds(120);
+  EXPECT_FALSE(Out());
+  EXPECT_EQ(controller->GameTime, 30.0f);
+  EXPECT_TRUE(UFOController::UFOOff());
+}
+
+TEST_F(FlyingBonus, AFrameWithoutAReadyVideoWhileWaitingRestartsTheWait) {
+  StartWithVideoReady();
+  Seconds(20);
+  // Another purpose's video, closed at once: the next one takes a while to load.
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  network.CloseShowing();
+  Run(1, kFrame);
+  EXPECT_EQ(controller->GameTime, 30.0f);
+  UntilVideoReady();
+  Seconds(30);
+  EXPECT_FALSE(Out());
+  Seconds(1);
+  EXPECT_TRUE(Out());
+}
+
+TEST_F(FlyingBonus, AnotherPurposesVideoHidesTheBonusAtOnceAndItsResultPaysNothing) {
+  StartWithVideoReady();
+  Seconds(31 + 2);
+  ASSERT_TRUE(Out());
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
+  Run(1, kFrame);
+  EXPECT_FALSE(Out());
+  EXPECT_FALSE(path->isPlaying());
+  UntilVideoClosed();
+  EXPECT_EQ(Balance(), 0.0f);
+  EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+  EXPECT_EQ(VessaHelper::WatchVedioCallBack().size(), 0u);
+}
+
+TEST_F(FlyingBonus, AVideoClosedWithoutRewardPaysNothingAndTheBonusFliesOutItsTime) {
+  network.settings().outcome = platform::VideoOutcome::ClosedEarly;
+  StartWithVideoReady();
+  Seconds(31 + 3);
+  ASSERT_TRUE(Out());
+  button->Click();
+  ASSERT_TRUE(ufo->IsPlayAd);
+  UntilVideoClosed();
+  // The bonus holds while its video is on screen and the next one loads.
+  EXPECT_TRUE(Out());
+  UntilVideoReady();
+  EXPECT_TRUE(Out());
+  EXPECT_EQ(Balance(), 0.0f);
+  EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+
+  // Then its remaining 12 seconds run out: 13 ticks.
+  Seconds(12);
+  EXPECT_TRUE(Out());
+  EXPECT_FALSE(ufo->IsPlayAd);
+  Seconds(1);
+  EXPECT_FALSE(Out());
+}
+
+}  // namespace
