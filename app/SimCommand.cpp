@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "GreedyPolicy.h"
 #include "Options.h"
+#include "ScreenReport.h"
 #include "StateReport.h"
-#include "content/GameScene.h"
+#include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
 #include "platform/outside/EventLogAnalytics.h"
@@ -36,6 +38,9 @@ and levels, the player level, the level-up accumulator and the log.
   --now DATETIME   local date-time at start, "yyyy-MM-dd HH:mm:ss" (default:
                    the machine's clock); the clock then follows game time
   --resources DIR  folder holding ExcelData/ (default: the build's)
+  --policy NAME    who plays: "idle" (default, taps nothing) or "greedy"
+                   (claims every level-up, takes every video, switches to
+                   each world as it unlocks, buys the cheapest upgrade)
   --json           print the report as JSON instead of text
   --help           this text
 )";
@@ -49,6 +54,7 @@ struct Settings {
   platform::DateTime start;
   std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
   bool json = false;
+  bool greedy = false;
 };
 
 Settings ReadSettings(const Options& options) {
@@ -78,6 +84,12 @@ Settings ReadSettings(const Options& options) {
   }
   if (const auto resources = options.text("--resources")) s.resources = *resources;
   s.json = options.has("--json");
+  if (const auto policy = options.text("--policy")) {
+    if (*policy != "idle" && *policy != "greedy") {
+      throw UsageError("--policy: expected idle or greedy, got '" + *policy + "'");
+    }
+    s.greedy = *policy == "greedy";
+  }
   return s;
 }
 
@@ -87,7 +99,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   Settings settings;
   try {
     const Options options(args, {.valued = {"--seconds", "--frames", "--step", "--seed", "--save",
-                                            "--now", "--resources"},
+                                            "--now", "--resources", "--policy"},
                                  .switches = {"--json", "--user-save", "--help"}});
     if (options.has("--help")) {
       out << kUsage;
@@ -124,8 +136,14 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
   {
     platform::Scene scene;
-    content::BuildGameScene(scene);
-    for (long long frame = 0; frame < settings.frames; ++frame) scene.Step(settings.step);
+    content::BuildPlayerScene(scene);
+    platform::GameObject* ui = scene.Find("UIRoot");
+    std::optional<GreedyPolicy> player;
+    if (settings.greedy && ui) player.emplace(*ui);
+    for (long long frame = 0; frame < settings.frames; ++frame) {
+      scene.Step(settings.step);
+      if (player) player->Act();
+    }
     // The run ends as a player leaving the game.
     scene.ApplicationQuit();
     const StateReport report =
@@ -134,6 +152,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
       report.WriteJson(out);
     } else {
       report.WriteText(out);
+      if (ui) WriteScreenReport(*ui, out);
     }
   }
   platform::ResetClassWideState();

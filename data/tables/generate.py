@@ -15,12 +15,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# --- Income model: what the city pays (scene content retunes these) --------
+# --- Income model: what the city pays (set by the scene content) -----------
 FPS = 60  # frames per second; the city scrolls C(S) + lamp units per frame
 TILE_LENGTH = 153.0  # world units per tile
-ITEMS_PER_TILE = 30  # garbage items lying on one tile
+ITEMS_PER_TILE = 40  # garbage items on one tile: two of each level
 GARBAGE_LEVELS = 20  # item levels are spread evenly over 1..20
 DECORATION_SETS = 1  # decoration sets in the city paying bus income at once
+CAR_LAP_SECONDS = 8.0  # path seconds of one lap; the route runs at time scale C(S)
+QUEUE_TOP = 21  # a session's queue holds QUEUE_TOP - G pedestrians, each adding a car up to G
+SESSION_SECONDS = 1800  # the model player leaves and comes back this often
 
 # --- Reference income --------------------------------------------------------
 # I(k): coins per second from garbage with tools, speed and garbage all at
@@ -220,9 +223,10 @@ def write_csv(name, header, rows):
 
 # --- The model player -------------------------------------------------------
 class Player:
-    """Plays world 1 actively: collects every payable item, claims each
-    level-up plainly the moment the bar is full, and buys the cheapest
-    affordable upgrade or decoration as soon as it can."""
+    """Plays world 1 actively, in sessions of SESSION_SECONDS: collects every
+    payable item and the convoy's end-point bonuses, claims each level-up
+    plainly the moment the bar is full, and buys the cheapest affordable
+    upgrade or decoration as soon as it can."""
 
     def __init__(self, tables):
         def by_key(name):
@@ -241,6 +245,17 @@ class Player:
         self.time = 0.0
         self.purchases = []  # (time, track, new level)
         self.level_times = {1: 0.0}
+        self.start_session()
+
+    def start_session(self):
+        """What a session fixes when it starts: the convoy, one car per
+        pedestrian of the queue up to the garbage level, and the decoration
+        set's bus schedules with their intervals."""
+        lv = self.levels
+        self.session_start = self.time
+        self.convoy = min(lv["garbage"], QUEUE_TOP - lv["garbage"])
+        self.schedules = (lv["streetlamp"] >= 2) + (lv["bus"] >= 2)
+        self.bus_interval = self.bus[lv["bus"]][2]
 
     def garbage_income(self):
         """Coins per second from swept-up garbage (and so bar fill per second)."""
@@ -250,11 +265,18 @@ class Player:
         payable_items = ITEMS_PER_TILE * lv["garbage"] / GARBAGE_LEVELS
         return tiles_per_second * payable_items * self.tools[lv["tools"]][1]
 
+    def car_income(self):
+        """Coins per second from cars reaching the route's end point: each pays
+        BasePrice of the tools row keyed by the speed level, once a lap."""
+        speed = self.levels["speed"]
+        laps_per_second = self.speed[speed][1] / CAR_LAP_SECONDS
+        return self.convoy * laps_per_second * self.tools[speed][1]
+
     def bus_income(self):
-        lv = self.levels
-        schedules = (lv["streetlamp"] >= 2) + (lv["bus"] >= 2)
-        row = self.bus[lv["bus"]]
-        return DECORATION_SETS * schedules * row[3] / row[2]
+        """The set's schedules and their interval are the session's; each
+        payment is the current bus level's amount."""
+        amount = self.bus[self.levels["bus"]][3]
+        return DECORATION_SETS * self.schedules * amount / self.bus_interval
 
     def offers(self):
         lv = self.levels
@@ -281,10 +303,12 @@ class Player:
     def run(self, until_level, step=0.25, limit=60 * 3600):
         while self.player_level < until_level and self.time < limit:
             garbage = self.garbage_income() * step
-            self.coins += garbage + self.bus_income() * step
+            cars = self.car_income() * step
+            self.coins += garbage + cars + self.bus_income() * step
             need = self.level_up[self.player_level][3]
             if self.bar < need:
                 self.bar += garbage
+            self.bar += cars  # the end-point bonus fills the bar even when it is full
             if self.bar >= need:
                 self.coins += self.level_up[self.player_level][1]
                 self.bar = 0.0
@@ -292,6 +316,8 @@ class Player:
                 self.level_times[self.player_level] = self.time + step
             self.time += step
             self.buy_what_it_can()
+            if self.time - self.session_start >= SESSION_SECONDS:
+                self.start_session()
 
 
 def clock(seconds):

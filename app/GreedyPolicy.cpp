@@ -1,0 +1,148 @@
+#include "GreedyPolicy.h"
+
+#include <limits>
+#include <sstream>
+
+#include "city/CitysOrnamentlsManager.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "platform/outside/SimulatedAdNetwork.h"
+#include "services/ScenesController.h"
+#include "tables/DataController.h"
+
+namespace {
+
+platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
+  for (platform::GameObject* child : parent.children()) {
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+
+struct Purchase {
+  float price = std::numeric_limits<float>::infinity();
+  std::string button;
+  std::string popup;  // where the button is, when not on the main screen
+};
+
+// The worlds and the player level each unlocks at.
+constexpr int kWorldUnlockLevels[] = {1, 15, 25, 35};
+constexpr int kTopUpgradeLevel = 20;
+constexpr int kTopDecorationLevel = 5;
+
+}  // namespace
+
+platform::GameObject* GreedyPolicy::At(const std::string& path) const {
+  platform::GameObject* at = &ui_;
+  std::stringstream names(path);
+  std::string name;
+  while (at && std::getline(names, name, '/')) {
+    platform::GameObject* found = ChildNamed(*at, name);
+    if (!found && at == &ui_) {
+      if (platform::GameObject* area = ChildNamed(ui_, "SafeArea")) found = ChildNamed(*area, name);
+    }
+    at = found;
+  }
+  return at;
+}
+
+bool GreedyPolicy::Shown(const std::string& path) const {
+  const platform::GameObject* object = At(path);
+  return object && object->activeInHierarchy();
+}
+
+bool GreedyPolicy::TapIfReady(const std::string& path) {
+  platform::GameObject* object = At(path);
+  if (!object || !object->activeInHierarchy()) return false;
+  auto* button = object->GetComponent<platform::Button>();
+  if (!button || !button->interactable) return false;
+  button->Click();
+  return true;
+}
+
+void GreedyPolicy::Act() {
+  // Nothing can be tapped while an ad covers the screen.
+  if (platform::SimulatedAdNetwork::Current().showing()) return;
+  if (ClaimRewards()) return;
+  // Before the popups close: the world popup stays open for its switch.
+  if (SwitchToUnlockedWorld()) return;
+  if (ClosePopups()) return;
+  if (TapIfReady("MainPanel/TopBar/LvUpButton")) return;
+  if (TakeOffers()) return;
+  BuyCheapest();
+}
+
+bool GreedyPolicy::ClaimRewards() {
+  if (Shown("OfflineRewaedPopup")) {
+    return TapIfReady("OfflineRewaedPopup/Window/VideoButton") ||
+           TapIfReady("OfflineRewaedPopup/Window/ClaimButton");
+  }
+  if (Shown("UpgradePopup")) {
+    return TapIfReady("UpgradePopup/Window/VideoButton") ||
+           TapIfReady("UpgradePopup/Window/ClaimButton");
+  }
+  return false;
+}
+
+bool GreedyPolicy::ClosePopups() {
+  for (const char* close : {"NewGarbagePopup/Window/Ok", "VenueStandsPopUp/Window/Close",
+                            "ChangeScenariosPopup/Window/Close", "SettingPopup/Window/Close",
+                            "ExitPopup/Window/Stay"}) {
+    if (TapIfReady(close)) return true;
+  }
+  return false;
+}
+
+bool GreedyPolicy::TakeOffers() {
+  return TapIfReady("MainPanel/FiveMinutesOffer") || TapIfReady("MainPanel/FifteenMinutesOffer") ||
+         TapIfReady("MainPanel/SpeedReward/SpeedObject/SpeedButton") ||
+         TapIfReady("MainPanel/FlyingBonus/UFO");
+}
+
+bool GreedyPolicy::SwitchToUnlockedWorld() {
+  const int level = MainPanelController::Instance().m_iCurrentLevelUp();
+  int newest = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (level >= kWorldUnlockLevels[i]) newest = i + 1;
+  }
+  if (static_cast<int>(ScenesController::StoredWorld()) >= newest) return false;
+  const std::string button = "World_" + std::to_string(newest);
+  if (!Shown("ChangeScenariosPopup")) return TapIfReady("MainPanel/ChangeScenarBtn");
+  return TapIfReady("ChangeScenariosPopup/Window/Worlds/" + button);
+}
+
+bool GreedyPolicy::BuyCheapest() {
+  const DataController& tables = DataController::Instance();
+  MainPanelController& progress = MainPanelController::Instance();
+  const float balance = CoinsController::Instance().Coins();
+  Purchase best;
+  const auto consider = [&](int level, int top, float price, Purchase candidate) {
+    if (level >= top || price >= balance || price >= best.price) return;
+    candidate.price = price;
+    best = candidate;
+  };
+  consider(progress.m_iToolsLv(), kTopUpgradeLevel,
+           tables.ToolsDataList.at(progress.m_iToolsLv()).LvPice,
+           {0, "MainPanel/UpgradeButtons/ToolsButton", ""});
+  consider(progress.m_iSpeedLv(), kTopUpgradeLevel,
+           tables.CitySpeedDataList.at(progress.m_iSpeedLv()).LvPice,
+           {0, "MainPanel/UpgradeButtons/SpeedButton", ""});
+  consider(progress.m_iGarbagelv(), kTopUpgradeLevel,
+           tables.GarbageDataList.at(progress.m_iGarbagelv()).LvPice,
+           {0, "MainPanel/UpgradeButtons/GarbageButton", ""});
+  CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
+  const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
+  const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
+  if (bus < kTopDecorationLevel) {
+    consider(bus, kTopDecorationLevel, tables.BusDataList.at(bus).LvPice,
+             {0, "VenueStandsPopUp/Window/Bus/Buy", "MainPanel/OrnamentalBtn"});
+  }
+  if (lamp < kTopDecorationLevel) {
+    consider(lamp, kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
+             {0, "VenueStandsPopUp/Window/Streetlamp/Buy", "MainPanel/OrnamentalBtn"});
+  }
+  if (best.button.empty()) return false;
+  // A decoration is bought inside its popup, which the next look closes.
+  if (!best.popup.empty()) TapIfReady(best.popup);
+  return TapIfReady(best.button);
+}

@@ -1,0 +1,53 @@
+#include "content/CoinFxContent.h"
+
+#include <cstddef>
+
+#include "content/SceneKit.h"
+#include "content/UiKit.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/TextMesh.h"
+#include "services/ScenesManager.h"
+#include "ui/CoinsAnim.h"
+#include "ui/FlyAniController.h"
+#include "ui/MoveUI.h"
+
+namespace content {
+
+namespace {
+
+const platform::Color kGold{1.0f, 0.8f, 0.15f, 1.0f};
+constexpr float kAnchorHeight = 3.0f;
+constexpr float kAnchorSpacing = 2.0f;
+
+}  // namespace
+
+platform::Template CoinBurstTemplate() {
+  return {"CurrencyAnim", [](platform::GameObject& root) {
+            auto& burst = root.AddComponent<CoinsAnim>();
+            burst.objectPoolCount = 25;
+            burst.coinObject = {"Coin", [](platform::GameObject& coin) {
+                                  AddLook(coin, platform::LookShape::Sphere, glm::vec3(0.4f),
+                                          kGold);
+                                }};
+          }};
+}
+
+void BuildCoinFlyUps(platform::Scene& scene) {
+  platform::Resources::AddTemplate(FlyAniController::kCoinsUpItemPath,
+                                   {"CoinsUpItem", [](platform::GameObject& item) {
+                                      item.AddComponent<MoveUI>();
+                                      auto& text =
+                                          Child(item, "Amount").AddComponent<platform::TextMesh>();
+                                      text.color = kGold;
+                                      text.size = 0.8f;
+                                    }});
+  for (ScenesManager* world : scene.FindObjectsOfType<ScenesManager>(true)) {
+    for (std::size_t i = 0; i < world->CoineRoot.size(); ++i) {
+      const float x = (static_cast<float>(i) - 2.0f) * kAnchorSpacing;
+      world->CoineRoot[i] = Child(world->gameObject(), "CoinAnchor_" + std::to_string(i + 1),
+                                  {x, kAnchorHeight, 0.0f});
+    }
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "city/CitysCleaner.h"
+#include "content/WorldLooks.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+
+// The garbage of a tile, what sweeping it up looks like, and the floating
+// number every payout shows.
+namespace content {
+
+inline constexpr int kGarbageLevels = 20;
+inline constexpr int kItemsPerLevel = 2;
+inline constexpr int kItemsPerTile = kGarbageLevels * kItemsPerLevel;
+
+// The resource path the cleaner instantiates for every payout.
+inline constexpr const char* kFloatingNumberPath = "CoinsAnim/Number";
+// How long a floating number rises before it removes itself.
+inline constexpr float kFloatingNumberSeconds = 1.0f;
+
+// Every garbage level from 1 to 20, `kItemsPerLevel` times each, in an order
+// shuffled by `seed`: the same seed always gives the same order.
+std::vector<int> GarbageLevels(std::uint32_t seed);
+
+// Lays `kItemsPerTile` items across the road of a tile, their levels in the
+// order GarbageLevels(seed) gives and their kinds taken in turn from the
+// world's mix, independently of their levels.
+void AddGarbageItems(platform::GameObject& tile, const WorldLook& look, std::uint32_t seed);
+
+// One pickup effect per garbage kind of the world, in the kind's colour.
+std::vector<MashTypeL> PickupEffects(const WorldLook& look);
+
+// "+" and the amount, rising above the crew; its animation removes it.
+platform::Template FloatingNumber();
+// Registers FloatingNumber() under kFloatingNumberPath.
+void RegisterFloatingNumber();
+
+}  // namespace content

@@ -1,0 +1,157 @@
+#include "content/MainPanelContent.h"
+
+#include <array>
+#include <string>
+
+#include "content/UiKit.h"
+#include "content/UiMotion.h"
+#include "effects/Shake.h"
+#include "platform/fx/Animator.h"
+#include "ui/CoinsAnimTarget.h"
+#include "ui/CoinsText.h"
+#include "ui/FlyAniController.h"
+#include "ui/ItemButton.h"
+#include "ui/MainPanel.h"
+
+namespace content {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+const Color kBar{0.16f, 0.2f, 0.3f, 0.92f};
+const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
+const Color kGreen{0.3f, 0.78f, 0.35f, 1.0f};
+const Color kBlue{0.25f, 0.55f, 0.95f, 1.0f};
+const Color kRed{0.92f, 0.2f, 0.2f, 1.0f};
+const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+
+struct UpgradeLook {
+  ItemType kind;
+  const char* name;
+  const char* title;
+  float x;
+};
+
+constexpr std::array<UpgradeLook, 3> kUpgrades{{
+    {ItemType::m_iToolslv, "ToolsButton", "Tools", -340.0f},
+    {ItemType::m_iSpeedlv, "SpeedButton", "Speed", 0.0f},
+    {ItemType::m_iGarbagelv, "GarbageButton", "Garbage", 340.0f},
+}};
+
+// The balance and the point the coin bursts fly to.
+void BuildCoinCounter(GameObject& bar) {
+  GameObject& coins = Element(bar, "Coins", {{0.5f, 0.5f}, {0.0f, 45.0f}, {440.0f, 90.0f}});
+  Picture(coins, "panel", kDark);
+  GameObject& amount = Filler(coins, "CoinsText");
+  Label(amount, "0", 52, kGold);
+  amount.AddComponent<CoinsText>().scaleAnim = true;
+
+  GameObject& end = Element(coins, FlyAniController::kCoinsEndPointName,
+                            {{0.0f, 0.5f}, {10.0f, 0.0f}, {80.0f, 80.0f}});
+  Picture(end, "coin", kGold);
+  auto& shake = end.AddComponent<Shake>();
+  shake.duration = 0.3f;
+  shake.strength = glm::vec3(0.3f, 0.3f, 0.0f);
+  auto& target = end.AddComponent<CoinsAnimTarget>();
+  target.endpos = end;
+  target.shakeAnim = shake;
+}
+
+void BuildLevelBar(GameObject& bar, MainPanel& panel) {
+  GameObject& level = Element(bar, "Lv", {{0.0f, 0.5f}, {110.0f, -50.0f}, {180.0f, 70.0f}});
+  panel.Lv = Label(level, "LV.1", 44);
+
+  GameObject& track = Element(bar, "LvProgress", {{0.5f, 0.5f}, {-20.0f, -50.0f}, {520.0f, 48.0f}});
+  Picture(track, "bar", kDark);
+  GameObject& fill = Filler(track, "Fill");
+  platform::Image& fillImage = Picture(fill, "bar", kGreen);
+  fillImage.fillMethod = platform::FillMethod::Horizontal;
+  fillImage.setFillAmount(0.0f);
+  panel.processImg = fillImage;
+  panel.processText = Label(Filler(track, "Percent"), "0 / 100", 32);
+
+  platform::Button& claim =
+      CaptionedButton(bar, "LvUpButton", {{1.0f, 0.5f}, {-120.0f, -50.0f}, {200.0f, 84.0f}}, kGold,
+                      "LEVEL UP", [&panel] { panel.OpenUpgradePopup(); });
+  claim.interactable = false;
+  Badge(claim, "Highlight", platform::colors::white);
+  auto& pulse = claim.gameObject().AddComponent<platform::Animator>();
+  AddPulse(pulse, "Pulse", 0.8f, 0.08f);
+  pulse.Play("Pulse");
+  pulse.setEnabled(false);
+  panel.LvUpButton = claim;
+}
+
+void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
+  GameObject& element = Element(row, look.name, {{0.5f, 0.5f}, {look.x, 0.0f}, {320.0f, 230.0f}});
+  auto& face = Picture(element, "button", kBlue);
+  auto& button = element.AddComponent<platform::Button>();
+  auto& upgrade = element.AddComponent<ItemButton>();
+  upgrade.itemType = look.kind;
+  upgrade.NoColor = "Grey";
+  upgrade.NoColorbg = face;
+  auto& animator = element.AddComponent<platform::Animator>();
+  platform::Ref<GameObject> self(element);
+  animator.AddState("LevelUpButton", 0.2f).pose = [self](float t) {
+    if (self) self->transform().localScale = glm::vec3(t < 0.1f ? 1.0f - t : 0.8f + t);
+  };
+  upgrade.animator = animator;
+  platform::Ref<ItemButton> target(upgrade);
+  button.onClick.AddListener([target] {
+    if (target) target->OnClickButton();
+  });
+
+  Label(Element(element, "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f}}), look.title, 40);
+  upgrade.LvText = Label(Element(element, "Lv", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}}),
+                         "Lv.1", 44, kGold);
+  upgrade.LvPrice =
+      Label(Element(element, "Price", {{0.5f, 0.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}}), "$ 0", 40);
+}
+
+void BuildSideButtons(GameObject& canvas, MainPanel& panel) {
+  const auto at = [](float y) { return Place{{0.0f, 0.5f}, {110.0f, y}, {180.0f, 120.0f}}; };
+  platform::Button& decorations =
+      CaptionedButton(canvas, "OrnamentalBtn", at(420.0f), kGreen, "Decor",
+                      [&panel] { panel.OpenVenueStandsPopUp(); });
+  Badge(decorations, "RedPoint", kRed);
+  panel.OrnamentalBtn = decorations;
+
+  platform::Button& worlds =
+      CaptionedButton(canvas, "ChangeScenarBtn", at(270.0f), kGreen, "Worlds",
+                      [&panel] { panel.OpenChangeScenariosPopup(); });
+  Badge(worlds, "NewWorld", kRed);
+  panel.ChangeScenarBtn = worlds;
+
+  CaptionedButton(canvas, "SettingBtn", at(120.0f), kDark, "Settings",
+                  [&panel] { panel.OpenSettingPopup(); });
+  CaptionedButton(canvas, "SpeedBurstBtn", at(-30.0f), kRed, "Boost",
+                  [&panel] { panel.AllCarsSpeedOpen(); });
+}
+
+}  // namespace
+
+MainPanel& BuildMainPanel(GameObject& canvas) {
+  GameObject& root = Filler(canvas, "MainPanel");
+  auto& panel = root.AddComponent<MainPanel>();
+
+  GameObject& bar = Element(root, "TopBar", {{0.5f, 1.0f}, {0.0f, -130.0f}, {1080.0f, 260.0f}});
+  Picture(bar, "panel", kBar);
+  BuildCoinCounter(bar);
+  BuildLevelBar(bar, panel);
+
+  GameObject& burstStart =
+      Element(root, "CoinsAnimPoint", {{0.5f, 0.5f}, {0.0f, 200.0f}, {10.0f, 10.0f}});
+  panel.CoinsAnimPoint = burstStart;
+
+  GameObject& upgrades =
+      Element(root, "UpgradeButtons", {{0.5f, 0.0f}, {0.0f, 170.0f}, {1080.0f, 260.0f}});
+  for (const UpgradeLook& look : kUpgrades) BuildUpgradeButton(upgrades, look);
+  panel.Root = upgrades;
+
+  BuildSideButtons(root, panel);
+  return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,237 @@
+#include "content/PopupsContent.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "content/UiKit.h"
+#include "effects/Shake.h"
+#include "ui/BackButton.h"
+#include "ui/ChangeScenariosWin.h"
+#include "ui/ChangsScenariosItem.h"
+#include "ui/IsVedioReady.h"
+#include "ui/MainPanel.h"
+#include "ui/NewGarbagePop.h"
+#include "ui/OfflineRewardPopUp.h"
+#include "ui/OrnamentalItem.h"
+#include "ui/OrnamentalPopUp.h"
+#include "ui/SettingPopUp.h"
+
+namespace content {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+const Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+const Color kWindow{0.95f, 0.93f, 0.88f, 1.0f};
+const Color kInk{0.15f, 0.15f, 0.2f, 1.0f};
+const Color kPlain{0.3f, 0.6f, 0.95f, 1.0f};
+const Color kVideo{0.95f, 0.55f, 0.15f, 1.0f};
+const Color kClose{0.85f, 0.25f, 0.25f, 1.0f};
+const Color kLock{0.2f, 0.2f, 0.25f, 0.85f};
+
+// The level-up popup's claims: the plain one, and the video one whose
+// multiple sends it through a rewarded video.
+constexpr int kPlainMultiple = 1;
+constexpr int kVideoMultiple = 3;
+
+struct WorldButtonLook {
+  SecenesType world;
+  const char* caption;
+  void (MainPanel::*change)();
+};
+
+constexpr std::array<WorldButtonLook, 4> kWorldButtons{{
+    {SecenesType::World_1, "World 1", &MainPanel::ChangeWord_1},
+    {SecenesType::World_2, "World 2", &MainPanel::ChangeWord_2},
+    {SecenesType::World_3, "World 3", &MainPanel::ChangeWord_3},
+    {SecenesType::World_4, "World 4", &MainPanel::ChangeWord_4},
+}};
+
+// A hidden full-screen popup with a dimmed backdrop; returns its window.
+GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
+                  const std::string& title, platform::Ref<GameObject>& slot) {
+  GameObject& root = Filler(canvas, std::move(name));
+  Picture(root, "panel", kDim);
+  GameObject& window = Element(root, "Window", {{0.5f, 0.5f}, {0.0f, 0.0f}, windowSize});
+  Picture(window, "window", kWindow);
+  Label(Element(window, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {windowSize.x - 160.0f, 100.0f}}),
+        title, 60, kInk);
+  root.SetActive(false);
+  slot = root;
+  return window;
+}
+
+platform::Button& CloseButton(GameObject& window, std::function<void()> close) {
+  platform::Button& button =
+      CaptionedButton(window, "Close", {{1.0f, 1.0f}, {-60.0f, -60.0f}, {90.0f, 90.0f}}, kClose,
+                      "X", std::move(close));
+  button.gameObject().AddComponent<BackButton>();
+  return button;
+}
+
+platform::Button& VideoButton(GameObject& window, const Place& place, std::string caption,
+                              std::function<void()> play) {
+  platform::Button& button =
+      CaptionedButton(window, "VideoButton", place, kVideo, std::move(caption), std::move(play));
+  button.gameObject().AddComponent<IsVedioReady>();
+  return button;
+}
+
+void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
+  GameObject& window =
+      Popup(canvas, "UpgradePopup", {860.0f, 900.0f}, "Level up!", panel.UpgradePopup);
+  panel.LvBaseCoins =
+      Label(Element(window, "LvBaseCoins", {{0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 120.0f}}), "+0",
+            80, kInk);
+  CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
+                  kPlain, "Claim", [&panel] {
+                    panel.LvUpClicks(kPlainMultiple);
+                    panel.CloseUpgradePopup();
+                  });
+  VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3",
+              [&panel] { panel.LvUpClicks(kVideoMultiple); });
+  CloseButton(window, [&panel] { panel.CloseUpgradePopup(); });
+}
+
+void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, float y) {
+  GameObject& row = Element(window, name, {{0.5f, 0.5f}, {0.0f, y}, {760.0f, 200.0f}});
+  Picture(row, "panel", Color{0.85f, 0.82f, 0.75f, 1.0f});
+  auto& item = row.AddComponent<OrnamentalItem>();
+  item.OrnamentalType = kind;
+  Label(Element(row, "Name", {{0.0f, 0.5f}, {150.0f, 40.0f}, {260.0f, 70.0f}}),
+        kind == Ornamental::bus ? "Bus stop" : "Streetlamp", 40, kInk);
+  item.Lv = Label(Element(row, "Lv", {{0.0f, 0.5f}, {150.0f, -40.0f}, {260.0f, 60.0f}}), "Lv.1", 36,
+                  kInk);
+  platform::Button& buy =
+      CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 130.0f}}, kPlain,
+                      "Upgrade", [target = platform::Ref<OrnamentalItem>(item)] {
+                        if (target) target->OnClick();
+                      });
+  item.LvBttton = buy;
+  GameObject& price = Element(row, "Price", {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}});
+  item.LvPrice = Label(price, "0", 40, kInk);
+  price.AddComponent<Shake>().duration = 0.4f;
+}
+
+void BuildDecorations(GameObject& canvas, MainPanel& panel) {
+  GameObject& window =
+      Popup(canvas, "VenueStandsPopUp", {900.0f, 1000.0f}, "Decorations", panel.venueStandsPopUp);
+  auto& popup = panel.venueStandsPopUp->AddComponent<OrnamentalPopUp>();
+  popup.BusText = Label(
+      Element(window, "BusBonus", {{0.5f, 1.0f}, {0.0f, -190.0f}, {760.0f, 60.0f}}), "", 36, kInk);
+  popup.TaxiText = Label(
+      Element(window, "LampBonus", {{0.5f, 1.0f}, {0.0f, -250.0f}, {760.0f, 60.0f}}), "", 36, kInk);
+  BuildDecorationRow(window, "Bus", Ornamental::bus, 0.0f);
+  BuildDecorationRow(window, "Streetlamp", Ornamental::streetlamp, -240.0f);
+  CloseButton(window, [&panel] { panel.CloseVenueStandsPopUp(); });
+}
+
+// The world buttons are the only children of the switcher: their order is the worlds' order.
+void BuildWorldButtons(GameObject& window, MainPanel& panel) {
+  GameObject& list = Element(window, "Worlds", {{0.5f, 0.5f}, {0.0f, -60.0f}, {760.0f, 840.0f}});
+  for (std::size_t i = 0; i < kWorldButtons.size(); ++i) {
+    const WorldButtonLook& look = kWorldButtons[i];
+    const float y = 315.0f - 210.0f * static_cast<float>(i);
+    platform::Button& button = CaptionedButton(list, std::string("World_") + std::to_string(i + 1),
+                                               {{0.5f, 0.5f}, {0.0f, y}, {700.0f, 180.0f}}, kPlain,
+                                               look.caption, [&panel, change = look.change] {
+                                                 (panel.*change)();
+                                                 panel.CloseChangeScenariosPopup();
+                                               });
+    auto& item = button.gameObject().AddComponent<ChangsScenariosItem>();
+    item.scenesType = look.world;
+    GameObject& lock = Filler(button.gameObject(), "Lock");
+    Picture(lock, "lock", kLock);
+    item.LockTextLv = Label(Filler(lock, "LockLv"), "", 52);
+    item.LockObj = {lock};
+  }
+  list.AddComponent<ChangeScenariosWin>();
+}
+
+void BuildWorlds(GameObject& canvas, MainPanel& panel) {
+  GameObject& window =
+      Popup(canvas, "ChangeScenariosPopup", {860.0f, 1200.0f}, "Worlds", panel.ChangeScenar);
+  BuildWorldButtons(window, panel);
+  CloseButton(window, [&panel] { panel.CloseChangeScenariosPopup(); });
+}
+
+void BuildSettings(GameObject& canvas, MainPanel& panel) {
+  GameObject& window =
+      Popup(canvas, "SettingPopup", {800.0f, 700.0f}, "Settings", panel.SettingPopup);
+  auto& settings = panel.SettingPopup->AddComponent<SettingPopUp>();
+  settings.NoColor = "Grey";
+  platform::Ref<SettingPopUp> target(settings);
+  platform::Button& audio =
+      CaptionedButton(window, "Audio", {{0.5f, 0.5f}, {-180.0f, -40.0f}, {280.0f, 160.0f}}, kPlain,
+                      "Sound", [target] {
+                        if (target) target->AudioOnClick();
+                      });
+  settings.audio = audio.gameObject().GetComponent<platform::Image>();
+  platform::Button& vibration =
+      CaptionedButton(window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {280.0f, 160.0f}},
+                      kPlain, "Vibration", [target] {
+                        if (target) target->VibrationOnClick();
+                      });
+  settings.vibration = vibration.gameObject().GetComponent<platform::Image>();
+  CloseButton(window, [&panel] { panel.CloseSettingPopup(); });
+}
+
+void BuildExit(GameObject& canvas, MainPanel& panel) {
+  GameObject& window =
+      Popup(canvas, "ExitPopup", {800.0f, 600.0f}, "Leave the game?", panel.ExitPopup);
+  CaptionedButton(window, "Quit", {{0.5f, 0.0f}, {-180.0f, 140.0f}, {280.0f, 130.0f}}, kClose,
+                  "Quit", [&panel] { panel.QuitGame(); });
+  platform::Button& stay =
+      CaptionedButton(window, "Stay", {{0.5f, 0.0f}, {180.0f, 140.0f}, {280.0f, 130.0f}}, kPlain,
+                      "Stay", [&panel] { panel.CloseExitPopup(); });
+  stay.gameObject().AddComponent<BackButton>();
+}
+
+void BuildNewGarbage(GameObject& canvas, MainPanel& panel) {
+  GameObject& window =
+      Popup(canvas, "NewGarbagePopup", {800.0f, 700.0f}, "New garbage!", panel.NewGarbagePopup);
+  panel.NewGarbagePopup->AddComponent<NewGarbagePop>();
+  Picture(Element(window, "Picture", {{0.5f, 0.5f}, {0.0f, 20.0f}, {260.0f, 260.0f}}), "garbage",
+          platform::colors::white);
+  platform::Button& ok =
+      CaptionedButton(window, "Ok", {{0.5f, 0.0f}, {0.0f, 120.0f}, {300.0f, 130.0f}}, kPlain, "OK",
+                      [&panel] { panel.CloseNewGarbagePopup(); });
+  ok.gameObject().AddComponent<BackButton>();
+}
+
+void BuildOfflineReward(GameObject& canvas, MainPanel& panel) {
+  GameObject& window = Popup(canvas, "OfflineRewaedPopup", {860.0f, 900.0f}, "Welcome back!",
+                             panel.OfflineRewaedPopup);
+  auto& popup = panel.OfflineRewaedPopup->AddComponent<OfflineRewardPopUp>();
+  popup.BasePirce =
+      Label(Element(window, "BasePirce", {{0.5f, 0.5f}, {0.0f, 100.0f}, {700.0f, 120.0f}}), "+0",
+            80, kInk);
+  platform::Ref<OfflineRewardPopUp> target(popup);
+  platform::Button& claim =
+      CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
+                      kPlain, "Claim", [target] {
+                        if (target) target->ClosePopUp();
+                      });
+  claim.gameObject().AddComponent<BackButton>();
+  VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3", [target] {
+    if (target) target->OnPlayAd();
+  });
+}
+
+}  // namespace
+
+void BuildPopups(GameObject& canvas, MainPanel& panel) {
+  BuildLevelUp(canvas, panel);
+  BuildDecorations(canvas, panel);
+  BuildWorlds(canvas, panel);
+  BuildSettings(canvas, panel);
+  BuildExit(canvas, panel);
+  BuildNewGarbage(canvas, panel);
+  BuildOfflineReward(canvas, panel);
+}
+
+}  // namespace content

@@ -1,0 +1,69 @@
+#include "content/SceneKit.h"
+
+#include <utility>
+
+#include <glm/common.hpp>
+
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+platform::GameObject& Child(platform::GameObject& parent, std::string name,
+                            glm::vec3 localPosition) {
+  platform::GameObject& child = parent.scene().CreateObject(std::move(name), &parent);
+  child.transform().localPosition = localPosition;
+  return child;
+}
+
+platform::Look& AddLook(platform::GameObject& object, platform::LookShape shape, glm::vec3 size,
+                        platform::Color color) {
+  auto& look = object.AddComponent<platform::Look>();
+  look.shape = shape;
+  look.size = size;
+  look.color = color;
+  return look;
+}
+
+platform::BoxCollider& AddBox(platform::GameObject& object, glm::vec3 size, bool trigger) {
+  auto& box = object.AddComponent<platform::BoxCollider>();
+  box.size = size;
+  box.isTrigger = trigger;
+  return box;
+}
+
+platform::ParticleEffect& AddBurst(platform::GameObject& object, platform::Color color, int count,
+                                   float lifetime, bool playOnAwake) {
+  auto& burst = object.AddComponent<platform::ParticleEffect>();
+  burst.loop = false;
+  burst.playOnAwake = playOnAwake;
+  burst.duration = 0.1f;
+  burst.emission.rateOverTime = 0.0f;
+  burst.emission.bursts = {{0.0f, count}};
+  burst.startLifetime = lifetime;
+  burst.startSpeed = 2.5f;
+  burst.startSize = 0.25f;
+  burst.startColor = color;
+  burst.maxParticles = static_cast<std::size_t>(count);
+  return burst;
+}
+
+platform::ParticleEffect& AddStream(platform::GameObject& object, platform::Color color,
+                                    float perSecond, bool playOnAwake) {
+  auto& stream = object.AddComponent<platform::ParticleEffect>();
+  stream.loop = true;
+  stream.playOnAwake = playOnAwake;
+  stream.duration = 1.0f;
+  stream.emission.rateOverTime = perSecond;
+  stream.startLifetime = 0.6f;
+  stream.startSpeed = 1.5f;
+  stream.startSize = 0.2f;
+  stream.startColor = color;
+  stream.maxParticles = static_cast<std::size_t>(perSecond) + 4;
+  return stream;
+}
+
+platform::Color Blend(platform::Color color, platform::Color to, float t) {
+  return glm::mix(color, to, t);
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "platform/fx/Look.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/GameObject.h"
+
+// Small builders the scene content shares.
+namespace content {
+
+// The colour of coins: payouts, bursts and floating numbers.
+inline constexpr platform::Color kCoinGold{1.0f, 0.84f, 0.15f, 1.0f};
+
+// A new child of `parent` at a local position.
+platform::GameObject& Child(platform::GameObject& parent, std::string name,
+                            glm::vec3 localPosition = glm::vec3(0.0f));
+
+platform::Look& AddLook(platform::GameObject& object, platform::LookShape shape, glm::vec3 size,
+                        platform::Color color);
+
+platform::BoxCollider& AddBox(platform::GameObject& object, glm::vec3 size, bool trigger);
+
+// A one-shot puff: `count` particles at once, all gone after `lifetime`.
+platform::ParticleEffect& AddBurst(platform::GameObject& object, platform::Color color, int count,
+                                   float lifetime, bool playOnAwake);
+
+// A steady stream for as long as it plays.
+platform::ParticleEffect& AddStream(platform::GameObject& object, platform::Color color,
+                                    float perSecond, bool playOnAwake);
+
+// `color` moved a share `t` (0 to 1) of the way to `to`.
+platform::Color Blend(platform::Color color, platform::Color to, float t);
+
+}  // namespace content

@@ -1,0 +1,103 @@
+#include "content/TileTemplates.h"
+
+#include <cstdint>
+#include <string>
+
+#include "city/Citys.h"
+#include "city/CitysGarbageManager.h"
+#include "city/CitysItemsTips.h"
+#include "content/CityLayout.h"
+#include "content/GarbageContent.h"
+#include "content/SceneKit.h"
+#include "effects/PlayPS.h"
+#include "effects/Position.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+using platform::LookShape;
+
+constexpr float kGroundHeight = 0.3f;
+constexpr int kMarkings = 4;
+constexpr glm::vec3 kMarkingSize{12.0f, 0.02f, 0.25f};
+// Two sign sets per tile, so a running boost shows more than once per tile.
+constexpr float kTipSetsX[] = {-38.0f, 38.0f};
+constexpr glm::vec3 kTipSignSize{1.0f, 0.6f, 1.0f};
+constexpr float kTipHeight = 2.5f;
+constexpr float kPasserbyZ = -3.4f;
+
+// The sign for tip `id`: 1 while a speed boost runs, 2 while income is doubled.
+GameObject& TipSign(GameObject& set, const std::string& name, const std::string& text,
+                    platform::Color color) {
+  GameObject& sign = Child(set, name);
+  AddLook(sign, LookShape::Quad, kTipSignSize, color).text = text;
+  return sign;
+}
+
+void AddTipSets(GameObject& tile, Citys& city) {
+  for (float x : kTipSetsX) {
+    GameObject& set = Child(tile, "Tips", {x, kTipHeight, -layout::kRoadWidth / 2.0f - 0.5f});
+    auto& tips = set.AddComponent<CitysItemsTips>();
+    GameObject& speed = TipSign(set, "Tip_Speed", "SPEED", {0.2f, 0.6f, 1.0f, 1.0f});
+    GameObject& income = TipSign(set, "Tip_Income", "x2", {1.0f, 0.75f, 0.1f, 1.0f});
+    tips.ItemsTips = {{1, ItemsTips::Speed, speed}, {2, ItemsTips::Price, income}};
+    city.CitysItemsTips.emplace_back(tips);
+  }
+}
+
+// Tagged "Player": the cleaner makes it show an emoji when it sweeps past.
+void AddPasserby(GameObject& tile, const WorldLook& look, int variant) {
+  const float x = -50.0f + 45.0f * static_cast<float>(variant);
+  GameObject& figure = Child(tile, "Passerby", {x, 0.95f, kPasserbyZ});
+  figure.tag = "Player";
+  AddLook(figure, LookShape::Box, {0.5f, 1.6f, 0.4f},
+          look.walkers[static_cast<std::size_t>(variant) % look.walkers.size()]);
+  AddBox(figure, {0.8f, 1.8f, 0.8f}, false);
+  GameObject& bubble = Child(figure, "Emoji", {0.0f, 1.3f, 0.0f});
+  auto& emoji = AddBurst(bubble, platform::colors::white, 1, 1.2f, false);
+  emoji.startSpeed = 0.5f;
+  emoji.startSize = 0.8f;
+  auto& reaction = figure.AddComponent<PlayPS>();
+  reaction.ps = emoji;
+  reaction.systemRenderer = emoji;
+}
+
+platform::Template TileTemplate(const WorldLook& look, int variant) {
+  const auto seed = static_cast<std::uint32_t>(static_cast<int>(look.world) * 100 + variant);
+  return {"City_" + std::to_string(variant + 1), [look, variant, seed](GameObject& tile) {
+            // The ground reaches past both ends so neighbours always overlap.
+            AddLook(tile, LookShape::Box,
+                    {layout::kTileLength + 2.0f * layout::kLargestScroll, kGroundHeight,
+                     layout::kRoadWidth},
+                    look.road);
+            AddBox(tile, layout::kTileEdgeSize, false).center = layout::kTileEdgeCenter;
+            for (int i = 0; i < kMarkings; ++i) {
+              const float x = -layout::kTileHalfLength +
+                              (static_cast<float>(i) + 0.5f) * layout::kTileLength / kMarkings;
+              GameObject& marking = Child(tile, "Marking", {x, kGroundHeight / 2.0f + 0.01f, 0.0f});
+              AddLook(marking, LookShape::Box, kMarkingSize, look.marking);
+            }
+            AddGarbageItems(tile, look, seed);
+            auto& city = tile.AddComponent<Citys>();
+            AddTipSets(tile, city);
+            AddPasserby(tile, look, variant);
+            tile.AddComponent<CitysGarbageManager>();
+            auto& mover = tile.AddComponent<Position>();
+            mover.Type = PositionType::x;
+            mover.switchTag = true;
+          }};
+}
+
+}  // namespace
+
+std::vector<platform::Template> TileTemplates(const WorldLook& look) {
+  std::vector<platform::Template> tiles;
+  for (int variant = 0; variant < kTileVariants; ++variant) {
+    tiles.push_back(TileTemplate(look, variant));
+  }
+  return tiles;
+}
+
+}  // namespace content

@@ -1,0 +1,79 @@
+#include "content/UiContent.h"
+
+#include "content/CoinFxContent.h"
+#include "content/MainPanelContent.h"
+#include "content/OffersContent.h"
+#include "content/PopupsContent.h"
+#include "content/UiKit.h"
+#include "core/Controller.h"
+#include "core/CountdownTimeController.h"
+#include "platform/device/AudioSource.h"
+#include "platform/device/Log.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AudioController.h"
+#include "services/SafeAreaCanvas.h"
+#include "services/SafeAreaComera.h"
+#include "services/VessaHelper.h"
+#include "ui/MainPanel.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kCanvasName = "UIRoot";
+constexpr const char* kWorldCameraName = "Main Camera";
+// Portrait phones vary more in width than in height.
+constexpr float kMatchHeight = 1.0f;
+
+void BuildServices(platform::Scene& scene) {
+  scene.CreateObject(VessaHelper::ObjectName).AddComponent<VessaHelper>();
+  platform::GameObject& speaker = scene.CreateObject("Audio");
+  auto& source = speaker.AddComponent<platform::AudioSource>();
+  speaker.AddComponent<AudioController>().MainSource = source;
+}
+
+platform::GameObject& BuildCanvas(platform::Scene& scene) {
+  platform::GameObject& root = scene.CreateObject(kCanvasName);
+  root.AddComponent<platform::RectTransform>();
+  root.AddComponent<platform::Canvas>().renderMode = platform::RenderMode::ScreenSpaceOverlay;
+  auto& scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler.referenceResolution = kReferenceCanvas;
+  scaler.matchWidthOrHeight = kMatchHeight;
+  root.AddComponent<SafeAreaCanvas>();
+  return root;
+}
+
+}  // namespace
+
+platform::GameObject& BuildInterface(platform::Scene& scene) {
+  BuildServices(scene);
+  platform::GameObject& canvas = BuildCanvas(scene);
+  MainPanel& panel = BuildMainPanel(canvas);
+  BuildSpeedOffer(panel.gameObject());
+  BuildFlyingBonus(panel.gameObject());
+  BuildPopups(canvas, panel);
+  return canvas;
+}
+
+void ConnectInterface(platform::Scene& scene, Controller& hub,
+                      platform::GameObject& interfaceRoot) {
+  auto* panel = interfaceRoot.GetComponentInChildren<MainPanel>(true);
+  auto* countdown = scene.FindObjectOfType<CountdownTimeController>(true);
+  if (panel && countdown) {
+    BuildMinuteRewards(panel->gameObject(), *countdown);
+  } else {
+    platform::Log::Error(
+        "Interface: no main panel or no countdown; the minute rewards are left out");
+  }
+  BuildCoinFlyUps(scene);
+  hub.UIRoot = interfaceRoot;
+  hub.CurrencyAnim = {CoinBurstTemplate()};
+  if (platform::GameObject* camera = scene.Find(kWorldCameraName)) {
+    camera->AddComponent<SafeAreaComera>();
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "content/UiKit.h"
+
+#include <utility>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content {
+
+platform::GameObject& Element(platform::GameObject& parent, std::string name, const Place& place) {
+  platform::GameObject& element = parent.scene().CreateObject(std::move(name), &parent);
+  auto& rect = element.AddComponent<platform::RectTransform>();
+  rect.setAnchorMin(place.anchor);
+  rect.setAnchorMax(place.anchor);
+  rect.setSizeDelta(place.size);
+  rect.setAnchoredPosition(place.offset);
+  return element;
+}
+
+platform::GameObject& Filler(platform::GameObject& parent, std::string name) {
+  platform::GameObject& element = parent.scene().CreateObject(std::move(name), &parent);
+  auto& rect = element.AddComponent<platform::RectTransform>();
+  rect.setAnchorMin({0.0f, 0.0f});
+  rect.setAnchorMax({1.0f, 1.0f});
+  rect.setOffsetMin({0.0f, 0.0f});
+  rect.setOffsetMax({0.0f, 0.0f});
+  return element;
+}
+
+platform::Image& Picture(platform::GameObject& element, std::string sprite, platform::Color color) {
+  auto& image = element.AddComponent<platform::Image>();
+  image.sprite = std::move(sprite);
+  image.color = color;
+  return image;
+}
+
+platform::Text& Label(platform::GameObject& element, std::string text, int fontSize,
+                      platform::Color color) {
+  auto& label = element.AddComponent<platform::Text>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.color = color;
+  label.alignment = platform::TextAnchor::MiddleCenter;
+  return label;
+}
+
+platform::Button& CaptionedButton(platform::GameObject& parent, std::string name,
+                                  const Place& place, platform::Color face, std::string caption,
+                                  std::function<void()> onClick) {
+  platform::GameObject& element = Element(parent, std::move(name), place);
+  Picture(element, "button", face);
+  auto& button = element.AddComponent<platform::Button>();
+  if (onClick) button.onClick.AddListener(std::move(onClick));
+  const int fontSize = static_cast<int>(place.size.y * 0.4f);
+  Label(Filler(element, "Label"), std::move(caption), fontSize > 56 ? 56 : fontSize);
+  return button;
+}
+
+platform::GameObject& Badge(platform::Button& button, std::string name, platform::Color color) {
+  platform::GameObject& badge = Element(button.gameObject(), std::move(name),
+                                        {{1.0f, 1.0f}, {-12.0f, -12.0f}, {40.0f, 40.0f}});
+  Picture(badge, "dot", color);
+  badge.SetActive(false);
+  return badge;
+}
+
+}  // namespace content

@@ -1,0 +1,155 @@
+#include "content/WalkersContent.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "city/Car.h"
+#include "city/EndPoint.h"
+#include "city/Player.h"
+#include "content/CityLayout.h"
+#include "content/QueueResumer.h"
+#include "content/SceneKit.h"
+#include "platform/fx/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/PathAnimation.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+using platform::LookShape;
+
+// World places, in the world root's space.
+constexpr glm::vec3 kQueueStart{12.0f, 0.0f, 21.5f};
+constexpr glm::vec3 kDoor{-4.0f, 0.0f, 21.5f};
+constexpr glm::vec3 kQueueEnd{-4.0f, 0.0f, 23.5f};
+constexpr glm::vec3 kRouteStart{12.0f, 0.4f, 27.0f};
+constexpr glm::vec3 kRoute[] = {
+    {-12.0f, 0.4f, 27.0f}, {-12.0f, 0.4f, 30.0f}, {12.0f, 0.4f, 30.0f}, kRouteStart};
+// On the stretch back along the far side, where every car passes once a lap.
+constexpr glm::vec3 kEndPoint{0.0f, 0.5f, 30.0f};
+
+constexpr glm::vec3 kPedestrianSize{0.6f, 1.6f, 0.6f};
+constexpr glm::vec3 kCarSize{1.6f, 0.8f, 0.9f};
+
+// A gait: the body bobs `lift` high every `seconds`.
+void AddGait(platform::Animator& animator, const char* name, float seconds, float lift,
+             platform::Transform& body) {
+  platform::AnimatorState& gait = animator.AddState(name, seconds, true);
+  platform::Transform* place = &body;
+  const glm::vec3 rest = body.localPosition;
+  gait.pose = [place, rest, seconds, lift](float t) {
+    const float phase = 2.0f * std::numbers::pi_v<float> * t / seconds;
+    place->localPosition = rest + glm::vec3(0.0f, lift * std::abs(std::sin(phase)), 0.0f);
+  };
+}
+
+platform::Template PedestrianTemplate(platform::Color color, int variant) {
+  return {"Pedestrian_" + std::to_string(variant + 1), [color](GameObject& walker) {
+            walker.transform().localPosition = kQueueStart;
+            GameObject& body = Child(walker, "Body", {0.0f, kPedestrianSize.y / 2.0f, 0.0f});
+            AddLook(body, LookShape::Box, {0.5f, 1.3f, 0.4f}, color);
+            GameObject& head = Child(body, "Head", {0.0f, 0.9f, 0.0f});
+            AddLook(head, LookShape::Sphere, glm::vec3(0.4f), {0.98f, 0.85f, 0.7f, 1.0f});
+
+            auto& box = AddBox(walker, kPedestrianSize, false);
+            box.center = {0.0f, kPedestrianSize.y / 2.0f, 0.0f};
+            auto& path = walker.AddComponent<platform::PathAnimation>();
+            path.space = platform::PathSpace::Local;
+            path.waypoints = {kDoor, kQueueEnd};
+            path.duration = kWalkSeconds;
+            path.ease = platform::Ease::Linear;
+
+            auto& animator = walker.AddComponent<platform::Animator>();
+            AddGait(animator, "walk", 0.5f, 0.12f, body.transform());
+            AddGait(animator, "walk_1", 0.7f, 0.06f, body.transform());
+            animator.AddState("idle", 1.0f, true);
+            walker.AddComponent<Player>().animator = animator;
+          }};
+}
+
+// A flame behind the car; cars show the first on white boosts and their own
+// speed-ups, the second on yellow ones.
+void TailFlame(GameObject& car, const char* name, platform::Color color) {
+  GameObject& flame = Child(car, name, {-kCarSize.x / 2.0f - 0.2f, 0.0f, 0.0f});
+  AddLook(flame, LookShape::Sphere, glm::vec3(0.35f), color);
+  AddStream(flame, color, 20.0f, true);
+  flame.SetActive(false);
+}
+
+platform::Template CarTemplate(platform::Color color, int variant) {
+  return {"Car_" + std::to_string(variant + 1), [color](GameObject& car) {
+            car.tag = "Car";
+            car.layer = layout::kCarLayer;
+            car.transform().localPosition = kRouteStart;
+            TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
+            TailFlame(car, "TailFlame1", {1.0f, 0.9f, 0.1f, 1.0f});
+            AddLook(car, LookShape::Box, {1.6f, 0.6f, 0.9f}, color);
+            GameObject& roof = Child(car, "Roof", {-0.1f, 0.45f, 0.0f});
+            AddLook(roof, LookShape::Box, {0.8f, 0.35f, 0.8f}, Blend(color, {1, 1, 1, 1}, 0.4f));
+
+            AddBox(car, kCarSize, false);
+            auto& body = car.AddComponent<platform::Rigidbody>();
+            body.isKinematic = true;  // the route moves it
+            body.useGravity = false;
+            auto& path = car.AddComponent<platform::PathAnimation>();
+            path.space = platform::PathSpace::Local;
+            path.waypoints.assign(std::begin(kRoute), std::end(kRoute));
+            path.duration = kCarLapSeconds;
+            path.loops = -1;
+            path.ease = platform::Ease::Linear;
+            car.AddComponent<Car>()._layerMask = 1 << layout::kCarLayer;
+          }};
+}
+
+GameObject& Trigger(GameObject& world, const char* tag, glm::vec3 at, glm::vec3 size) {
+  GameObject& trigger = Child(world, tag, at);
+  trigger.tag = tag;
+  AddBox(trigger, size, true);
+  return trigger;
+}
+
+void BuildStreets(GameObject& world, const WorldLook& look) {
+  GameObject& land = Child(world, "Ground", {0.0f, -0.3f, 12.0f});
+  // Under everything else, whatever its distance.
+  AddLook(land, LookShape::Box, {80.0f, 0.2f, 50.0f}, look.ground).sortOrder = -1;
+  GameObject& pavement = Child(world, "Pavement", {0.0f, -0.1f, 21.75f});
+  AddLook(pavement, LookShape::Box, {60.0f, 0.2f, 3.5f}, look.pavement);
+  GameObject& house = Child(world, "QueueHouse", {kQueueEnd.x, 1.5f, 25.2f});
+  AddLook(house, LookShape::Box, {5.0f, 3.0f, 3.0f}, look.house);
+  GameObject& door = Child(house, "Door", {0.0f, -0.5f, -1.55f});
+  AddLook(door, LookShape::Quad, {1.1f, 2.0f, 1.0f}, {0.35f, 0.2f, 0.1f, 1.0f});
+  GameObject& street = Child(world, "BackStreet", {0.0f, -0.1f, 28.5f});
+  AddLook(street, LookShape::Box, {30.0f, 0.2f, 5.0f}, look.road);
+}
+
+}  // namespace
+
+Walkers BuildWalkers(GameObject& world, const WorldLook& look) {
+  BuildStreets(world, look);
+  // The door is passed on the way to the queue's end, inside the house.
+  Trigger(world, "PlayerDoorEnd", {kDoor.x, 0.8f, 22.4f}, {1.2f, 2.0f, 0.4f});
+  Trigger(world, "PlayerEnd", kQueueEnd + glm::vec3(0.0f, 0.8f, 0.0f), {1.2f, 2.0f, 1.0f})
+      .AddComponent<QueueResumer>();
+
+  GameObject& end = Child(world, "EndPoint", kEndPoint);
+  AddLook(end, LookShape::Box, {0.3f, 2.0f, 3.4f}, {0.95f, 0.95f, 0.95f, 1.0f});
+  AddBox(end, {1.0f, 2.0f, 1.6f}, false);
+  end.AddComponent<EndPoint>();
+
+  Walkers walkers;
+  // Straight under the world root: every car asks for its world position
+  // each frame, and each level above it costs a matrix.
+  walkers.root = world;
+  for (std::size_t i = 0; i < look.walkers.size(); ++i) {
+    walkers.pedestrians.push_back(PedestrianTemplate(look.walkers[i], static_cast<int>(i)));
+  }
+  for (std::size_t i = 0; i < look.cars.size(); ++i) {
+    walkers.cars.push_back(CarTemplate(look.cars[i], static_cast<int>(i)));
+  }
+  return walkers;
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+#include "content/WorldContent.h"
+
+#include "city/CitysObjTools.h"
+#include "city/CitysOrnamentlsManager.h"
+#include "city/CitysTimeCountDown.h"
+#include "city/PlayerManager.h"
+#include "city/VenueUpLvManager.h"
+#include "content/CityLayout.h"
+#include "content/CrewContent.h"
+#include "content/DecorationContent.h"
+#include "content/DeferredWorld.h"
+#include "content/SceneKit.h"
+#include "content/TileTemplates.h"
+#include "content/WalkersContent.h"
+#include "platform/scene/Scene.h"
+#include "services/ScenesManager.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+
+// A volume the tiles leave: its left edge at `edgeX`, in the band of the
+// tiles' edge collider that no garbage reaches.
+void TileTrigger(GameObject& world, const char* tag, float edgeX) {
+  GameObject& trigger = Child(world, tag,
+                              {edgeX + layout::kTriggerWidth / 2.0f, layout::kTileY,
+                               layout::kTileZ + layout::kTriggerBandZ});
+  trigger.tag = tag;
+  AddBox(trigger, {layout::kTriggerWidth, 4.0f, layout::kTriggerBandDepth}, true);
+}
+
+}  // namespace
+
+GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
+  GameObject& world = parent.scene().CreateObject(SecenesTypeName(look.world), &parent);
+  world.SetActive(shown);
+  // The rising coin texts' anchors belong to the interface and join it there.
+  world.AddComponent<ScenesManager>().secenesType = look.world;
+  // Played whenever a car reaches the route's end.
+  AddBurst(world, kCoinGold, 24, 1.0f, false);
+  if (shown) {
+    BuildWorldContent(world, look);
+  } else {
+    world.AddComponent<DeferredWorld>(look);
+  }
+  return world;
+}
+
+void BuildWorldContent(GameObject& world, const WorldLook& look) {
+  // The registries first: everything below reaches them when it wakes.
+  platform::Scene::Construction building(world.scene());
+  auto& decorations = world.AddComponent<CitysOrnamentlsManager>();
+  decorations.scenesType = look.world;
+  auto& venue = world.AddComponent<VenueUpLvManager>();
+  venue.scenesType = look.world;
+  auto& city = world.AddComponent<CitysObjTools>();
+  world.AddComponent<CitysTimeCountDown>();
+  auto& people = world.AddComponent<PlayerManager>();
+
+  city.Root = Child(world, "Citys");
+  city.CityObj = TileTemplates(look);
+  city.emoji = {"emoji_star", "emoji_smile"};
+  TileTrigger(world, "CreateCollision", layout::kCreateEdgeX);
+  TileTrigger(world, "UninstallCollison", layout::kUninstallEdgeX);
+
+  const Crew crew = BuildCrew(world, look);
+  city.PlayerAnim = crew.animators;
+  city.particleSystem = crew.boosts;
+  city.Maxparticle = crew.maxBoost;
+  venue.venueUpLvItems = {crew.character};
+
+  BuildMagnet(world, look);
+  BuildDecorations(world, look);
+
+  const Walkers walkers = BuildWalkers(world, look);
+  people.root = walkers.root;
+  people.Player = walkers.pedestrians;
+  people.Cars = walkers.cars;
+}
+
+}  // namespace content

@@ -1,0 +1,124 @@
+#include "content/WorldLooks.h"
+
+namespace content {
+
+namespace {
+
+using platform::LookShape;
+
+GarbageKind Kind(GarbageType type, platform::Color color, LookShape shape, glm::vec3 size) {
+  return {type, color, shape, size};
+}
+
+std::vector<WorldLook> MakeWorlds() {
+  std::vector<WorldLook> worlds;
+
+  // Green town: paper, bottles, cans, bags and peel.
+  WorldLook town;
+  town.world = SecenesType::World_1;
+  town.road = {0.32f, 0.33f, 0.36f, 1.0f};
+  town.marking = {0.95f, 0.95f, 0.9f, 1.0f};
+  town.pavement = {0.72f, 0.7f, 0.66f, 1.0f};
+  town.ground = {0.45f, 0.72f, 0.35f, 1.0f};
+  town.house = {0.85f, 0.55f, 0.4f, 1.0f};
+  town.garbage = {
+      Kind(GarbageType::garbage_1, {0.95f, 0.95f, 0.92f, 1.0f}, LookShape::Box, {0.6f, 0.1f, 0.5f}),
+      Kind(GarbageType::garbage_2, {0.3f, 0.75f, 0.4f, 1.0f}, LookShape::Box, {0.25f, 0.6f, 0.25f}),
+      Kind(GarbageType::garbage_3, {0.75f, 0.75f, 0.8f, 1.0f}, LookShape::Box, {0.3f, 0.4f, 0.3f}),
+      Kind(GarbageType::garbage_4, {0.15f, 0.15f, 0.18f, 1.0f}, LookShape::Sphere, glm::vec3(0.7f)),
+      Kind(GarbageType::garbage_5, {0.98f, 0.85f, 0.2f, 1.0f}, LookShape::Sphere, glm::vec3(0.4f)),
+  };
+  town.walkers = {{0.2f, 0.45f, 0.85f, 1.0f}, {0.85f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.7f, 0.35f, 1.0f}};
+  town.cars = {{0.9f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.4f, 0.9f, 1.0f}, {0.95f, 0.8f, 0.2f, 1.0f}};
+  town.character = {0.2f, 0.6f, 0.95f, 1.0f};
+  town.characterTop = {1.0f, 0.8f, 0.1f, 1.0f};
+  town.lamp = {0.25f, 0.27f, 0.3f, 1.0f};
+  town.bus = {0.95f, 0.6f, 0.1f, 1.0f};
+  worlds.push_back(town);
+
+  // Desert: sand-blown cups, crates, tyres, tins and palm fronds.
+  WorldLook desert;
+  desert.world = SecenesType::World_2;
+  desert.road = {0.55f, 0.45f, 0.35f, 1.0f};
+  desert.marking = {0.98f, 0.9f, 0.6f, 1.0f};
+  desert.pavement = {0.9f, 0.8f, 0.55f, 1.0f};
+  desert.ground = {0.93f, 0.82f, 0.55f, 1.0f};
+  desert.house = {0.95f, 0.75f, 0.5f, 1.0f};
+  desert.garbage = {
+      Kind(GarbageType::garbage_6, {0.95f, 0.4f, 0.3f, 1.0f}, LookShape::Box, {0.3f, 0.45f, 0.3f}),
+      Kind(GarbageType::garbage_7, {0.6f, 0.4f, 0.2f, 1.0f}, LookShape::Box, glm::vec3(0.6f)),
+      Kind(GarbageType::garbage_8, {0.1f, 0.1f, 0.1f, 1.0f}, LookShape::Sphere, glm::vec3(0.75f)),
+      Kind(GarbageType::garbage_9, {0.8f, 0.8f, 0.75f, 1.0f}, LookShape::Box, {0.35f, 0.3f, 0.35f}),
+      Kind(GarbageType::garbage_10, {0.4f, 0.65f, 0.25f, 1.0f}, LookShape::Box,
+           {0.9f, 0.08f, 0.3f}),
+  };
+  desert.walkers = {
+      {0.9f, 0.9f, 0.85f, 1.0f}, {0.7f, 0.3f, 0.55f, 1.0f}, {0.3f, 0.55f, 0.6f, 1.0f}};
+  desert.cars = {{0.85f, 0.75f, 0.55f, 1.0f}, {0.5f, 0.25f, 0.15f, 1.0f}, {0.3f, 0.6f, 0.5f, 1.0f}};
+  desert.character = {0.9f, 0.5f, 0.2f, 1.0f};
+  desert.characterTop = {0.95f, 0.2f, 0.35f, 1.0f};
+  desert.lamp = {0.5f, 0.35f, 0.2f, 1.0f};
+  desert.bus = {0.2f, 0.55f, 0.65f, 1.0f};
+  worlds.push_back(desert);
+
+  // Snow: mittens, snowballs of litter, bottles, boxes and scarves.
+  WorldLook snow;
+  snow.world = SecenesType::World_3;
+  snow.road = {0.6f, 0.65f, 0.72f, 1.0f};
+  snow.marking = {0.35f, 0.45f, 0.6f, 1.0f};
+  snow.pavement = {0.92f, 0.95f, 0.98f, 1.0f};
+  snow.ground = {0.97f, 0.98f, 1.0f, 1.0f};
+  snow.house = {0.55f, 0.3f, 0.3f, 1.0f};
+  snow.garbage = {
+      Kind(GarbageType::garbage_11, {0.85f, 0.2f, 0.25f, 1.0f}, LookShape::Box,
+           {0.35f, 0.2f, 0.45f}),
+      Kind(GarbageType::garbage_12, {0.7f, 0.75f, 0.8f, 1.0f}, LookShape::Sphere, glm::vec3(0.55f)),
+      Kind(GarbageType::garbage_13, {0.25f, 0.55f, 0.3f, 1.0f}, LookShape::Box,
+           {0.25f, 0.65f, 0.25f}),
+      Kind(GarbageType::garbage_14, {0.65f, 0.5f, 0.3f, 1.0f}, LookShape::Box, glm::vec3(0.55f)),
+      Kind(GarbageType::garbage_15, {0.3f, 0.35f, 0.85f, 1.0f}, LookShape::Box,
+           {0.9f, 0.1f, 0.25f}),
+  };
+  snow.walkers = {{0.8f, 0.15f, 0.2f, 1.0f}, {0.2f, 0.3f, 0.6f, 1.0f}, {0.35f, 0.35f, 0.35f, 1.0f}};
+  snow.cars = {{0.9f, 0.9f, 0.95f, 1.0f}, {0.15f, 0.2f, 0.35f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}};
+  snow.character = {0.3f, 0.8f, 0.85f, 1.0f};
+  snow.characterTop = {0.65f, 0.35f, 0.95f, 1.0f};
+  snow.lamp = {0.2f, 0.22f, 0.3f, 1.0f};
+  snow.bus = {0.8f, 0.15f, 0.2f, 1.0f};
+  worlds.push_back(snow);
+
+  // Neon night: glow sticks, chips bags, batteries, cables and cans.
+  WorldLook neon;
+  neon.world = SecenesType::World_4;
+  neon.road = {0.1f, 0.08f, 0.16f, 1.0f};
+  neon.marking = {0.2f, 0.95f, 0.95f, 1.0f};
+  neon.pavement = {0.22f, 0.18f, 0.3f, 1.0f};
+  neon.ground = {0.08f, 0.06f, 0.14f, 1.0f};
+  neon.house = {0.35f, 0.15f, 0.5f, 1.0f};
+  neon.garbage = {
+      Kind(GarbageType::garbage_16, {0.2f, 1.0f, 0.4f, 1.0f}, LookShape::Box, {0.12f, 0.7f, 0.12f}),
+      Kind(GarbageType::garbage_17, {1.0f, 0.3f, 0.8f, 1.0f}, LookShape::Box,
+           {0.55f, 0.15f, 0.45f}),
+      Kind(GarbageType::garbage_18, {1.0f, 0.85f, 0.1f, 1.0f}, LookShape::Box, {0.2f, 0.45f, 0.2f}),
+      Kind(GarbageType::garbage_19, {0.2f, 0.6f, 1.0f, 1.0f}, LookShape::Box, {0.9f, 0.08f, 0.08f}),
+      Kind(GarbageType::garbage_20, {0.9f, 0.9f, 1.0f, 1.0f}, LookShape::Sphere, glm::vec3(0.45f)),
+  };
+  neon.walkers = {{1.0f, 0.4f, 0.7f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, {0.8f, 1.0f, 0.3f, 1.0f}};
+  neon.cars = {{1.0f, 0.2f, 0.6f, 1.0f}, {0.2f, 0.9f, 0.9f, 1.0f}, {0.6f, 0.3f, 1.0f, 1.0f}};
+  neon.character = {0.4f, 1.0f, 0.7f, 1.0f};
+  neon.characterTop = {1.0f, 0.3f, 0.9f, 1.0f};
+  neon.lamp = {0.5f, 0.2f, 0.9f, 1.0f};
+  neon.bus = {0.1f, 0.9f, 0.8f, 1.0f};
+  worlds.push_back(neon);
+
+  return worlds;
+}
+
+}  // namespace
+
+const std::vector<WorldLook>& WorldLooks() {
+  static const std::vector<WorldLook> worlds = MakeWorlds();
+  return worlds;
+}
+
+}  // namespace content

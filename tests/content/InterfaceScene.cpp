@@ -1,0 +1,78 @@
+#include "InterfaceScene.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "content/PlayerScene.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+
+namespace content_testing {
+
+namespace {
+
+platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
+  for (platform::GameObject* child : parent.children()) {
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+InterfaceScene::InterfaceScene() {
+  platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
+}
+
+void InterfaceScene::Build() {
+  content::BuildPlayerScene(*scene);
+  ui = scene->Find("UIRoot");
+  if (!ui) throw std::runtime_error("the scene has no UIRoot");
+  Run(1, kStep);
+}
+
+void InterfaceScene::Seconds(float seconds) {
+  Run(static_cast<int>(std::lround(seconds / kStep)), kStep);
+}
+
+void InterfaceScene::LoadAds() {
+  Seconds(network.settings().loadSeconds + kStep);
+}
+
+platform::GameObject& InterfaceScene::At(const std::string& path) const {
+  platform::GameObject* at = ui;
+  std::stringstream names(path);
+  std::string name;
+  while (at && std::getline(names, name, '/')) {
+    platform::GameObject* found = ChildNamed(*at, name);
+    // A safe area may have taken the canvas's children in.
+    if (!found && at == ui) {
+      if (platform::GameObject* area = ChildNamed(*ui, "SafeArea")) found = ChildNamed(*area, name);
+    }
+    at = found;
+  }
+  if (!at) throw std::runtime_error("no interface object \"" + path + "\"");
+  return *at;
+}
+
+platform::Button& InterfaceScene::ButtonAt(const std::string& path) const {
+  auto* button = At(path).GetComponent<platform::Button>();
+  if (!button) throw std::runtime_error("\"" + path + "\" has no button");
+  return *button;
+}
+
+const std::string& InterfaceScene::TextAt(const std::string& path) const {
+  auto* text = At(path).GetComponent<platform::Text>();
+  if (!text) throw std::runtime_error("\"" + path + "\" has no text");
+  return text->text;
+}
+
+int InterfaceScene::Events(const std::string& id) const {
+  int count = 0;
+  for (const auto& record : analytics.records()) {
+    count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
+  }
+  return count;
+}
+
+}  // namespace content_testing

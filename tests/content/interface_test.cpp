@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "InterfaceScene.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "core/StoreKeys.h"
+#include "platform/fx/Look.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "services/ScenesController.h"
+#include "tables/DataController.h"
+#include "ui/BackButton.h"
+#include "ui/MainPanel.h"
+
+namespace {
+
+using content_testing::InterfaceScene;
+
+const char* const kPopups[] = {"UpgradePopup",      "VenueStandsPopUp", "ChangeScenariosPopup",
+                               "SettingPopup",      "ExitPopup",        "NewGarbagePopup",
+                               "OfflineRewaedPopup"};
+
+class Interface : public InterfaceScene {
+ protected:
+  static MainPanelController& Progress() { return MainPanelController::Instance(); }
+  static CoinsController& Wallet() { return CoinsController::Instance(); }
+
+  // Fills the level-up bar and opens the level-up popup through its button.
+  void OpenFullLevelUp() {
+    Wallet().TempCoins(1e12f);
+    Seconds(kStep);
+    ASSERT_TRUE(ButtonAt("MainPanel/TopBar/LvUpButton").interactable);
+    Tap("MainPanel/TopBar/LvUpButton");
+    ASSERT_TRUE(Shown("UpgradePopup"));
+  }
+
+  static std::int64_t Row(int level, std::int64_t LevelUpData::*column) {
+    return DataController::Instance().levelUpDatas.at(level).*column;
+  }
+};
+
+TEST_F(Interface, StartsOnTheMainScreenWithEveryPopupAndHiddenOfferInactive) {
+  Build();
+  EXPECT_EQ(MainPanel::Instance(), ui->GetComponentInChildren<MainPanel>(true));
+  EXPECT_EQ(TextAt("MainPanel/TopBar/Lv"), "LV.1");
+  EXPECT_EQ(TextAt("MainPanel/TopBar/LvProgress/Percent"), "0 / 100");
+  EXPECT_EQ(TextAt("MainPanel/UpgradeButtons/ToolsButton/Lv"), "Lv.1");
+  EXPECT_EQ(TextAt("MainPanel/FiveMinutesOffer/Label"), "For 5 min");
+  EXPECT_FALSE(ButtonAt("MainPanel/TopBar/LvUpButton").interactable);
+  for (const char* popup : kPopups) EXPECT_FALSE(Shown(popup)) << popup;
+  EXPECT_TRUE(Shown("MainPanel/FiveMinutesOffer"));
+  EXPECT_FALSE(Shown("MainPanel/FifteenMinutesOffer"));
+  EXPECT_FALSE(Shown("MainPanel/Timer"));
+  EXPECT_FALSE(Shown("MainPanel/SpeedReward/SpeedObject"));
+  EXPECT_FALSE(Shown("MainPanel/FlyingBonus/UFO"));
+  EXPECT_NE(scene->Find("CoinsEndPoint"), nullptr);
+}
+
+TEST_F(Interface, EveryElementIsLaidOutOnTheReferenceCanvasAndDrawable) {
+  Build();
+  int drawn = 0;
+  for (auto* rect : scene->FindObjectsOfType<platform::RectTransform>(true)) {
+    const platform::GameObject& object = rect->gameObject();
+    const glm::vec2 size = rect->rect().size;
+    EXPECT_GT(size.x * size.y, 0.0f) << object.name();
+    drawn += object.GetComponent<platform::Text>() || object.GetComponent<platform::Image>() ||
+             object.GetComponent<platform::Look>();
+  }
+  EXPECT_GT(drawn, 60);
+}
+
+TEST_F(Interface, PlainLevelUpClaimPaysRowOneAndClosesThePopup) {
+  Build();
+  const float before = Wallet().Coins();
+  OpenFullLevelUp();
+  EXPECT_EQ(TextAt("UpgradePopup/Window/LvBaseCoins"),
+            "+" + CoinsController::GetCoinUnitNumber(
+                      static_cast<float>(Row(1, &LevelUpData::LvExpectedReward))));
+  Tap("UpgradePopup/Window/ClaimButton");
+  EXPECT_FLOAT_EQ(Wallet().Coins() - before,
+                  static_cast<float>(Row(1, &LevelUpData::LvExpectedReward)));
+  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  EXPECT_FALSE(Shown("UpgradePopup"));
+  Seconds(kStep);
+  EXPECT_EQ(TextAt("MainPanel/TopBar/Lv"), "LV.2");
+  EXPECT_EQ(Events("Interstitial_levelup"), 1);
+  EXPECT_EQ(Events("level2"), 1);
+}
+
+TEST_F(Interface, VideoLevelUpClaimPaysTheVideoRewardOnlyWhenTheVideoEarnsIt) {
+  Build();
+  LoadAds();
+  const float before = Wallet().Coins();
+  OpenFullLevelUp();
+  Seconds(kStep);
+  ASSERT_TRUE(ButtonAt("UpgradePopup/Window/VideoButton").interactable);
+  Tap("UpgradePopup/Window/VideoButton");
+  Seconds(network.settings().videoSeconds / 2);
+  EXPECT_EQ(Wallet().Coins(), before);
+  EXPECT_TRUE(Shown("UpgradePopup"));
+  Seconds(network.settings().videoSeconds);
+  EXPECT_FLOAT_EQ(Wallet().Coins() - before,
+                  static_cast<float>(Row(1, &LevelUpData::LvRewardTimes)));
+  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  EXPECT_FALSE(Shown("UpgradePopup"));
+  EXPECT_EQ(Events("rewardvideo_levelup"), 1);
+}
+
+struct VideoFailure {
+  const char* name;
+  float fillRate;
+  platform::VideoOutcome outcome;
+};
+
+class LevelUpVideoFailure : public Interface, public testing::WithParamInterface<VideoFailure> {};
+
+TEST_P(LevelUpVideoFailure, PaysNothingAndLeavesThePopupOpen) {
+  network.settings().fillRate = GetParam().fillRate;
+  network.settings().outcome = GetParam().outcome;
+  Build();
+  LoadAds();
+  const float before = Wallet().Coins();
+  OpenFullLevelUp();
+  Seconds(kStep);
+  Tap("UpgradePopup/Window/VideoButton");
+  Seconds(network.settings().videoSeconds + 1.0f);
+  EXPECT_EQ(Wallet().Coins(), before);
+  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 1);
+  EXPECT_TRUE(Shown("UpgradePopup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelUpVideoFailure,
+    testing::Values(VideoFailure{"NoVideoReady", 0.0f, platform::VideoOutcome::Rewarded},
+                    VideoFailure{"ClosedWithoutReward", 1.0f, platform::VideoOutcome::ClosedEarly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Interface, AVideoRewardForAnotherPurposePaysNoLevelUp) {
+  Build();
+  LoadAds();
+  OpenFullLevelUp();
+  // The five-minute offer's video: its reward is no level-up.
+  Seconds(kStep);
+  Tap("MainPanel/FiveMinutesOffer");
+  Seconds(network.settings().videoSeconds + 1.0f);
+  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 1);
+  EXPECT_TRUE(Shown("UpgradePopup"));
+  EXPECT_TRUE(Shown("MainPanel/Timer"));
+  EXPECT_TRUE(Shown("MainPanel/FifteenMinutesOffer"));
+  EXPECT_FALSE(Shown("MainPanel/FiveMinutesOffer"));
+}
+
+TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
+  Build();
+  Tap("MainPanel/ChangeScenarBtn");
+  Seconds(kStep);
+  ASSERT_TRUE(Shown("ChangeScenariosPopup"));
+  EXPECT_TRUE(Shown("ChangeScenariosPopup/Window/Worlds/World_2/Lock"));
+  EXPECT_EQ(TextAt("ChangeScenariosPopup/Window/Worlds/World_2/Lock/LockLv"), "Lv.15");
+  Tap("ChangeScenariosPopup/Window/Worlds/World_2");
+  EXPECT_EQ(ScenesController::StoredWorld(), SecenesType::World_1);
+
+  Progress().m_iCurrentLevelUp(15);
+  Seconds(kStep);
+  EXPECT_FALSE(Shown("ChangeScenariosPopup/Window/Worlds/World_2/Lock"));
+  Tap("ChangeScenariosPopup/Window/Worlds/World_2");
+  EXPECT_EQ(ScenesController::StoredWorld(), SecenesType::World_2);
+  EXPECT_FALSE(Shown("ChangeScenariosPopup"));
+}
+
+TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
+  Build();
+  const float price = DataController::Instance().ToolsDataList.at(1).LvPice;
+  Tap("MainPanel/UpgradeButtons/ToolsButton");
+  EXPECT_EQ(Progress().m_iToolsLv(), 1);
+  Wallet().IncreaseCoins(price + 1.0f - Wallet().Coins(), true);
+  Tap("MainPanel/UpgradeButtons/ToolsButton");
+  EXPECT_EQ(Progress().m_iToolsLv(), 2);
+  EXPECT_EQ(TextAt("MainPanel/UpgradeButtons/ToolsButton/Lv"), "Lv.2");
+}
+
+struct PopupCase {
+  const char* opener;  // a button of the main screen
+  const char* popup;
+  const char* close;  // the popup's button that the back key presses
+};
+
+class PopupBackKey : public Interface, public testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupBackKey, OpensFromItsButtonAndClosesFromTheBackKeysButton) {
+  Build();
+  Tap(GetParam().opener);
+  Seconds(kStep);
+  ASSERT_TRUE(Shown(GetParam().popup));
+  EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+  ASSERT_NE(At(GetParam().close).GetComponent<BackButton>(), nullptr);
+  At(GetParam().close).GetComponent<BackButton>()->OnBack();
+  EXPECT_FALSE(Shown(GetParam().popup));
+  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupBackKey,
+    testing::Values(PopupCase{"MainPanel/OrnamentalBtn", "VenueStandsPopUp",
+                              "VenueStandsPopUp/Window/Close"},
+                    PopupCase{"MainPanel/ChangeScenarBtn", "ChangeScenariosPopup",
+                              "ChangeScenariosPopup/Window/Close"},
+                    PopupCase{"MainPanel/SettingBtn", "SettingPopup", "SettingPopup/Window/Close"}),
+    [](const auto& info) { return std::string(info.param.popup); });
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "city/CitysOrnamentlsManager.h"
+#include "content/GameSceneFixture.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "platform/time/Time.h"
+#include "tables/DataController.h"
+#include "ui/ItemButton.h"
+
+namespace {
+
+using content_testing::GameSceneTest;
+
+constexpr int kUpgradeTop = 20;
+constexpr int kDecorationTop = 5;
+constexpr int kPlayerLevelTop = 35;
+
+// The model player of data/tables/README.md on the real scene: it claims
+// each level-up plainly the moment the bar is full and buys the cheapest
+// affordable upgrade or decoration at once (upgrades through the upgrade
+// button's own purchase).
+class ModelPlayer {
+ public:
+  explicit ModelPlayer(ItemButton& buttons) : buttons_(buttons) {}
+
+  void Play() {
+    ClaimLevelUp();
+    while (BuyCheapest()) {
+      if (!firstPurchase) firstPurchase = platform::Time::time();
+    }
+  }
+
+  std::optional<double> firstPurchase;
+
+ private:
+  struct Offer {
+    float price;
+    std::optional<ItemType> upgrade;
+    Ornamental decoration;
+  };
+
+  static MainPanelController& Progress() { return MainPanelController::Instance(); }
+  static CoinsController& Wallet() { return CoinsController::Instance(); }
+
+  void ClaimLevelUp() {
+    const int level = Progress().m_iCurrentLevelUp();
+    if (level >= kPlayerLevelTop || Progress().LevelUpProgress() != 1.0f) return;
+    const LevelUpData& row = DataController::Instance().levelUpDatas.at(level);
+    Wallet().TempCoins(0);
+    Wallet().IncreaseCoins(static_cast<float>(row.LvExpectedReward), true);
+    Progress().m_iCurrentLevelUp(level + 1);
+  }
+
+  std::vector<Offer> Affordable() {
+    const DataController& tables = DataController::Instance();
+    const float coins = Wallet().Coins();
+    std::vector<Offer> offers;
+    const auto upgrade = [&](ItemType type, int level, float price) {
+      if (level < kUpgradeTop && coins - price > 0)
+        offers.push_back({price, type, Ornamental::none});
+    };
+    upgrade(ItemType::m_iToolslv, Progress().m_iToolsLv(),
+            tables.ToolsDataList.at(Progress().m_iToolsLv()).LvPice);
+    upgrade(ItemType::m_iSpeedlv, Progress().m_iSpeedLv(),
+            tables.CitySpeedDataList.at(Progress().m_iSpeedLv()).LvPice);
+    upgrade(ItemType::m_iGarbagelv, Progress().m_iGarbagelv(),
+            tables.GarbageDataList.at(Progress().m_iGarbagelv()).LvPice);
+    CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
+    for (Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
+      const int level = decorations.GetCurrentItemsLv(kind);
+      if (level >= kDecorationTop) continue;
+      const float price = kind == Ornamental::streetlamp
+                              ? tables.StreetlampDataList.at(level).LvPice
+                              : tables.BusDataList.at(level).LvPice;
+      if (coins >= price) offers.push_back({price, std::nullopt, kind});
+    }
+    return offers;
+  }
+
+  bool BuyCheapest() {
+    const std::vector<Offer> offers = Affordable();
+    if (offers.empty()) return false;
+    const Offer* cheapest = &offers.front();
+    for (const Offer& offer : offers) {
+      if (offer.price < cheapest->price) cheapest = &offer;
+    }
+    if (cheapest->upgrade) {
+      buttons_.LevelUpClick(*cheapest->upgrade);
+    } else {
+      Wallet().DecreaseCoins(cheapest->price, true);
+      CitysOrnamentlsManager::Current().OrnamentalLvUp(cheapest->decoration);
+    }
+    return true;
+  }
+
+  ItemButton& buttons_;
+};
+
+class Pacing : public GameSceneTest {};
+
+// The curve the tables promise: the first purchase within a minute and
+// player level 15 (which opens World_2) in about half an hour.
+TEST_F(Pacing, ActivePlayReachesLevelFifteenInAboutHalfAnHour) {
+  Build();
+  auto& buttons = scene->CreateObject("Buttons").AddComponent<ItemButton>();
+  ModelPlayer player(buttons);
+  constexpr int kLimit = 45 * 60 * kFramesPerSecond;
+  std::optional<double> levelFifteen;
+  for (int frame = 0; frame < kLimit && !levelFifteen; ++frame) {
+    Frame();
+    player.Play();
+    if (MainPanelController::Instance().m_iCurrentLevelUp() >= 15) {
+      levelFifteen = platform::Time::time();
+    }
+  }
+  ASSERT_TRUE(player.firstPurchase);
+  // The figures data/tables/README.md records (--gtest_output=xml shows them).
+  RecordProperty("firstPurchaseSeconds", static_cast<int>(*player.firstPurchase));
+  if (levelFifteen) RecordProperty("levelFifteenSeconds", static_cast<int>(*levelFifteen));
+  EXPECT_LT(*player.firstPurchase, 60.0);
+  ASSERT_TRUE(levelFifteen) << "level 15 not reached in 45 minutes";
+  EXPECT_GT(*levelFifteen, 20.0 * 60.0);
+  EXPECT_LT(*levelFifteen, 40.0 * 60.0);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "city/PlayerManager.h"
+#include "content/GameSceneFixture.h"
+#include "content/WalkersContent.h"
+#include "core/CoinsController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/PathAnimation.h"
+#include "tables/DataController.h"
+
+namespace {
+
+using content_testing::GameSceneTest;
+
+struct QueueCase {
+  int garbageLevel;
+  std::size_t longestQueue;  // 21 − G: the line-up stops once it is longer than 20 − G
+  std::size_t convoy;        // one car per arrival until the convoy is as long as G
+};
+
+std::ostream& operator<<(std::ostream& out, const QueueCase& c) {
+  return out << "garbage level " << c.garbageLevel;
+}
+
+class QueueAndConvoy : public GameSceneTest, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(QueueAndConvoy, FollowTheGarbageLevel) {
+  const QueueCase& c = GetParam();
+  StoreLevels(1, 1, c.garbageLevel);
+  Build();
+  PlayerManager& people = *PlayerManager::Instance();
+  std::size_t longest = 0;
+  for (int frame = 0; frame < 45 * kFramesPerSecond; ++frame) {
+    Frame();
+    longest = std::max(longest, people.PlayerListPool.size());
+  }
+  EXPECT_EQ(longest, c.longestQueue);
+  // The queue never stands still for good: everyone reaches its end.
+  EXPECT_TRUE(people.PlayerListPool.empty());
+  EXPECT_EQ(people.CarsListPool.size(), c.convoy);
+  // Every car laps the block at the city's speed, but the one that may be
+  // speeding up past another.
+  const float speed = DataController::Instance().CitySpeedDataList.at(1).CitySpeeds;
+  int speeding = 0;
+  for (const auto& car : people.CarsListPool) {
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->tag, "Car");
+    const auto& route = *car->GetComponent<platform::PathAnimation>();
+    EXPECT_TRUE(route.isPlaying());
+    if (std::abs(route.timeScale() - speed) > 1e-4f) ++speeding;
+  }
+  EXPECT_LE(speeding, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueAndConvoy,
+                         ::testing::Values(QueueCase{1, 20, 1}, QueueCase{3, 18, 3},
+                                           QueueCase{10, 11, 10}, QueueCase{15, 6, 6},
+                                           QueueCase{20, 1, 1}));
+
+class Convoy : public GameSceneTest {};
+
+TEST_F(Convoy, EveryCarPaysAtTheEndPointOnceALap) {
+  StoreLevels(1, 1, 2);
+  Build();
+  Seconds(45.0f);
+  PlayerManager& people = *PlayerManager::Instance();
+  ASSERT_EQ(people.CarsListPool.size(), 2u);
+  // Garbage payouts show a number each; what else comes in is the cars'.
+  const float bonus = DataController::Instance().ToolsDataList.at(1).BasePrice;
+  float fromCars = 0.0f;
+  std::size_t numbers = 0;
+  std::uint64_t nextNumber = 0;
+  constexpr float kLaps = 3.0f;
+  const float lap =
+      content::kCarLapSeconds / DataController::Instance().CitySpeedDataList.at(1).CitySpeeds;
+  for (int frame = 0; frame < static_cast<int>(kLaps * lap * kFramesPerSecond); ++frame) {
+    const float before = CoinsController::Instance().Coins();
+    const std::size_t seen = numbers;
+    Frame();
+    for (const auto& number : City().NumberListPool) {
+      if (number && number->serial() >= nextNumber) {
+        nextNumber = number->serial() + 1;
+        ++numbers;
+      }
+    }
+    fromCars += CoinsController::Instance().Coins() - before -
+                static_cast<float>(numbers - seen) * ToolValue();
+  }
+  // Each of the two cars passes the end point once per lap.
+  EXPECT_NEAR(fromCars / bonus, 2.0f * kLaps, 1.0f);
+}
+
+}  // namespace
