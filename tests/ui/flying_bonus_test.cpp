@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "services/VessaHelper.h"
 #include "support/Fresh.h"
+#include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
 #include "ui/UFO.h"
 #include "ui/UFOController.h"
@@ -25,12 +26,9 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float kFrame = 0.25f;
-constexpr int kFramesPerSecond = 4;
-
 // The bonus controller and its hidden bonus object, which flies an endless
 // path when out and is tapped through its button.
-class FlyingBonus : public testing_support::Fresh {
+class FlyingBonus : public RewardFlowScene {
  protected:
   FlyingBonus() {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
@@ -54,12 +52,6 @@ class FlyingBonus : public testing_support::Fresh {
     controller->UFO = bonus;
   }
 
-  void StartAds() {
-    VessaHelper::RegisterAdEvents();
-    VessaHelper::Vessa_InitGameInitSDK();
-    Seconds(network.settings().loadSeconds);
-  }
-
   // Videos are ready, then the controller starts: its wait counts from here.
   void StartWithVideoReady() {
     StartAds();
@@ -67,39 +59,10 @@ class FlyingBonus : public testing_support::Fresh {
     Build();
   }
 
-  void Seconds(float seconds) { Run(static_cast<int>(seconds * kFramesPerSecond), kFrame); }
-
-  void UntilVideoReady() {
-    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
-      if (VessaHelper::Vessa_IsRewardedVideoReady()) return;
-      Run(1, kFrame);
-    }
-    FAIL() << "no video became ready";
-  }
-
-  // Steps until the video on screen has closed.
-  void UntilVideoClosed() {
-    for (int frame = 0; frame < 30 * kFramesPerSecond; ++frame) {
-      if (!network.showing()) return;
-      Run(1, kFrame);
-    }
-    FAIL() << "the video did not close";
-  }
-
-  int Sent(const std::string& id) const {
-    int count = 0;
-    for (const auto& record : analytics.records()) {
-      count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
-    }
-    return count;
-  }
-
   bool Out() const { return bonus->activeSelf(); }
   glm::vec3 Place() const { return bonus->transform().position(); }
   static float Balance() { return CoinsController::Instance().Coins(); }
 
-  platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
-  platform::EventLogAnalytics& analytics = platform::EventLogAnalytics::Current();
   GameObject* bonus = nullptr;
   UFO* ufo = nullptr;
   platform::PathAnimation* path = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "services/VessaHelper.h"
 #include "support/Fresh.h"
+#include "support/RewardFlowScene.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
 
@@ -25,9 +26,6 @@ namespace {
 
 using platform::GameObject;
 using platform::PlayerPrefs;
-
-constexpr float kFrame = 0.25f;
-constexpr int kFramesPerSecond = 4;
 
 // One offer: its object shows on "In" and hides on "Out", as the scene's
 // transitions leave it; its button takes the offer.
@@ -43,7 +41,7 @@ struct Offer {
 // World 1's main screen: the double-income countdown with its panel and
 // label, the five-minute offer on screen and the fifteen-minute one hidden,
 // and a city tile whose signs show the double-income tip (2).
-class MinuteRewards : public testing_support::Fresh {
+class MinuteRewards : public RewardFlowScene {
  protected:
   // `storedSeconds`: a countdown left running by an earlier session.
   explicit MinuteRewards(float storedSeconds = 0) {
@@ -101,15 +99,6 @@ class MinuteRewards : public testing_support::Fresh {
     return offer;
   }
 
-  // Start-up of the ad facade, then the load of the first video.
-  void StartAds() {
-    VessaHelper::RegisterAdEvents();
-    VessaHelper::Vessa_InitGameInitSDK();
-    Seconds(network.settings().loadSeconds);
-  }
-
-  void Seconds(float seconds) { Run(static_cast<int>(seconds * kFramesPerSecond), kFrame); }
-
   // Frames until the analytics event `id` is sent once more, at most `limit` seconds.
   int FramesUntilSent(const std::string& id, float limit = 30) {
     const int before = Sent(id);
@@ -141,14 +130,6 @@ class MinuteRewards : public testing_support::Fresh {
     return frames + FramesUntilSent(event);
   }
 
-  int Sent(const std::string& id) const {
-    int count = 0;
-    for (const auto& record : analytics.records()) {
-      count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
-    }
-    return count;
-  }
-
   static int LogLines(const std::string& text) {
     int count = 0;
     for (const auto& line : platform::Log::Lines()) count += line.text == text;
@@ -162,8 +143,6 @@ class MinuteRewards : public testing_support::Fresh {
     return PlayerPrefs::GetString(StoreKeys::WorldKey(prefix), "0");
   }
 
-  platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
-  platform::EventLogAnalytics& analytics = platform::EventLogAnalytics::Current();
   CountdownTimeController* countdown = nullptr;
   platform::Text* label = nullptr;
   GameObject* doubleIncomeSign = nullptr;

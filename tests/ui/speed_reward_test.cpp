@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "services/VessaHelper.h"
 #include "support/Fresh.h"
+#include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
 #include "ui/SpeedRewardController.h"
 
@@ -25,13 +26,10 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float kFrame = 0.25f;
-constexpr int kFramesPerSecond = 4;
-
 // World 1's city with its boost machinery and a tile whose signs show the
 // speed tip (1); beside it, once built, the speed reward with its hidden offer
 // (a button) and the offer's ring.
-class SpeedReward : public testing_support::Fresh {
+class SpeedReward : public RewardFlowScene {
  protected:
   SpeedReward() {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
@@ -77,28 +75,11 @@ class SpeedReward : public testing_support::Fresh {
     offerButton->onClick.AddListener([this] { controller->OnClick(); });
   }
 
-  // Start-up of the ad facade, then the load of the first video.
-  void StartAds() {
-    VessaHelper::RegisterAdEvents();
-    VessaHelper::Vessa_InitGameInitSDK();
-    Seconds(network.settings().loadSeconds);
-  }
-
   // Videos are ready, then the reward starts: its clock counts from here.
   void StartWithVideoReady() {
     StartAds();
     ASSERT_TRUE(VessaHelper::Vessa_IsRewardedVideoReady());
     BuildReward();
-  }
-
-  void Seconds(float seconds) { Run(static_cast<int>(seconds * kFramesPerSecond), kFrame); }
-
-  void UntilVideoReady() {
-    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
-      if (VessaHelper::Vessa_IsRewardedVideoReady()) return;
-      Run(1, kFrame);
-    }
-    FAIL() << "no video became ready";
   }
 
   // Frames until the offer's video has paid, at most `limit` seconds.
@@ -110,18 +91,8 @@ class SpeedReward : public testing_support::Fresh {
     FAIL() << "the speed reward was not paid";
   }
 
-  int Sent(const std::string& id) const {
-    int count = 0;
-    for (const auto& record : analytics.records()) {
-      count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
-    }
-    return count;
-  }
-
   static bool Boosted() { return CitysObjTools::TempCitySpeed() > 0; }
 
-  platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
-  platform::EventLogAnalytics& analytics = platform::EventLogAnalytics::Current();
   CitysObjTools* tools = nullptr;
   GameObject* speedSign = nullptr;
   GameObject* offer = nullptr;

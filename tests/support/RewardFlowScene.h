@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/outside/EventLogAnalytics.h"
+#include "platform/outside/SimulatedAdNetwork.h"
+#include "services/VessaHelper.h"
+#include "support/Fresh.h"
+
+// A fresh scene stepped in quarter seconds, with the ad facade over the
+// simulated network: what every reward flow's test starts from.
+class RewardFlowScene : public testing_support::Fresh {
+ protected:
+  static constexpr float kFrame = 0.25f;
+  static constexpr int kFramesPerSecond = 4;
+
+  // Start-up of the ad facade, then the load of the first video.
+  void StartAds() {
+    VessaHelper::RegisterAdEvents();
+    VessaHelper::Vessa_InitGameInitSDK();
+    Seconds(network.settings().loadSeconds);
+  }
+
+  void Seconds(float seconds) { Run(static_cast<int>(seconds * kFramesPerSecond), kFrame); }
+
+  void UntilVideoReady() {
+    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+      if (VessaHelper::Vessa_IsRewardedVideoReady()) return;
+      Run(1, kFrame);
+    }
+    FAIL() << "no video became ready";
+  }
+
+  // Steps until the video on screen has closed.
+  void UntilVideoClosed() {
+    for (int frame = 0; frame < 30 * kFramesPerSecond; ++frame) {
+      if (!network.showing()) return;
+      Run(1, kFrame);
+    }
+    FAIL() << "the video did not close";
+  }
+
+  // How many simple analytics events with this id were sent.
+  int Sent(const std::string& id) const {
+    int count = 0;
+    for (const auto& record : analytics.records()) {
+      count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
+    }
+    return count;
+  }
+
+  platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
+  platform::EventLogAnalytics& analytics = platform::EventLogAnalytics::Current();
+};
