@@ -15,8 +15,15 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The window needs a display; without one the headless simulation runs instead.
 run: build
-	@$(BUILD)/app/citysweep sim --seconds 60 --user-save
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/app/citysweep play; \
+	else \
+	  echo "run: no display (DISPLAY and WAYLAND_DISPLAY are unset), so no window;" \
+	       "running the headless simulation instead"; \
+	  $(BUILD)/app/citysweep sim --seconds 60 --user-save; \
+	fi
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,167 @@
+#include "PlayCommand.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "Options.h"
+#include "content/PlayerScene.h"
+#include "platform/ClassWide.h"
+#include "platform/device/Random.h"
+#include "platform/device/Screen.h"
+#include "platform/outside/EventLogAnalytics.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqliteStore.h"
+#include "render/GameWindow.h"
+#include "render/Screenshot.h"
+#include "render/SdlLibrary.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: citysweep play [options]
+
+Opens the game in a portrait window at 60 frames per second. Tap and drag with
+the mouse or a finger; Escape is the back key; closing the window quits, and
+the game keeps the time you left. The simulated ad network shows its ads over
+the game with a countdown and a close button.
+
+  --width N          window width in pixels (default 540)
+  --height N         window height in pixels (default 960)
+  --save FILE        play on this save file (default: the player's own save
+                     file, under $XDG_DATA_HOME/citysweep/, else
+                     ~/.local/share/citysweep/)
+  --fresh            play on a fresh in-memory store that is gone afterwards
+  --seed N           seed of the random source (default: the clock's time;
+                     1 for a screenshot)
+  --resources DIR    folder holding ExcelData/ (default: the build's)
+  --screenshot FILE  open no window: run --frames frames off screen with SDL's
+                     software renderer, which needs no display, and write the
+                     last one to FILE as PNG; on a fresh store unless --save
+  --frames N         frames before the screenshot (default 60)
+  --help             this text
+)";
+
+struct Settings {
+  int width = render::GameWindow::kDefaultWidth;
+  int height = render::GameWindow::kDefaultHeight;
+  std::optional<std::filesystem::path> save;  // none: the in-memory store
+  std::uint64_t seed = 1;
+  std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
+  std::optional<std::filesystem::path> screenshot;
+  int frames = 60;
+};
+
+int WholeNumber(const Options& options, const std::string& name, int min, int max, int otherwise) {
+  const std::optional<double> value = options.number(name, min, max);
+  if (!value) return otherwise;
+  if (*value != std::floor(*value)) {
+    throw UsageError(name + ": expected a whole number, got '" + *options.text(name) + "'");
+  }
+  return static_cast<int>(*value);
+}
+
+Settings ReadSettings(const Options& options) {
+  Settings s;
+  s.width = WholeNumber(options, "--width", 100, 8192, s.width);
+  s.height = WholeNumber(options, "--height", 100, 8192, s.height);
+  if (const auto file = options.text("--screenshot")) s.screenshot = *file;
+  if (options.has("--frames") && !s.screenshot) throw UsageError("--frames needs --screenshot");
+  s.frames = WholeNumber(options, "--frames", 1, 100'000'000, s.frames);
+  if (options.has("--save") && options.has("--fresh")) {
+    throw UsageError("give --save or --fresh, not both");
+  }
+  if (const auto save = options.text("--save")) {
+    s.save = *save;
+  } else if (!options.has("--fresh") && !s.screenshot) {
+    s.save = platform::SqliteStore::DefaultPath();
+  }
+  if (const auto seed = options.number("--seed", 0, 9007199254740992.0)) {
+    s.seed = static_cast<std::uint64_t>(*seed);
+  } else if (!s.screenshot) {
+    s.seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  }
+  if (const auto resources = options.text("--resources")) s.resources = *resources;
+  return s;
+}
+
+// The store, the analytics log next to the save file, the resources and the random source.
+void StartServices(const Settings& settings) {
+  if (settings.save) {
+    platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*settings.save));
+    std::filesystem::path events = *settings.save;
+    events.replace_filename(settings.save->stem().string() + "-events.jsonl");
+    platform::EventLogAnalytics::Current().SetLogPath(events);
+  }
+  platform::Resources::SetRoot(settings.resources);
+  platform::Random::InitState(settings.seed);
+}
+
+void Run(const Settings& settings, std::ostream& out) {
+  platform::Screen::SetSize(settings.width, settings.height);
+  if (settings.screenshot) {
+    const render::SdlLibrary sdl(SDL_INIT_EVENTS);
+    platform::Scene scene;
+    content::BuildPlayerScene(scene);
+    render::TakeScreenshot(scene, {settings.width, settings.height, settings.frames},
+                           *settings.screenshot);
+    scene.ApplicationQuit();
+    out << "wrote " << settings.screenshot->string() << " (" << settings.width << " x "
+        << settings.height << ", after " << settings.frames << " frames)\n";
+    return;
+  }
+  std::optional<render::SdlLibrary> sdl;
+  std::optional<render::GameWindow> window;
+  try {
+    sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    window.emplace(settings.width, settings.height);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string(e.what()) +
+                             "\n(with no display, citysweep play --screenshot FILE and "
+                             "citysweep sim still work)");
+  }
+  platform::Scene scene;
+  content::BuildPlayerScene(scene);
+  window->Play(scene);
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Settings settings;
+  try {
+    const Options options(args, {.valued = {"--width", "--height", "--save", "--seed",
+                                            "--resources", "--screenshot", "--frames"},
+                                 .switches = {"--fresh", "--help"}});
+    if (options.has("--help")) {
+      out << kUsage;
+      return 0;
+    }
+    settings = ReadSettings(options);
+    if (!std::filesystem::is_directory(settings.resources / "ExcelData")) {
+      throw UsageError("--resources: no ExcelData folder in " + settings.resources.string());
+    }
+  } catch (const UsageError& e) {
+    err << "citysweep play: " << e.what() << "\n(see citysweep play --help)\n";
+    return 2;
+  }
+
+  platform::ResetClassWideState();
+  int status = 0;
+  try {
+    StartServices(settings);
+    Run(settings, out);
+  } catch (const std::exception& e) {
+    err << "citysweep play: " << e.what() << '\n';
+    status = 1;
+  }
+  platform::ResetClassWideState();
+  return status;
+}

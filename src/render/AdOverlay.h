@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "render/Painter.h"
+#include "render/TextCache.h"
+
+namespace render {
+
+// Where the simulated ad network's pieces sit in a window of this size.
+struct AdLayout {
+  SDL_FRect panel;   // the ad itself; a tap on it is a click on the ad
+  SDL_FRect close;   // the viewer's close button
+  SDL_FRect banner;  // the banner's strip along the bottom edge
+};
+AdLayout AdLayoutFor(int width, int height);
+
+// The ad on screen over the game (a backdrop, what is showing, the seconds
+// left, the close button) and the banner while one shows. The window is the
+// engine's Screen.
+void DrawAdOverlay(Painter& painter, TextCache& texts);
+
+// Whether the overlay takes a pointer at this point: everywhere while an ad
+// shows, the banner's strip while a banner shows.
+bool AdOverlayCovers(WindowPoint point);
+
+// A tap at this point on the overlay: the close button closes the ad (a
+// video closed early earns nothing), the rest of an ad or the banner is a
+// click on it.
+void TapAdOverlay(WindowPoint point);
+
+}  // namespace render

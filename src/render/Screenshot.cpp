@@ -1,0 +1,24 @@
+#include "render/Screenshot.h"
+
+#include "render/FrameLoop.h"
+#include "render/OffscreenTarget.h"
+#include "render/PngFile.h"
+
+namespace render {
+
+void TakeScreenshot(platform::Scene& scene, const ScreenshotSettings& settings,
+                    const std::filesystem::path& file) {
+  OffscreenTarget target(settings.width, settings.height);
+  FrameLoop loop(scene, target.renderer(), target.surface());
+  // Only the last frame is drawn: the picture of the others is never seen.
+  bool goOn = true;
+  for (int frame = 1; frame < settings.frames && goOn; ++frame) goOn = loop.Advance(settings.step);
+  if (goOn && settings.frames > 0) {
+    loop.RunFrame(settings.step);
+  } else {
+    loop.Redraw();
+  }
+  WritePng(file, target.Read());
+}
+
+}  // namespace render

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+class Scene;
+}
+
+namespace render {
+
+// What a screenshot run needs: the picture's size and the frames before it.
+struct ScreenshotSettings {
+  int width = 540;
+  int height = 960;
+  int frames = 60;
+  float step = 1.0f / 60.0f;
+};
+
+// Runs the scene's frames off screen (SDL's software renderer, no display
+// needed) and writes the last frame's picture to `file` as PNG. The Screen
+// must already have the picture's size when the scene is built; the caller
+// ends the scene. Throws naming what failed.
+void TakeScreenshot(platform::Scene& scene, const ScreenshotSettings& settings,
+                    const std::filesystem::path& file);
+
+}  // namespace render

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "OffscreenScene.h"
+#include "platform/fx/Look.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Color;
+using render::SceneRenderer;
+using render_testing::Near;
+using render_testing::OffscreenScene;
+using render_testing::ScreenBox;
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kGreen{0, 255, 0, 255};
+constexpr SDL_Color kBlue{0, 0, 255, 255};
+
+bool IsInk(SDL_Color pixel) {
+  return pixel.r < 90 && pixel.g < 90 && pixel.b < 90;
+}
+
+// The smallest screen box (y up) holding every ink pixel; empty when there is none.
+struct InkBounds {
+  int left = 1 << 20, bottom = 1 << 20, right = -1, top = -1;
+  bool empty() const { return right < 0; }
+};
+
+InkBounds FindInk(const render::Pixels& pixels) {
+  InkBounds ink;
+  for (int row = 0; row < pixels.height; ++row) {
+    for (int x = 0; x < pixels.width; ++x) {
+      if (!IsInk(pixels.At(x, row))) continue;
+      const int y = pixels.height - 1 - row;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      ink.bottom = std::min(ink.bottom, y);
+      ink.top = std::max(ink.top, y);
+    }
+  }
+  return ink;
+}
+
+class InterfaceDrawing : public OffscreenScene {
+ protected:
+  platform::Text& AddLabel(const ScreenBox& box, const std::string& text,
+                           platform::TextAnchor alignment) {
+    auto& label = AddElement(ui, "Label", box).AddComponent<platform::Text>();
+    label.text = text;
+    label.fontSize = 24;
+    label.alignment = alignment;
+    return label;
+  }
+};
+
+struct AlignmentCase {
+  const char* name;
+  platform::TextAnchor alignment;
+  float across;  // where the ink's middle sits in the box, 0 left .. 1 right
+  float up;      // and 0 bottom .. 1 top
+};
+
+class LabelAlignment : public InterfaceDrawing,
+                       public testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(LabelAlignment, InkLiesInsideTheLabelsRectangleWhereItsAlignmentPutsIt) {
+  const AlignmentCase c = GetParam();
+  const ScreenBox box{20, 100, 160, 90};
+  AddLabel(box, "Mi", c.alignment);
+  const render::Pixels pixels = Draw();
+
+  const InkBounds ink = FindInk(pixels);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_GE(ink.left, box.x);
+  EXPECT_LE(ink.right, box.x + box.width);
+  EXPECT_GE(ink.bottom, box.y);
+  EXPECT_LE(ink.top, box.y + box.height);
+  // The two letters are far narrower than the box, so each alignment lands
+  // them in a different part of it.
+  const float middleX = (ink.left + ink.right) * 0.5f;
+  const float middleY = (ink.bottom + ink.top) * 0.5f;
+  const float room = 0.25f;
+  EXPECT_NEAR((middleX - box.x) / box.width, c.across, room);
+  EXPECT_NEAR((middleY - box.y) / box.height, c.up, room);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, LabelAlignment,
+    testing::Values(AlignmentCase{"UpperLeft", platform::TextAnchor::UpperLeft, 0.1f, 0.85f},
+                    AlignmentCase{"MiddleCenter", platform::TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                    AlignmentCase{"LowerRight", platform::TextAnchor::LowerRight, 0.9f, 0.15f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InterfaceDrawing, LongLabelWrapsAtItsRectanglesWidth) {
+  const ScreenBox box{40, 60, 120, 200};
+  AddLabel(box, "one two three four five six", platform::TextAnchor::UpperCenter);
+  const InkBounds ink = FindInk(Draw());
+  ASSERT_FALSE(ink.empty());
+  EXPECT_GE(ink.left, box.x);
+  EXPECT_LE(ink.right, box.x + box.width);
+  EXPECT_GT(ink.top - ink.bottom, 2 * 24) << "more than two lines";
+}
+
+TEST_F(InterfaceDrawing, WordWiderThanItsRectangleStaysWholeOnOneLine) {
+  AddLabel({80, 100, 40, 100}, "Settings", platform::TextAnchor::MiddleCenter);
+  const InkBounds ink = FindInk(Draw());
+  ASSERT_FALSE(ink.empty());
+  EXPECT_LT(ink.top - ink.bottom, 24) << "one line of a 24-pixel font";
+  EXPECT_LT(ink.left, 80);
+  EXPECT_GT(ink.right, 120);
+}
+
+TEST_F(InterfaceDrawing, LabelTakesItsColourAndScalesWithTheCanvas) {
+  canvas.setScaleFactor(2.0f);  // 100 x 150 canvas units on the 200 x 300 screen
+  auto& label = AddLabel({10, 10, 80, 60}, "W", platform::TextAnchor::MiddleCenter);
+  label.color = {0.0f, 0.0f, 1.0f, 1.0f};
+  const render::Pixels pixels = Draw();
+
+  int blue = 0;
+  int top = -1;
+  int bottom = pixels.height;
+  for (int row = 0; row < pixels.height; ++row) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const SDL_Color p = pixels.At(x, row);
+      if (p.b > 200 && p.r < 60 && p.g < 60) {
+        ++blue;
+        top = std::max(top, pixels.height - 1 - row);
+        bottom = std::min(bottom, pixels.height - 1 - row);
+      }
+    }
+  }
+  ASSERT_GT(blue, 0);
+  // 24 units of font at scale 2: a capital about 35 pixels high, centred on
+  // the box's middle at (100, 80) on the screen.
+  EXPECT_GT(top - bottom, 28);
+  EXPECT_NEAR((top + bottom) * 0.5f, 80.0f, 6.0f);
+}
+
+TEST_F(InterfaceDrawing, LaterSiblingsAndChildrenDrawOverEarlierElements) {
+  platform::GameObject& first = AddImage(ui, "first", {20, 20, 100, 100}, {1, 0, 0, 1});
+  AddImage(ui, "second", {60, 60, 100, 100}, {0, 1, 0, 1});
+  // A child of the first sibling still comes before the second one.
+  AddImage(first, "child", {20, 20, 20, 20}, {0, 0, 1, 1});
+  AddImage(first, "child hidden", {50, 50, 20, 20}, {0, 0, 1, 1});
+  const render::Pixels pixels = Draw();
+
+  EXPECT_TRUE(Near(At(pixels, {30, 30}), kRed));
+  EXPECT_TRUE(Near(At(pixels, {50, 50}), kBlue));
+  EXPECT_TRUE(Near(At(pixels, {80, 80}), kGreen));
+  EXPECT_TRUE(Near(At(pixels, {150, 150}), kGreen));
+  EXPECT_TRUE(Near(At(pixels, {190, 290}), SceneRenderer::kBackground));
+}
+
+TEST_F(InterfaceDrawing, InactiveElementsAndTheirChildrenAreNotDrawn) {
+  platform::GameObject& popup = AddImage(ui, "popup", {0, 0, 200, 300}, {1, 0, 0, 1});
+  AddImage(popup, "inside", {50, 50, 50, 50}, {0, 1, 0, 1});
+  popup.SetActive(false);
+  const render::Pixels pixels = Draw();
+  EXPECT_TRUE(Near(At(pixels, {75, 75}), SceneRenderer::kBackground));
+  EXPECT_TRUE(Near(At(pixels, {10, 10}), SceneRenderer::kBackground));
+}
+
+TEST_F(InterfaceDrawing, LooksOnACanvasDrawInScreenPixels) {
+  platform::GameObject& coin = AddElement(ui, "coin", {100, 150, 0, 0});
+  auto& look = coin.AddComponent<platform::Look>();
+  look.shape = platform::LookShape::Sphere;
+  look.size = glm::vec3(40.0f);
+  look.color = {1, 1, 0, 1};
+  const render::Pixels pixels = Draw();
+  EXPECT_TRUE(Near(At(pixels, {100, 150}), {255, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(pixels, {100, 175}), SceneRenderer::kBackground));
+}
+
+struct TintCase {
+  const char* name;
+  bool interactable;
+  const char* material;
+  SDL_Color expected;
+};
+
+class ButtonTint : public InterfaceDrawing, public testing::WithParamInterface<TintCase> {};
+
+TEST_P(ButtonTint, ButtonsImageShowsItsStateAndGreyMaterial) {
+  const TintCase c = GetParam();
+  platform::GameObject& face = AddImage(ui, "buy", {50, 50, 100, 100}, {1.0f, 0.2f, 0.2f, 1.0f});
+  face.GetComponent<platform::Image>()->material = c.material;
+  auto& button = face.AddComponent<platform::Button>();
+  button.interactable = c.interactable;
+  Run(30);  // the tint has faded to its state
+  const SDL_Color pixel = At(Draw(), {100, 100});
+  EXPECT_TRUE(Near(pixel, c.expected, 4)) << testing::PrintToString(pixel);
+}
+
+// The default colour block: normal white, disabled 0.78 grey at half alpha,
+// blended over the background (140, 190, 230).
+INSTANTIATE_TEST_SUITE_P(
+    States, ButtonTint,
+    testing::Values(TintCase{"Interactable", true, "", {255, 51, 51, 255}},
+                    TintCase{"NotInteractable", false, "", {170, 115, 135, 255}},
+                    // brightness of (1, 0.2, 0.2): 0.299 + 0.587 * 0.2 + 0.114 * 0.2 = 0.4392
+                    TintCase{"GreyMaterial", true, "NoColor", {112, 112, 112, 255}},
+                    TintCase{"GreyAndNotInteractable", false, "NoColor", {113, 138, 158, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FillCase {
+  const char* name;
+  platform::FillMethod method;
+  float amount;
+  glm::vec2 shown;   // a point of the 100 x 100 image at (50, 100) that shows
+  glm::vec2 hidden;  // and one that does not
+};
+
+class ImageFill : public InterfaceDrawing, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(ImageFill, OnlyTheFilledPartIsDrawn) {
+  const FillCase c = GetParam();
+  auto& image =
+      *AddImage(ui, "bar", {50, 100, 100, 100}, {1, 0, 0, 1}).GetComponent<platform::Image>();
+  image.fillMethod = c.method;
+  image.setFillAmount(c.amount);
+  const render::Pixels pixels = Draw();
+  EXPECT_TRUE(Near(At(pixels, c.shown), kRed));
+  EXPECT_TRUE(Near(At(pixels, c.hidden), SceneRenderer::kBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ImageFill,
+    testing::Values(
+        FillCase{
+            "HorizontalFromTheLeft", platform::FillMethod::Horizontal, 0.3f, {75, 150}, {85, 150}},
+        FillCase{
+            "VerticalFromTheBottom", platform::FillMethod::Vertical, 0.6f, {100, 155}, {100, 165}},
+        // A quarter turn clockwise from the top: the upper right quarter.
+        FillCase{"RadialQuarter", platform::FillMethod::Radial360, 0.25f, {130, 180}, {70, 180}},
+        FillCase{"RadialPastHalf", platform::FillMethod::Radial360, 0.6f, {90, 110}, {70, 180}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "PlayCommand.h"
+#include "PngReading.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Play(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunPlayCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(PlayCommand, ScreenshotDrawsTheGameSceneOffScreenIntoAPng) {
+  const testing_support::TempDir dir;
+  const std::string file = (dir / "game.png").string();
+  const Outcome run =
+      Play({"--screenshot", file, "--frames", "90", "--width", "270", "--height", "480"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(file), std::string::npos);
+
+  const render::Pixels picture = render_testing::ReadPng(file);
+  EXPECT_EQ(picture.width, 270);
+  EXPECT_EQ(picture.height, 480);
+  // The city and its interface, not an empty background: many colours.
+  std::set<std::tuple<int, int, int>> colours;
+  for (int y = 0; y < picture.height; y += 3) {
+    for (int x = 0; x < picture.width; x += 3) {
+      const SDL_Color p = picture.At(x, y);
+      colours.insert({p.r / 16, p.g / 16, p.b / 16});
+    }
+  }
+  EXPECT_GT(colours.size(), 12u);
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* says;
+};
+
+class BadOptions : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadOptions, AreRefusedWithTheReason) {
+  const BadCase c = GetParam();
+  const Outcome run = Play(c.args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadOptions,
+    testing::Values(
+        BadCase{"FramesWithoutScreenshot", {"--frames", "10"}, "--frames needs --screenshot"},
+        BadCase{"SaveAndFresh", {"--save", "a.db", "--fresh"}, "--save or --fresh"},
+        BadCase{"WidthNotANumber", {"--width", "wide"}, "--width: expected a number, got 'wide'"},
+        BadCase{"HeightNotWhole", {"--height", "960.5"}, "--height: expected a whole number"},
+        BadCase{"TinyWindow", {"--width", "10"}, "--width: 10 is outside"},
+        BadCase{"UnknownOption", {"--fullscreen"}, "unknown option '--fullscreen'"},
+        BadCase{"NoTables", {"--resources", "/nonexistent"}, "no ExcelData folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayCommand, ScreenshotIntoAMissingFolderFailsNamingTheFile) {
+  const testing_support::TempDir dir;
+  const std::string file = (dir / "no" / "such" / "shot.png").string();
+  const Outcome run = Play({"--screenshot", file, "--frames", "1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+}
+
+TEST(PlayCommand, HelpListsTheOptions) {
+  const Outcome run = Play({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--screenshot", "--frames", "--save", "--fresh", "--width"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
