@@ -9,15 +9,12 @@
 
 #include <SDL.h>
 
+#include "GameServices.h"
 #include "Options.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
-#include "platform/device/Random.h"
 #include "platform/device/Screen.h"
-#include "platform/outside/EventLogAnalytics.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
 #include "render/GameWindow.h"
 #include "render/Screenshot.h"
@@ -93,17 +90,6 @@ Settings ReadSettings(const Options& options) {
 }
 
 // The store, the analytics log next to the save file, the resources and the random source.
-void StartServices(const Settings& settings) {
-  if (settings.save) {
-    platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*settings.save));
-    std::filesystem::path events = *settings.save;
-    events.replace_filename(settings.save->stem().string() + "-events.jsonl");
-    platform::EventLogAnalytics::Current().SetLogPath(events);
-  }
-  platform::Resources::SetRoot(settings.resources);
-  platform::Random::InitState(settings.seed);
-}
-
 void Run(const Settings& settings, std::ostream& out) {
   platform::Screen::SetSize(settings.width, settings.height);
   if (settings.screenshot) {
@@ -156,7 +142,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
   platform::ResetClassWideState();
   int status = 0;
   try {
-    StartServices(settings);
+    StartGameServices(settings.save, settings.resources, settings.seed);
     Run(settings, out);
   } catch (const std::exception& e) {
     err << "citysweep play: " << e.what() << '\n';

@@ -4,17 +4,14 @@
 #include <filesystem>
 #include <ostream>
 
+#include "GameServices.h"
 #include "GreedyPolicy.h"
 #include "Options.h"
 #include "ScreenReport.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
-#include "platform/device/Random.h"
-#include "platform/outside/EventLogAnalytics.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Time.h"
@@ -117,19 +114,11 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   platform::ResetClassWideState();
   try {
     if (settings.userSave) settings.save = platform::SqliteStore::DefaultPath();
-    if (settings.save) {
-      platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*settings.save));
-      // The analytics event log lives next to the save file.
-      std::filesystem::path events = *settings.save;
-      events.replace_filename(settings.save->stem().string() + "-events.jsonl");
-      platform::EventLogAnalytics::Current().SetLogPath(events);
-    }
+    StartGameServices(settings.save, settings.resources, settings.seed);
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';
     return 1;
   }
-  platform::Resources::SetRoot(settings.resources);
-  platform::Random::InitState(settings.seed);
   const platform::DateTime start = settings.start;
   platform::Clock::Set(
       [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });

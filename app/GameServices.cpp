@@ -1,0 +1,21 @@
+#include "GameServices.h"
+
+#include <memory>
+
+#include "platform/device/Random.h"
+#include "platform/outside/EventLogAnalytics.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqliteStore.h"
+
+void StartGameServices(const std::optional<std::filesystem::path>& save,
+                       const std::filesystem::path& resources, std::uint64_t seed) {
+  if (save) {
+    platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*save));
+    std::filesystem::path events = *save;
+    events.replace_filename(save->stem().string() + "-events.jsonl");
+    platform::EventLogAnalytics::Current().SetLogPath(events);
+  }
+  platform::Resources::SetRoot(resources);
+  platform::Random::InitState(seed);
+}

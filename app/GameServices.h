@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// Makes the engine ready for a run of the game: the store (the SQLite save
+// file when one is given, with the analytics event log next to it; else the
+// fresh in-memory store), the resources folder and the seed of the random
+// source. Throws with the path when the save file cannot be used.
+void StartGameServices(const std::optional<std::filesystem::path>& save,
+                       const std::filesystem::path& resources, std::uint64_t seed);
