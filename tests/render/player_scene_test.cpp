@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "content/PlayerScene.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
 #include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -76,6 +78,15 @@ TEST_F(PlayerSceneInWindow, TappingTheSettingsButtonOpensItsPopupAndTheBackKeyCl
   Key(SDLK_ESCAPE);
   Frames(30);
   EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(PlayerSceneInWindow, TappingAnAffordableUpgradeButtonRaisesItsLevel) {
+  CoinsController::Instance().IncreaseCoins(1000000, true);
+  Frames(5);
+  ASSERT_EQ(MainPanelController::Instance().m_iGarbagelv(), 1);
+  TapOn("GarbageButton");
+  Frames(5);
+  EXPECT_EQ(MainPanelController::Instance().m_iGarbagelv(), 2);
 }
 
 }  // namespace
