@@ -20,6 +20,7 @@ class PhysicsWorld;
 // involved. Nothing is pushed apart.
 class Collider : public Behaviour {
  public:
+  Collider() { SkipFrameHooks(); }
   bool isTrigger = false;
 
  protected:

@@ -56,6 +56,9 @@ class Behaviour : public Component {
  protected:
   // Makes an operation callable by name through Invoke.
   void RegisterCall(std::string name, std::function<void()> call);
+  // For engine components without Update or LateUpdate: the frame loop
+  // passes them by instead of calling their empty hooks.
+  void SkipFrameHooks() { frameHooks_ = false; }
 
  private:
   friend class GameObject;
@@ -67,6 +70,7 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable delivered and no OnDisable since
+  bool frameHooks_ = true;
   bool started_ = false;
   bool startQueued_ = false;
 };

@@ -130,7 +130,7 @@ void Scene::ForEachActiveBehaviour(Hook hook) {
     const std::size_t behaviours = object.behaviours_.size();
     for (std::size_t j = 0; j < behaviours && object.activeInHierarchy_; ++j) {
       Behaviour& behaviour = *object.behaviours_[j];
-      if (behaviour.live_ && behaviour.started_) hook(behaviour);
+      if (behaviour.live_ && behaviour.started_ && behaviour.frameHooks_) hook(behaviour);
     }
   }
 }
