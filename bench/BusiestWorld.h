@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "city/CitysObjTools.h"
+#include "city/CitysTimeCountDown.h"
+#include "city/PlayerManager.h"
+#include "core/StoreKeys.h"
+#include "platform/ClassWide.h"
+#include "platform/device/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
+
+// World 1 at its busiest: every upgrade and decoration at the top, so all
+// garbage is collectable and the city runs at its fastest; a convoy of
+// twenty cars; the queue kept at `queue` pedestrians; and a boost fed every
+// frame. `build` makes the scene (the game's, or the player's with the
+// interface on it).
+class BusiestWorld {
+ public:
+  using Builder = platform::GameObject& (*)(platform::Scene&);
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  BusiestWorld(std::size_t queue, Builder build) : queue_(queue) {
+    platform::ResetClassWideState();
+    platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
+    platform::Random::InitState(1);
+    platform::Clock::Freeze(platform::DateTime::FromCivil(2026, 1, 1, 12));
+    const std::string world = StoreKeys::DefaultWorld;
+    for (const char* prefix :
+         {StoreKeys::ToolsLvPrefix, StoreKeys::SpeedLvPrefix, StoreKeys::GarbageLvPrefix}) {
+      platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, world), kTopLevel);
+    }
+    platform::PlayerPrefs::SetInt("streetlamp_" + world, kTopDecorationLevel);
+    platform::PlayerPrefs::SetInt("bus_" + world, kTopDecorationLevel);
+    platform::PlayerPrefs::SetInt("character_" + world, kTopLevel);
+
+    scene_ = std::make_unique<platform::Scene>();
+    build(*scene_);
+    scene_->Step(kStep);
+    // Before the first pedestrian: the convoy then fills to the garbage level.
+    people().InitDetection();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      Frame();
+      if (people().CarsListPool.size() == kConvoy &&
+          CitysObjTools::Instances()->CitysListPool.size() == 3)
+        return;
+    }
+    throw std::runtime_error("the busiest world never reached twenty cars and three tiles");
+  }
+  ~BusiestWorld() {
+    scene_.reset();
+    platform::ResetClassWideState();
+  }
+
+  void Frame() {
+    while (people().PlayerListPool.size() < queue_) people().InitInstant();
+    CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
+    scene_->Step(kStep);
+  }
+
+  platform::Scene& scene() { return *scene_; }
+  std::size_t objects() const { return scene_->objects().size(); }
+
+ private:
+  static constexpr int kTopLevel = 20;
+  static constexpr int kTopDecorationLevel = 5;
+  static constexpr std::size_t kConvoy = 20;
+
+  static PlayerManager& people() { return *PlayerManager::Instance(); }
+
+  std::size_t queue_;
+  std::unique_ptr<platform::Scene> scene_;
+};
