@@ -1,5 +1,7 @@
 #include "GameServices.h"
 
+#include "Options.h"
+
 #include <memory>
 
 #include "platform/device/Random.h"
@@ -18,4 +20,10 @@ void StartGameServices(const std::optional<std::filesystem::path>& save,
   }
   platform::Resources::SetRoot(resources);
   platform::Random::InitState(seed);
+}
+
+void RequireResources(const std::filesystem::path& resources) {
+  if (!std::filesystem::is_directory(resources / "ExcelData")) {
+    throw UsageError("--resources: no ExcelData folder in " + resources.string());
+  }
 }

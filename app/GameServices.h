@@ -10,3 +10,6 @@
 // source. Throws with the path when the save file cannot be used.
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed);
+
+// Throws UsageError when `resources` holds no ExcelData folder.
+void RequireResources(const std::filesystem::path& resources);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <sstream>
 
 Options::Options(const std::vector<std::string>& args, const Spec& spec) {
@@ -42,4 +43,23 @@ std::optional<double> Options::number(const std::string& name, double min, doubl
     throw UsageError(message.str());
   }
   return parsed;
+}
+
+std::optional<int> ReadCommandLine(const std::string& command, const std::vector<std::string>& args,
+                                   const Options::Spec& spec, const char* usage, std::ostream& out,
+                                   std::ostream& err,
+                                   const std::function<void(const Options&)>& read) {
+  try {
+    const Options options(args, spec);
+    if (options.has("--help")) {
+      out << usage;
+      return 0;
+    }
+    read(options);
+  } catch (const UsageError& e) {
+    err << "citysweep " << command << ": " << e.what() << "\n(see citysweep " << command
+        << " --help)\n";
+    return 2;
+  }
+  return std::nullopt;
 }

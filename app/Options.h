@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,3 +35,12 @@ class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Reads the words of sub-command `command`: "--help" prints `usage` to `out`;
+// a usage error (from the options or from `read`) goes to `err` naming the
+// command. Returns the exit status to end with, or nothing when the command
+// is to run with what `read` took from the options.
+std::optional<int> ReadCommandLine(const std::string& command, const std::vector<std::string>& args,
+                                   const Options::Spec& spec, const char* usage, std::ostream& out,
+                                   std::ostream& err,
+                                   const std::function<void(const Options&)>& read);

@@ -122,21 +122,15 @@ void Run(const Settings& settings, std::ostream& out) {
 
 int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Settings settings;
-  try {
-    const Options options(args, {.valued = {"--width", "--height", "--save", "--seed",
-                                            "--resources", "--screenshot", "--frames"},
-                                 .switches = {"--fresh", "--help"}});
-    if (options.has("--help")) {
-      out << kUsage;
-      return 0;
-    }
-    settings = ReadSettings(options);
-    if (!std::filesystem::is_directory(settings.resources / "ExcelData")) {
-      throw UsageError("--resources: no ExcelData folder in " + settings.resources.string());
-    }
-  } catch (const UsageError& e) {
-    err << "citysweep play: " << e.what() << "\n(see citysweep play --help)\n";
-    return 2;
+  if (const auto status = ReadCommandLine("play", args,
+                                          {.valued = {"--width", "--height", "--save", "--seed",
+                                                      "--resources", "--screenshot", "--frames"},
+                                           .switches = {"--fresh", "--help"}},
+                                          kUsage, out, err, [&](const Options& options) {
+                                            settings = ReadSettings(options);
+                                            RequireResources(settings.resources);
+                                          })) {
+    return *status;
   }
 
   platform::ResetClassWideState();

@@ -94,21 +94,15 @@ Settings ReadSettings(const Options& options) {
 
 int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Settings settings;
-  try {
-    const Options options(args, {.valued = {"--seconds", "--frames", "--step", "--seed", "--save",
-                                            "--now", "--resources", "--policy"},
-                                 .switches = {"--json", "--user-save", "--help"}});
-    if (options.has("--help")) {
-      out << kUsage;
-      return 0;
-    }
-    settings = ReadSettings(options);
-    if (!std::filesystem::is_directory(settings.resources / "ExcelData")) {
-      throw UsageError("--resources: no ExcelData folder in " + settings.resources.string());
-    }
-  } catch (const UsageError& e) {
-    err << "citysweep sim: " << e.what() << "\n(see citysweep sim --help)\n";
-    return 2;
+  if (const auto status = ReadCommandLine("sim", args,
+                                          {.valued = {"--seconds", "--frames", "--step", "--seed",
+                                                      "--save", "--now", "--resources", "--policy"},
+                                           .switches = {"--json", "--user-save", "--help"}},
+                                          kUsage, out, err, [&](const Options& options) {
+                                            settings = ReadSettings(options);
+                                            RequireResources(settings.resources);
+                                          })) {
+    return *status;
   }
 
   platform::ResetClassWideState();
