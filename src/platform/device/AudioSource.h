@@ -8,7 +8,6 @@ namespace platform {
 // it is heard while it is enabled on an active object.
 class AudioSource : public Behaviour {
  public:
-  AudioSource() { SkipFrameHooks(); }
   bool audible() const { return isActiveAndEnabled(); }
 };
 

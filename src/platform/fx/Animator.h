@@ -39,7 +39,6 @@ struct AnimatorState {
 // the state where it stands.
 class Animator : public Behaviour {
  public:
-  Animator() { SkipFrameHooks(); }
   float speed = 1.0f;
 
   // References stay valid as more states are added.

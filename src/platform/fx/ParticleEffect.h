@@ -36,7 +36,6 @@ struct ParticleEmission {
 // after every Update, scaled by `simulationSpeed`, drawing on Random.
 class ParticleEffect : public Behaviour {
  public:
-  ParticleEffect() { SkipFrameHooks(); }
   float duration = 5.0f;
   bool loop = true;
   bool playOnAwake = true;  // plays whenever its object becomes active

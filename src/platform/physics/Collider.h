@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/physics/Pose.h"
 #include "platform/physics/Shapes.h"
 #include "platform/scene/Behaviour.h"
 
@@ -20,7 +19,6 @@ class PhysicsWorld;
 // involved. Nothing is pushed apart.
 class Collider : public Behaviour {
  public:
-  Collider() { SkipFrameHooks(); }
   bool isTrigger = false;
 
  protected:
@@ -29,8 +27,8 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  // The volume placed by the world pose of the collider's object.
-  virtual WorldShape Place(const Pose& pose) const = 0;
+  // The volume placed by the world placement of the collider's object.
+  virtual WorldShape Place(const WorldPlacement& world) const = 0;
 
   PhysicsWorld* world_ = nullptr;
   // Which membership of the world this is (0: not in the world); a collider
@@ -44,7 +42,9 @@ class BoxCollider : public Collider {
   glm::vec3 size{1.0f};
 
  private:
-  WorldShape Place(const Pose& pose) const override { return WorldShape::Box(pose, center, size); }
+  WorldShape Place(const WorldPlacement& world) const override {
+    return WorldShape::Box(world, center, size);
+  }
 };
 
 class SphereCollider : public Collider {
@@ -53,8 +53,8 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
  private:
-  WorldShape Place(const Pose& pose) const override {
-    return WorldShape::Sphere(pose, center, radius);
+  WorldShape Place(const WorldPlacement& world) const override {
+    return WorldShape::Sphere(world, center, radius);
   }
 };
 

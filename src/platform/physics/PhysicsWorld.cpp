@@ -44,7 +44,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
 void PhysicsWorld::Add(Collider& collider) {
   collider.membership_ = nextMembership_++;
   Entry entry{&collider, &collider.gameObject(), collider.membership_, false, nullptr, {}};
-  placements_.BeginRound();
+  bodyIndex_.BeginRound();
   Place(entry);
   // Kept at the end until the next step sorts it in.
   entries_.push_back(entry);
@@ -94,30 +94,29 @@ void PhysicsWorld::Move(GameObject& object, const glm::vec3& offset) {
     local += offset;
     return;
   }
-  // A body moved before this one may be an ancestor: place the parent afresh.
-  placements_.BeginRound();
-  const Pose placed = placements_.Of(*parent).pose;
   // Under a parent scaled to nothing every place is the same place.
-  if (glm::any(glm::equal(placed.scale, glm::vec3(0.0f)))) return;
-  local += placed.ToLocalOffset(offset);
+  const Transform& above = parent->transform();
+  if (glm::any(glm::equal(above.lossyScale(), glm::vec3(0.0f)))) return;
+  local += above.InverseTransformVector(offset);
 }
 
 void PhysicsWorld::RefreshBodyIndex() {
   if (!bodiesChanged_) return;
-  placements_.IndexBodies(bodies_);
+  bodyIndex_.Rebuild(bodies_);
   bodiesChanged_ = false;
 }
 
 void PhysicsWorld::Place(Entry& entry) {
   RefreshBodyIndex();
-  const Placements::Placement placement = placements_.Of(*entry.object);
   entry.trigger = entry.collider->isTrigger;
-  entry.body = placement.body;
-  entry.shape = entry.collider->Place(placement.pose);
+  entry.body = bodyIndex_.Carrying(*entry.object);
+  entry.shape = entry.collider->Place(entry.object->transform().world());
 }
 
 void PhysicsWorld::PlaceAll() {
-  placements_.BeginRound();
+  // Nothing moves while the colliders are placed.
+  const Transform::ReadOnlyPass pass;
+  bodyIndex_.BeginRound();
   for (Entry& entry : entries_) Place(entry);
   // Insertion sort: things move little between steps, so the order is nearly kept.
   for (std::size_t i = 1; i < entries_.size(); ++i) {

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/physics/BodyIndex.h"
 #include "platform/physics/Contacts.h"
-#include "platform/physics/Placements.h"
 #include "platform/physics/Shapes.h"
 #include "platform/scene/FrameSystem.h"
 
@@ -82,7 +82,7 @@ class PhysicsWorld : public FrameSystem {
   std::size_t sorted_ = 0;
   std::vector<Rigidbody*> bodies_;
   bool bodiesChanged_ = false;
-  Placements placements_;
+  BodyIndex bodyIndex_;
   Contacts contacts_;
   std::uint32_t nextMembership_ = 1;
   // Scratch space kept between steps.

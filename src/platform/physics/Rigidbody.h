@@ -33,7 +33,6 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 // object or below it move with the body and report their contacts to it too.
 class Rigidbody : public Behaviour {
  public:
-  Rigidbody() { SkipFrameHooks(); }
   bool useGravity = true;
   bool isKinematic = false;
   glm::vec3 velocity{0.0f};

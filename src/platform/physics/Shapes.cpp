@@ -69,10 +69,11 @@ bool SpheresOverlap(const glm::vec3& a, float ra, const glm::vec3& b, float rb) 
 
 }  // namespace
 
-WorldShape WorldShape::Box(const Pose& pose, const glm::vec3& center, const glm::vec3& size) {
-  const glm::vec3 middle = pose.Apply(center);
-  const glm::vec3 half = 0.5f * glm::abs(size * pose.scale);
-  const glm::mat3& axes = pose.rotation;
+WorldShape WorldShape::Box(const WorldPlacement& world, const glm::vec3& center,
+                           const glm::vec3& size) {
+  const glm::vec3 middle(world.matrix * glm::vec4(center, 1.0f));
+  const glm::vec3 half = 0.5f * glm::abs(size * world.scale);
+  const glm::mat3& axes = world.axes;
   const glm::vec3 extent =
       glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
   // Built in one go rather than field by field: this runs for every box at every step.
@@ -83,9 +84,9 @@ WorldShape WorldShape::Box(const Pose& pose, const glm::vec3& center, const glm:
           .bounds = {middle - extent, middle + extent}};
 }
 
-WorldShape WorldShape::Sphere(const Pose& pose, const glm::vec3& center, float radius) {
-  const glm::vec3 middle = pose.Apply(center);
-  const glm::vec3 scale = glm::abs(pose.scale);
+WorldShape WorldShape::Sphere(const WorldPlacement& world, const glm::vec3& center, float radius) {
+  const glm::vec3 middle(world.matrix * glm::vec4(center, 1.0f));
+  const glm::vec3 scale = glm::abs(world.scale);
   const float reach = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
   const glm::vec3 span(reach);
   return {.kind = Kind::Sphere,

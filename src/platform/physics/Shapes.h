@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/physics/Pose.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 
@@ -17,14 +17,16 @@ struct Bounds {
   }
 };
 
-// A collider's volume placed in the world: an oriented box or a sphere, with
-// the axis-aligned bounds that enclose it. Touching volumes overlap.
+// A collider's volume placed in the world by its object's placement: an
+// oriented box or a sphere, with the axis-aligned bounds that enclose it.
+// Touching volumes overlap.
 struct WorldShape {
   enum class Kind { Box, Sphere };
 
-  static WorldShape Box(const Pose& pose, const glm::vec3& center, const glm::vec3& size);
+  static WorldShape Box(const WorldPlacement& world, const glm::vec3& center,
+                        const glm::vec3& size);
   // The radius grows with the largest axis of the scale.
-  static WorldShape Sphere(const Pose& pose, const glm::vec3& center, float radius);
+  static WorldShape Sphere(const WorldPlacement& world, const glm::vec3& center, float radius);
 
   bool Overlaps(const WorldShape& other) const;
   bool OverlapsSphere(const glm::vec3& point, float range) const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,9 +57,6 @@ class Behaviour : public Component {
  protected:
   // Makes an operation callable by name through Invoke.
   void RegisterCall(std::string name, std::function<void()> call);
-  // For engine components without Update or LateUpdate: the frame loop
-  // passes them by instead of calling their empty hooks.
-  void SkipFrameHooks() { frameHooks_ = false; }
 
  private:
   friend class GameObject;
@@ -69,10 +67,25 @@ class Behaviour : public Component {
   std::vector<std::pair<std::string, std::function<void()>>> calls_;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;  // OnEnable delivered and no OnDisable since
-  bool frameHooks_ = true;
+  bool live_ = false;       // OnEnable delivered and no OnDisable since
+  bool frameHooks_ = true;  // has its own Update or LateUpdate
   bool started_ = false;
   bool startQueued_ = false;
 };
+
+// Whether T has its own Update or LateUpdate: the frame loop passes the
+// others by instead of calling their empty hooks.
+template <class T>
+constexpr bool HasFrameHooks() {
+  if constexpr (requires {
+                  &T::Update;
+                  &T::LateUpdate;
+                }) {
+    return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()> ||
+           !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+  } else {
+    return true;  // a hook out of reach from here is one of its own
+  }
+}
 
 }  // namespace platform

@@ -42,12 +42,12 @@ GameObject* GameObject::FindChild(const std::string& name) const {
   return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behaviour) {
   component->owner_ = this;
-  auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   components_.push_back(std::move(component));
   if (behaviour) {
     behaviours_.push_back(behaviour);
+    if (behaviour->frameHooks_ && !inFrameLoop_) scene_.JoinFrameLoop(*this);
     if (activeInHierarchy_) scene_.Wake(*behaviour);
   }
 }

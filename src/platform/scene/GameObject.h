@@ -47,7 +47,12 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    Attach(std::move(owned));
+    Behaviour* behaviour = nullptr;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      behaviour = &component;
+      behaviour->frameHooks_ = HasFrameHooks<T>();
+    }
+    Attach(std::move(owned), behaviour);
     return component;
   }
 
@@ -102,7 +107,7 @@ class GameObject : public Object {
     for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
   }
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, Behaviour* behaviour);
   // Brings the cached hierarchy state up to date below this object and runs
   // the activation or deactivation hooks where it changed.
   void RefreshActivation();
@@ -116,6 +121,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  bool inFrameLoop_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -10,8 +10,34 @@
 namespace platform {
 
 namespace {
+
 ClassWide<Scene*> activeScene(nullptr);
+
+bool BySerial(const GameObject* a, const GameObject* b) {
+  return a->serial() < b->serial();
 }
+
+// Takes the doomed objects (by serial) out of a list kept in creation order,
+// passing by the part made before the oldest of them.
+template <class List, class ObjectOf>
+void EraseDoomed(List& list, const std::vector<GameObject*>& doomed, ObjectOf objectOf) {
+  if (doomed.empty()) return;
+  const auto from = std::lower_bound(
+      list.begin(), list.end(), doomed.front()->serial(),
+      [&](const auto& item, std::uint64_t serial) { return objectOf(item)->serial() < serial; });
+  auto next = doomed.begin();
+  const auto kept = std::remove_if(from, list.end(), [&](const auto& item) {
+    const GameObject* object = objectOf(item);
+    while (next != doomed.end() && (*next)->serial() < object->serial()) ++next;
+    if (next == doomed.end() || *next != object) return false;
+    // Past it at once: removing may free it, and only later ones are read.
+    ++next;
+    return true;
+  });
+  list.erase(kept, list.end());
+}
+
+}  // namespace
 
 Scene::Scene() {
   *activeScene = this;
@@ -48,12 +74,15 @@ GameObject& Scene::Instantiate(const Template& recipe, GameObject* parent) {
 void Scene::Destroy(GameObject& object) {
   if (object.destroying_) return;
   // Mark the whole subtree first so that the deactivation below sees it gone.
-  std::vector<GameObject*> pending{&object};
-  while (!pending.empty()) {
-    GameObject* next = pending.back();
-    pending.pop_back();
-    next->destroying_ = true;
-    pending.insert(pending.end(), next->children_.begin(), next->children_.end());
+  const std::size_t first = doomed_.size();
+  object.destroying_ = true;
+  doomed_.push_back(&object);
+  for (std::size_t i = first; i < doomed_.size(); ++i) {
+    for (GameObject* child : doomed_[i]->children_) {
+      if (child->destroying_) continue;
+      child->destroying_ = true;
+      doomed_.push_back(child);
+    }
   }
   object.RefreshActivation();
   destroyQueued_ = true;
@@ -108,6 +137,20 @@ void Scene::QueueStart(Behaviour& behaviour) {
   starting_.emplace_back(behaviour);
 }
 
+void Scene::JoinFrameLoop(GameObject& object) {
+  object.inFrameLoop_ = true;
+  // Usually the newest object; an older one puts the list back in order
+  // before the next walk (a walk in progress only reads up to its start size).
+  if (!framed_.empty() && framed_.back()->serial() > object.serial()) framedUnsorted_ = true;
+  framed_.push_back(&object);
+}
+
+void Scene::SortFrameLoop() {
+  if (!framedUnsorted_) return;
+  std::sort(framed_.begin(), framed_.end(), BySerial);
+  framedUnsorted_ = false;
+}
+
 void Scene::RunStarts() {
   for (std::size_t i = 0; i < starting_.size(); ++i) {
     Behaviour* behaviour = starting_[i].get();
@@ -122,10 +165,11 @@ void Scene::RunStarts() {
 
 template <class Hook>
 void Scene::ForEachActiveBehaviour(Hook hook) {
+  SortFrameLoop();
   // Objects made during the walk join in the next frame.
-  const std::size_t count = objects_.size();
+  const std::size_t count = framed_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    GameObject& object = *objects_[i];
+    GameObject& object = *framed_[i];
     if (!object.activeInHierarchy_) continue;
     const std::size_t behaviours = object.behaviours_.size();
     for (std::size_t j = 0; j < behaviours && object.activeInHierarchy_; ++j) {
@@ -201,10 +245,10 @@ void Scene::FreeDestroyed() {
     }
     destroyedComponents_.clear();
 
-    std::vector<GameObject*> doomed;
-    for (const auto& object : objects_) {
-      if (object->destroying_) doomed.push_back(object.get());
-    }
+    // Freed in creation order; OnDestroy may doom more, for the next round.
+    std::vector<GameObject*> doomed = std::move(doomed_);
+    doomed_.clear();
+    std::sort(doomed.begin(), doomed.end(), BySerial);
     for (GameObject* object : doomed) {
       for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {
         Behaviour* b = object->behaviours_[j];
@@ -217,10 +261,9 @@ void Scene::FreeDestroyed() {
         std::erase(object->parent_->children_, object);
       }
     }
-    std::sort(doomed.begin(), doomed.end());
-    std::erase_if(objects_, [&](const auto& object) {
-      return std::binary_search(doomed.begin(), doomed.end(), object.get());
-    });
+    SortFrameLoop();
+    EraseDoomed(framed_, doomed, [](GameObject* object) { return object; });
+    EraseDoomed(objects_, doomed, [](const auto& object) { return object.get(); });
   }
 }
 

@@ -103,13 +103,21 @@ class Scene {
   // and enabled, or holds it back while a construction is open.
   void Wake(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
+  void JoinFrameLoop(GameObject& object);
+  void SortFrameLoop();
   void RunStarts();
   void FreeDestroyed();
   void RunPhase(FramePhase phase, float dt);
   template <class Hook>
   void ForEachActiveBehaviour(Hook hook);
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
+  // Objects with a behaviour that has Update or LateUpdate, in creation order
+  // once sorted; the frame loop walks only these.
+  std::vector<GameObject*> framed_;
+  bool framedUnsorted_ = false;
+  // Destroyed objects waiting to be freed at the end of the frame.
+  std::vector<GameObject*> doomed_;
   std::vector<Ref<Behaviour>> waking_;
   std::vector<Ref<Behaviour>> starting_;
   std::vector<Ref<Component>> destroyedComponents_;

@@ -1,11 +1,58 @@
 #include "platform/scene/Transform.h"
 
+#include <atomic>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
+#include <cstring>
 
 #include "platform/scene/GameObject.h"
 
 namespace platform {
+
+namespace {
+
+std::atomic<std::uint64_t> lastStamp{0};
+std::atomic<std::uint64_t> lastPass{0};
+// The read-only pass open on this thread (0: none).
+thread_local std::uint64_t openPass = 0;
+
+// Bit for bit: the same inputs give the same placement, so this is exact for
+// a cache (a NaN matches itself) and cheaper than comparing floats.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool Unturned(const glm::quat& q) {
+  return q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Placements are affine, so the bottom rows (0, 0, 0, 1) are left out of the
+// products, and most objects sit unturned on their parents, which leaves a
+// scaling of the parent's axes.
+void Place(WorldPlacement& out, const WorldPlacement* parent, const glm::vec3& position,
+           const glm::quat& rotation, const glm::vec3& scale) {
+  const bool turned = !Unturned(rotation);
+  const glm::mat3 turn = turned ? glm::mat3_cast(rotation) : glm::mat3(1.0f);
+  if (!parent) {
+    for (int i = 0; i < 3; ++i) out.matrix[i] = glm::vec4(turn[i] * scale[i], 0.0f);
+    out.matrix[3] = glm::vec4(position, 1.0f);
+    out.rotation = rotation;
+    out.axes = turn;
+    out.scale = scale;
+    return;
+  }
+  const glm::mat4& p = parent->matrix;
+  for (int i = 0; i < 3; ++i) {
+    const glm::vec3 axis = turn[i] * scale[i];
+    out.matrix[i] = p[0] * axis.x + p[1] * axis.y + p[2] * axis.z;
+  }
+  out.matrix[3] = p[0] * position.x + p[1] * position.y + p[2] * position.z + p[3];
+  out.rotation = turned ? parent->rotation * rotation : parent->rotation;
+  out.axes = turned ? parent->axes * turn : parent->axes;
+  out.scale = parent->scale * scale;
+}
+
+}  // namespace
 
 glm::quat QuatFromEuler(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);
@@ -48,26 +95,53 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   localRotation = QuatFromEuler(degrees);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+Transform::ReadOnlyPass::ReadOnlyPass() : outer_(openPass) {
+  openPass = lastPass.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-glm::vec3 Transform::position() const {
+Transform::ReadOnlyPass::~ReadOnlyPass() {
+  openPass = outer_;
+}
+
+const Transform::WorldCache& Transform::Cached() const {
+  WorldCache& w = world_;
+  if (openPass != 0 && w.checkedInPass == openPass) return w;
   const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition) : localPosition;
+  const WorldCache* above = p ? &p->Cached() : nullptr;
+  const std::uint64_t parentStamp = above ? above->stamp : 0;
+  w.checkedInPass = openPass;
+  if (w.stamp != 0 && w.parent == p && w.parentStamp == parentStamp &&
+      Same(w.localPosition, localPosition) && Same(w.localRotation, localRotation) &&
+      Same(w.localScale, localScale)) {
+    return w;
+  }
+  w.localPosition = localPosition;
+  w.localRotation = localRotation;
+  w.localScale = localScale;
+  w.parent = p;
+  w.parentStamp = parentStamp;
+  Place(w.placement, above ? &above->placement : nullptr, localPosition, localRotation, localScale);
+  w.hasInverse = false;
+  w.stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+  return w;
+}
+
+const WorldPlacement& Transform::world() const {
+  return Cached().placement;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+  const WorldCache& w = Cached();
+  if (!w.hasInverse) {
+    world_.inverse = glm::inverse(w.placement.matrix);
+    world_.hasInverse = true;
+  }
+  return w.inverse;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
   const Transform* p = parent();
   localPosition = p ? p->InverseTransformPoint(world) : world;
-}
-
-glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
 }
 
 void Transform::setRotation(const glm::quat& world) {
@@ -109,7 +183,11 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& world) const {
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 0.0f));
 }
 
 }  // namespace platform

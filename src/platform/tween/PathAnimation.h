@@ -27,7 +27,6 @@ enum class PathSpace {
 // it stood. A finished path stays finished.
 class PathAnimation : public Behaviour {
  public:
-  PathAnimation() { SkipFrameHooks(); }
   std::vector<glm::vec3> waypoints;
   PathSpace space = PathSpace::World;
   float duration = 1.0f;

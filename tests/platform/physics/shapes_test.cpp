@@ -6,21 +6,28 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/physics/Pose.h"
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/physics/Shapes.h"
 
 namespace {
 
-using platform::Pose;
+using platform::WorldPlacement;
 using platform::WorldShape;
 
-Pose At(glm::vec3 position, float degreesAboutZ = 0.0f, glm::vec3 scale = glm::vec3(1.0f)) {
-  return {position, glm::mat3_cast(glm::angleAxis(glm::radians(degreesAboutZ), glm::vec3(0, 0, 1))),
-          scale};
+WorldPlacement At(glm::vec3 position, float degreesAboutZ = 0.0f,
+                  glm::vec3 scale = glm::vec3(1.0f)) {
+  WorldPlacement world;
+  world.rotation = glm::angleAxis(glm::radians(degreesAboutZ), glm::vec3(0, 0, 1));
+  world.axes = glm::mat3_cast(world.rotation);
+  world.scale = scale;
+  const glm::mat4 moved = glm::translate(glm::mat4(1.0f), position);
+  world.matrix = glm::scale(moved * glm::mat4(world.axes), scale);
+  return world;
 }
 
-WorldShape UnitBox(const Pose& pose) {
-  return WorldShape::Box(pose, glm::vec3(0.0f), glm::vec3(2.0f));
+WorldShape UnitBox(const WorldPlacement& world) {
+  return WorldShape::Box(world, glm::vec3(0.0f), glm::vec3(2.0f));
 }
 
 struct Pair {
@@ -69,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
              WorldShape::Sphere(At({-1, 0, 0}), glm::vec3(0.0f), 0.05f), true},
         Pair{"turned_centre_offset_not_up",
              WorldShape::Box(At({0, 0, 0}, 90), {0, 1, 0}, glm::vec3(0.2f)),
-             WorldShape::Sphere(At({0, 1, 0}), glm::vec3(0.0f), 0.05f), false}),
+             WorldShape::Sphere(At({0, 1, 0}), glm::vec3(0.0f), 0.05f), false},
+        // A mirrored object carries its local centre to the other side.
+        Pair{"mirrored_centre_offset",
+             WorldShape::Box(At({0, 0, 0}, 0, {-1, 1, 1}), {1, 0, 0}, glm::vec3(0.2f)),
+             WorldShape::Sphere(At({-1, 0, 0}), glm::vec3(0.0f), 0.05f), true},
+        // Flattened to nothing along x, a box is still a slab in y and z.
+        Pair{"flattened_box_is_a_slab", UnitBox(At({0, 0, 0}, 0, {0, 1, 1})),
+             WorldShape::Sphere(At({0, 0.9f, 0}), glm::vec3(0.0f), 0.05f), true},
+        Pair{"flattened_box_has_no_depth", UnitBox(At({0, 0, 0}, 0, {0, 1, 1})),
+             WorldShape::Sphere(At({0.2f, 0, 0}), glm::vec3(0.0f), 0.05f), false}),
     [](const testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
 TEST(ShapeBounds, EncloseATurnedBoxExactly) {

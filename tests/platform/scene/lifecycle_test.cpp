@@ -132,6 +132,77 @@ TEST_F(Lifecycle, ObjectsMadeDuringUpdateStartNextFrame) {
                           "late.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, FrameHooksFollowCreationOrderWhateverTheOrderOfAdding) {
+  // `first` gets its frame behaviour after `second`, and from inside a hook.
+  struct LateAdder : Behaviour {
+    GameObject* target = nullptr;
+    Strings* log = nullptr;
+    void Update() override {
+      if (!target) return;
+      target->AddComponent<Recorder>(*log, "first");
+      target = nullptr;
+    }
+  };
+  GameObject& first = scene->CreateObject("first");
+  GameObject& second = scene->CreateObject("second");
+  second.AddComponent<Recorder>(log, "second");
+  auto& adder = scene->CreateObject("adder").AddComponent<LateAdder>();
+  adder.target = &first;
+  adder.log = &log;
+  Run(2);
+  log.clear();
+  Run(1);
+  EXPECT_EQ(log,
+            (Strings{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, HookOutOfReachOfTheEngineStillRuns) {
+  class Hidden : public Behaviour {
+   public:
+    explicit Hidden(Strings& out) : out_(out) {}
+
+   private:
+    void Update() override { out_.push_back("hidden.Update"); }
+    Strings& out_;
+  };
+  scene->CreateObject("o").AddComponent<Hidden>(log);
+  Run(2);
+  EXPECT_EQ(log, (Strings{"hidden.Update", "hidden.Update"}));
+}
+
+TEST_F(Lifecycle, DestroyedObjectsAreFreedInCreationOrderAndOnDestroyMayDestroyMore) {
+  // `chain` destroys `victim` from its OnDestroy; the victim goes the same frame.
+  struct Chain : Behaviour {
+    GameObject* victim = nullptr;
+    void OnDestroy() override { gameObject().scene().Destroy(*victim); }
+  };
+  GameObject& a = scene->CreateObject("a");
+  GameObject& keep = scene->CreateObject("keep");
+  GameObject& b = scene->CreateObject("b");
+  GameObject& victim = scene->CreateObject("victim");
+  a.AddComponent<Recorder>(log, "a");
+  keep.AddComponent<Recorder>(log, "keep");
+  b.AddComponent<Recorder>(log, "b");
+  victim.AddComponent<Recorder>(log, "victim");
+  b.AddComponent<Chain>().victim = &victim;
+  Ref<GameObject> keepRef(keep), victimRef(victim);
+  Run(1);
+  log.clear();
+
+  scene->Destroy(b);
+  scene->Destroy(a);
+  Run(1);
+  EXPECT_EQ(log, (Strings{"b.OnDisable", "a.OnDisable", "keep.Update", "victim.Update",
+                          "keep.LateUpdate", "victim.LateUpdate", "a.OnDestroy", "b.OnDestroy",
+                          "victim.OnDisable", "victim.OnDestroy"}));
+  EXPECT_FALSE(victimRef);
+  ASSERT_TRUE(keepRef);
+  ASSERT_EQ(scene->objects().size(), 1u);
+  log.clear();
+  Run(1);
+  EXPECT_EQ(log, (Strings{"keep.Update", "keep.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
   GameObject& o = scene->CreateObject("o");
   Recorder& first = o.AddComponent<Recorder>(log, "first");

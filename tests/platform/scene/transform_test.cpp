@@ -57,6 +57,49 @@ TEST_F(Placement, ReparentingKeepsOrResetsTheWorldPlacement) {
   ExpectNear(b.transform().position(), {6, 1, 1});
 }
 
+// The world placement is cached: every kind of change up the chain must show.
+TEST_F(Placement, WorldPlacementSeesEveryChangeUpTheChain) {
+  GameObject& top = scene->CreateObject("top");
+  GameObject& middle = scene->CreateObject("middle", &top);
+  GameObject& leaf = scene->CreateObject("leaf", &middle);
+  leaf.transform().localPosition = {1, 0, 0};
+  ExpectNear(leaf.transform().position(), {1, 0, 0});
+
+  top.transform().localPosition = {0, 5, 0};
+  ExpectNear(leaf.transform().position(), {1, 5, 0});
+  middle.transform().localScale = glm::vec3(3);
+  ExpectNear(leaf.transform().position(), {3, 5, 0});
+  top.transform().setLocalEulerAngles({0, 0, 90});
+  ExpectNear(leaf.transform().position(), {0, 8, 0});
+  ExpectNear(leaf.transform().eulerAngles(), {0, 0, 90});
+  leaf.transform().localPosition.x = 2;
+  ExpectNear(leaf.transform().position(), {0, 11, 0});
+
+  GameObject& other = scene->CreateObject("other");
+  other.transform().localPosition = {-10, 0, 0};
+  middle.SetParent(&other, false);
+  ExpectNear(leaf.transform().position(), {-4, 0, 0});
+  ExpectNear(leaf.transform().lossyScale(), glm::vec3(3));
+}
+
+TEST_F(Placement, ReadOnlyPassSeesChangesMadeBeforeItAndAfterIt) {
+  GameObject& parent = scene->CreateObject("parent");
+  GameObject& child = scene->CreateObject("child", &parent);
+  child.transform().localPosition = {1, 0, 0};
+  parent.transform().localPosition = {0, 1, 0};
+  {
+    const platform::Transform::ReadOnlyPass pass;
+    ExpectNear(child.transform().position(), {1, 1, 0});
+    ExpectNear(parent.transform().position(), {0, 1, 0});
+  }
+  parent.transform().localPosition = {0, 2, 0};
+  ExpectNear(child.transform().position(), {1, 2, 0});
+  {
+    const platform::Transform::ReadOnlyPass pass;
+    ExpectNear(child.transform().position(), {1, 2, 0});
+  }
+}
+
 TEST_F(Placement, ReparentingUnderAnInactiveParentDeactivates) {
   GameObject& hidden = scene->CreateObject("hidden");
   hidden.SetActive(false);
