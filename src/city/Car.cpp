@@ -29,8 +29,8 @@ void Car::Update() {
   PlayerManager* manager = PlayerManager::Instance();
   if (!manager) return;
   const auto& physics = gameObject().scene().system<platform::PhysicsWorld>();
-  for (platform::Collider* near :
-       physics.OverlapSphere(transform().position(), kNearby, _layerMask)) {
+  physics.OverlapSphere(transform().position(), kNearby, _layerMask, nearby_);
+  for (platform::Collider* near : nearby_) {
     if (near->gameObject().name() != gameObject().name() && manager->ObstacleAvoidance) {
       manager->ObstacleAvoidance = false;
       tokenFrom_ = manager;

@@ -32,4 +32,5 @@ class Car : public platform::Behaviour {
   platform::Ref<PlayerManager> tokenFrom_;
   platform::Tween timeScaleTween_;
   platform::RoutineId slowDown_ = 0;
+  std::vector<platform::Collider*> nearby_;  // kept between frames
 };

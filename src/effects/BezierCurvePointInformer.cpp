@@ -21,7 +21,9 @@ void BezierCurvePointInformer::SetUp() {
   // A handle moved under another flow controller now belongs to that one.
   for (platform::GameObject* above = gameObject().parent(); above; above = above->parent()) {
     if (auto* found = above->GetComponent<ParticlesAnimatedBezierFlowController>()) {
-      Controller = platform::Ref<ParticlesAnimatedBezierFlowController>(found);
+      if (found != Controller.get()) {
+        Controller = platform::Ref<ParticlesAnimatedBezierFlowController>(found);
+      }
       break;
     }
   }

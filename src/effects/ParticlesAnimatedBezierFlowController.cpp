@@ -49,7 +49,8 @@ std::string WithLastNumberLowered(const std::string& name) {
 
 void ParticlesAnimatedBezierFlowController::RegisterInformer(int idx,
                                                              BezierCurvePointInformer& informer) {
-  informers_[idx] = platform::Ref<BezierCurvePointInformer>(informer);
+  platform::Ref<BezierCurvePointInformer>& slot = informers_[idx];
+  if (slot.get() != &informer) slot = platform::Ref<BezierCurvePointInformer>(informer);
 }
 
 BezierCurvePointInformer* ParticlesAnimatedBezierFlowController::GetInformer(int idx) const {

@@ -1,19 +1,42 @@
 #include "effects/Position.h"
 
+#include <cstdint>
+
 #include "city/CitysObjTools.h"
 #include "city/CitysOrnamentlsManager.h"
 #include "core/MainPanelController.h"
+#include "platform/ClassWide.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "tables/DataController.h"
 
 namespace {
-float ScrollDistance() {
+
+float ReadScrollDistance() {
   const DataController& data = DataController::Instance();
   const int speedLevel = MainPanelController::Instance().m_iSpeedLv();
   const int lampLevel = CitysOrnamentlsManager::Current().GetCurrentItemsLv(Ornamental::streetlamp);
   return data.CitySpeedDataList.at(speedLevel).CitySpeeds + CitysObjTools::TempCitySpeed() +
          data.StreetlampDataList.at(lampLevel).LvPSIncome;
 }
+
+// Read once a frame and shared by every mover, so that the tiles keep their
+// spacing even when a purchase changes the speed part-way through a frame.
+struct FrameDistance {
+  std::int64_t frame = -1;
+  float distance = 0.0f;
+};
+platform::ClassWide<FrameDistance> scrollThisFrame;
+
+float ScrollDistance() {
+  FrameDistance& memo = *scrollThisFrame;
+  if (memo.frame != platform::Time::frameCount()) {
+    memo.distance = ReadScrollDistance();
+    memo.frame = platform::Time::frameCount();
+  }
+  return memo.distance;
+}
+
 }  // namespace
 
 void Position::Start() {

@@ -8,10 +8,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/HookGuard.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
-
-PhysicsWorld::PhysicsWorld(Scene& /*scene*/) {}
 
 void PhysicsWorld::Run(float dt) {
   Integrate(dt);
@@ -25,6 +24,13 @@ void PhysicsWorld::Run(float dt) {
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
                                                    int layerMask) const {
   std::vector<Collider*> found;
+  OverlapSphere(center, radius, layerMask, found);
+  return found;
+}
+
+void PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                                 std::vector<Collider*>& found) const {
+  found.clear();
   const Bounds probe{center - glm::vec3(radius), center + glm::vec3(radius)};
   const auto mask = static_cast<unsigned>(layerMask);
   const auto consider = [&](const Entry& entry) {
@@ -33,17 +39,18 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     if (layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0) return;
     if (entry.shape.OverlapsSphere(center, radius)) found.push_back(entry.collider);
   };
-  // The sorted part ends where the bounds start beyond the probe.
-  for (std::size_t i = 0; i < sorted_ && entries_[i].shape.bounds.min.x <= probe.max.x; ++i) {
-    consider(entries_[i]);
-  }
+  // In the sorted part, nothing starting further left than the widest
+  // extent can reach the probe, and nothing starting beyond it can either.
+  const auto sortedEnd = entries_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+  auto at = std::lower_bound(entries_.begin(), sortedEnd, probe.min.x - widest_,
+                             [](const Entry& e, float x) { return e.shape.bounds.min.x < x; });
+  for (; at != sortedEnd && at->shape.bounds.min.x <= probe.max.x; ++at) consider(*at);
   for (std::size_t i = sorted_; i < entries_.size(); ++i) consider(entries_[i]);
-  return found;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
   collider.membership_ = nextMembership_++;
-  Entry entry{&collider, &collider.gameObject(), collider.membership_, false, nullptr, {}};
+  Entry entry{&collider, &collider.gameObject(), collider.membership_, false, nullptr, 0, {}};
   bodyIndex_.BeginRound();
   Place(entry);
   // Kept at the end until the next step sorts it in.
@@ -101,15 +108,21 @@ void PhysicsWorld::Move(GameObject& object, const glm::vec3& offset) {
 }
 
 void PhysicsWorld::RefreshBodyIndex() {
-  if (!bodiesChanged_) return;
-  bodyIndex_.Rebuild(bodies_);
+  const std::uint64_t hierarchy = scene_.hierarchyVersion();
+  if (!bodiesChanged_ && hierarchy == hierarchySeen_) return;
+  if (bodiesChanged_) bodyIndex_.Rebuild(bodies_);
   bodiesChanged_ = false;
+  hierarchySeen_ = hierarchy;
+  ++bodyVersion_;
 }
 
 void PhysicsWorld::Place(Entry& entry) {
   RefreshBodyIndex();
   entry.trigger = entry.collider->isTrigger;
-  entry.body = bodyIndex_.Carrying(*entry.object);
+  if (entry.bodyFoundIn != bodyVersion_) {
+    entry.body = bodyIndex_.Carrying(*entry.object);
+    entry.bodyFoundIn = bodyVersion_;
+  }
   entry.shape = entry.collider->Place(entry.object->transform().world());
 }
 
@@ -129,6 +142,10 @@ void PhysicsWorld::PlaceAll() {
     entries_[j] = moving;
   }
   sorted_ = entries_.size();
+  widest_ = 0.0f;
+  for (const Entry& entry : entries_) {
+    widest_ = std::max(widest_, entry.shape.bounds.max.x - entry.shape.bounds.min.x);
+  }
 }
 
 void PhysicsWorld::FindContacts() {

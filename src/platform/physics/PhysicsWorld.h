@@ -34,7 +34,7 @@ class PhysicsWorld : public FrameSystem {
   static constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
   static constexpr int kAllLayers = ~0;
 
-  explicit PhysicsWorld(Scene& scene);
+  explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
   void Run(float dt) override;
 
   // The colliders, triggers included, on a layer of `layerMask` (bit n for
@@ -42,6 +42,9 @@ class PhysicsWorld : public FrameSystem {
   // placed them, or where they were when they joined after it.
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                        int layerMask = kAllLayers) const;
+  // The same into `found` (cleared first), for callers asking every frame.
+  void OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                     std::vector<Collider*>& found) const;
 
  private:
   friend class Collider;
@@ -53,6 +56,7 @@ class PhysicsWorld : public FrameSystem {
     std::uint32_t membership;
     bool trigger;
     Rigidbody* body;
+    std::uint64_t bodyFoundIn;  // the body version `body` was found in
     WorldShape shape;
   };
   struct Side {
@@ -69,6 +73,8 @@ class PhysicsWorld : public FrameSystem {
   void Integrate(float dt);
   // Moves an object by a world-space offset.
   void Move(GameObject& object, const glm::vec3& offset);
+  // Brings the body index up to date; a new body version means every
+  // collider looks for its body again.
   void RefreshBodyIndex();
   void Place(Entry& entry);
   void PlaceAll();
@@ -80,9 +86,13 @@ class PhysicsWorld : public FrameSystem {
   // By the low x of their bounds at the last step, then those that joined since.
   std::vector<Entry> entries_;
   std::size_t sorted_ = 0;
+  float widest_ = 0.0f;  // the largest x extent among the sorted ones
+  Scene& scene_;
   std::vector<Rigidbody*> bodies_;
   bool bodiesChanged_ = false;
   BodyIndex bodyIndex_;
+  std::uint64_t bodyVersion_ = 1;
+  std::uint64_t hierarchySeen_ = 0;
   Contacts contacts_;
   std::uint32_t nextMembership_ = 1;
   // Scratch space kept between steps.

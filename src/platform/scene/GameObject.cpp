@@ -25,6 +25,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const glm::vec3 scale = transform_.lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  // A bare new object joining its parent changes no existing part's ancestry.
+  if (!children_.empty() || !components_.empty()) ++scene_.hierarchyVersion_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     transform_.setPosition(position);

@@ -92,6 +92,8 @@ class Scene {
   }
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Changes whenever an object holding components or children changes parent.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   Invocations& invocations() { return invocations_; }
   Routines& routines() { return routines_; }
 
@@ -129,6 +131,7 @@ class Scene {
   bool destroyQueued_ = false;
   bool quitting_ = false;
   std::uint64_t nextSerial_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace platform
