@@ -60,7 +60,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroying()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = c->template As<T>()) return t;
     }
     return nullptr;
   }
@@ -69,7 +69,7 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) found.push_back(t);
+      if (auto* t = c->template As<T>(); t && !c->destroying()) found.push_back(t);
     }
     return found;
   }

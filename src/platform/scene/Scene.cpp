@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/ClassWide.h"
 #include "platform/scene/HookGuard.h"
@@ -49,6 +50,11 @@ Scene::~Scene() {
   }
   FreeDestroyed();
   if (*activeScene == this) *activeScene = nullptr;
+}
+
+std::size_t Scene::NextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Scene* Scene::Active() {

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/FrameSystem.h"
@@ -80,14 +78,16 @@ class Scene {
   // use); it runs every frame in T::kPhase, in the order systems were made.
   template <class T>
   T& system() {
-    const std::type_index type(typeid(T));
-    if (const auto found = systems_.find(type); found != systems_.end()) {
-      return static_cast<T&>(*found->second);
+    const std::size_t slot = SystemSlot<T>();
+    if (slot < systemsBySlot_.size() && systemsBySlot_[slot]) {
+      return static_cast<T&>(*systemsBySlot_[slot]);
     }
     auto owned = std::make_unique<T>(*this);
     T& made = *owned;
     phases_[static_cast<int>(T::kPhase)].push_back(&made);
-    systems_.emplace(type, std::move(owned));
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = &made;
+    systems_.push_back(std::move(owned));
     return made;
   }
 
@@ -104,6 +104,14 @@ class Scene {
   // Runs Awake (once) and OnEnable for a behaviour that has just become active
   // and enabled, or holds it back while a construction is open.
   void Wake(Behaviour& behaviour);
+  // Each system type's place in systemsBySlot_, the same in every scene:
+  // systems are asked for every frame, so no lookup by type name.
+  static std::size_t NextSystemSlot();
+  template <class T>
+  static std::size_t SystemSlot() {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+  }
   void QueueStart(Behaviour& behaviour);
   void JoinFrameLoop(GameObject& object);
   void SortFrameLoop();
@@ -125,7 +133,8 @@ class Scene {
   std::vector<Ref<Component>> destroyedComponents_;
   Invocations invocations_;
   Routines routines_;
-  std::unordered_map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;  // in creation order
+  std::vector<FrameSystem*> systemsBySlot_;
   std::vector<FrameSystem*> phases_[3];
   int constructionDepth_ = 0;
   bool destroyQueued_ = false;
