@@ -1,8 +1,8 @@
 #include "ScreenReport.h"
 
 #include <ostream>
-#include <string>
 
+#include "platform/Json.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -11,35 +11,53 @@ const char* const kPopups[] = {"UpgradePopup",      "VenueStandsPopUp", "ChangeS
                                "SettingPopup",      "ExitPopup",        "NewGarbagePopup",
                                "OfflineRewaedPopup"};
 
-void WriteLabels(const platform::GameObject& object, const std::string& path, std::ostream& out) {
+void CollectLabels(const platform::GameObject& object, const std::string& path,
+                   ScreenReport& report) {
   if (!object.activeInHierarchy()) return;
   if (const auto* text = object.GetComponent<platform::Text>(); text && !text->text.empty()) {
-    out << "  " << path << ": " << text->text << '\n';
+    report.labels.emplace_back(path, text->text);
   }
   for (const platform::GameObject* child : object.children()) {
-    WriteLabels(*child, path + "/" + child->name(), out);
+    CollectLabels(*child, path + "/" + child->name(), report);
   }
 }
 
 }  // namespace
 
-void WriteScreenReport(const platform::GameObject& interfaceRoot, std::ostream& out) {
+ScreenReport ScreenReport::Capture(const platform::GameObject& interfaceRoot) {
   // A safe area may hold the canvas's content.
   const platform::GameObject* content = &interfaceRoot;
   for (const platform::GameObject* child : interfaceRoot.children()) {
     if (child->name() == "SafeArea") content = child;
   }
-  out << "open popups:";
-  bool any = false;
+  ScreenReport report;
   for (const char* name : kPopups) {
     const platform::GameObject* popup = content->FindChild(name);
-    if (popup && popup->activeInHierarchy()) {
-      out << ' ' << name;
-      any = true;
-    }
+    if (popup && popup->activeInHierarchy()) report.openPopups.emplace_back(name);
   }
-  out << (any ? "\n" : " none\n") << "screen labels:\n";
   for (const platform::GameObject* child : content->children()) {
-    WriteLabels(*child, child->name(), out);
+    CollectLabels(*child, child->name(), report);
   }
+  return report;
+}
+
+void ScreenReport::WriteText(std::ostream& out) const {
+  out << "open popups:";
+  for (const std::string& name : openPopups) out << ' ' << name;
+  out << (openPopups.empty() ? " none\n" : "\n") << "screen labels:\n";
+  for (const auto& [path, text] : labels) out << "  " << path << ": " << text << '\n';
+}
+
+void ScreenReport::WriteJson(std::ostream& out) const {
+  using platform::JsonString;
+  out << "{\"openPopups\":[";
+  for (std::size_t i = 0; i < openPopups.size(); ++i) {
+    out << (i ? "," : "") << JsonString(openPopups[i]);
+  }
+  out << "],\"labels\":[";
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    out << (i ? "," : "") << "{\"path\":" << JsonString(labels[i].first)
+        << ",\"text\":" << JsonString(labels[i].second) << "}";
+  }
+  out << "]}";
 }

@@ -1,8 +1,20 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/GameObject.h"
 
 // What the screen shows: the open popups and the text of every shown label.
-void WriteScreenReport(const platform::GameObject& interfaceRoot, std::ostream& out);
+struct ScreenReport {
+  std::vector<std::string> openPopups;
+  std::vector<std::pair<std::string, std::string>> labels;  // path under the interface, text
+
+  static ScreenReport Capture(const platform::GameObject& interfaceRoot);
+
+  void WriteText(std::ostream& out) const;
+  // A JSON object: {"openPopups":[...],"labels":[{"path":...,"text":...},...]}.
+  void WriteJson(std::ostream& out) const;
+};

@@ -7,7 +7,6 @@
 #include "GameServices.h"
 #include "GreedyPolicy.h"
 #include "Options.h"
-#include "ScreenReport.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
@@ -130,12 +129,11 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
     // The run ends as a player leaving the game.
     scene.ApplicationQuit();
     const StateReport report =
-        StateReport::Capture(platform::Time::time(), platform::Time::frameCount());
+        StateReport::Capture(platform::Time::time(), platform::Time::frameCount(), ui);
     if (settings.json) {
       report.WriteJson(out);
     } else {
       report.WriteText(out);
-      if (ui) WriteScreenReport(*ui, out);
     }
   }
   platform::ResetClassWideState();

@@ -11,7 +11,8 @@
 
 using platform::PlayerPrefs;
 
-StateReport StateReport::Capture(double seconds, long long frames) {
+StateReport StateReport::Capture(double seconds, long long frames,
+                                 const platform::GameObject* interfaceRoot) {
   StateReport report;
   report.seconds = seconds;
   report.frames = frames;
@@ -37,6 +38,7 @@ StateReport StateReport::Capture(double seconds, long long frames) {
     report.offlineRewardId = offline->Id;
   }
   report.log = platform::Log::Lines();
+  if (interfaceRoot) report.screen = ScreenReport::Capture(*interfaceRoot);
   return report;
 }
 
@@ -59,6 +61,7 @@ void StateReport::WriteText(std::ostream& out) const {
   for (const auto& line : log) {
     out << "  [" << platform::LogLevelName(line.level) << "] " << line.text << '\n';
   }
+  if (screen) screen->WriteText(out);
 }
 
 void StateReport::WriteJson(std::ostream& out) const {
@@ -83,5 +86,11 @@ void StateReport::WriteJson(std::ostream& out) const {
     out << (i ? "," : "") << "{\"level\":" << JsonString(platform::LogLevelName(log[i].level))
         << ",\"text\":" << JsonString(log[i].text) << "}";
   }
-  out << "]}\n";
+  out << "],\"screen\":";
+  if (screen) {
+    screen->WriteJson(out);
+  } else {
+    out << "null";
+  }
+  out << "}\n";
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenReport.h"
 #include "platform/device/Log.h"
 
 // What a headless run leaves behind, read from the store and the log.
@@ -26,9 +27,11 @@ struct StateReport {
   float levelUpAccumulator = 0;
   std::optional<int> offlineRewardId;
   std::vector<platform::LogLine> log;
+  std::optional<ScreenReport> screen;  // when the run had an interface
 
-  // Reads the state as it stands now.
-  static StateReport Capture(double seconds, long long frames);
+  // Reads the state as it stands now; the screen too when an interface is given.
+  static StateReport Capture(double seconds, long long frames,
+                             const platform::GameObject* interfaceRoot = nullptr);
 
   void WriteText(std::ostream& out) const;
   void WriteJson(std::ostream& out) const;

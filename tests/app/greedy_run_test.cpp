@@ -50,6 +50,17 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   EXPECT_GT(levelUp, upgrade) << "the first purchase comes before the first level-up";
   EXPECT_GT(reward, launch);
   EXPECT_GT(level15, levelUp);
+  // The third, fifth, seventh and ninth video of each kind, in that order.
+  for (const char* kind : {"激励视频", "插屏"}) {
+    int previous = launch;
+    for (const char* count : {"3", "5", "7", "9"}) {
+      const std::string entry =
+          std::string("\"用户看") + count + "个" + kind + "\":\"" + count + "\"";
+      const int milestone = FirstLineWith(lines, entry);
+      EXPECT_GT(milestone, previous) << entry;
+      previous = milestone;
+    }
+  }
 
   // Back two hours later: the countdown bought in the first session goes on
   // and the offline reward is offered.
