@@ -38,6 +38,7 @@ StateReport StateReport::Capture(double seconds, long long frames,
     report.offlineRewardId = offline->Id;
   }
   report.log = platform::Log::Lines();
+  report.logDropped = platform::Log::Dropped();
   if (interfaceRoot) report.screen = ScreenReport::Capture(*interfaceRoot);
   return report;
 }
@@ -57,7 +58,9 @@ void StateReport::WriteText(std::ostream& out) const {
   } else {
     out << "none\n";
   }
-  out << "log (" << log.size() << " lines):\n";
+  out << "log (" << log.size() << " lines";
+  if (logDropped) out << ", the " << logDropped << " before them dropped";
+  out << "):\n";
   for (const auto& line : log) {
     out << "  [" << platform::LogLevelName(line.level) << "] " << line.text << '\n';
   }
@@ -81,7 +84,7 @@ void StateReport::WriteJson(std::ostream& out) const {
   } else {
     out << "null";
   }
-  out << ",\"log\":[";
+  out << ",\"logDropped\":" << logDropped << ",\"log\":[";
   for (std::size_t i = 0; i < log.size(); ++i) {
     out << (i ? "," : "") << "{\"level\":" << JsonString(platform::LogLevelName(log[i].level))
         << ",\"text\":" << JsonString(log[i].text) << "}";

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 struct LogState {
   std::vector<LogLine> lines;
+  std::size_t dropped = 0;
   std::ostream* echo = nullptr;
 };
 ClassWide<LogState> state;
@@ -27,7 +28,14 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, const std::string& text) {
-  state->lines.push_back({level, text});
+  auto& lines = state->lines;
+  if (lines.size() >= Log::kKeptMost) {
+    // In batches, so that each line costs the same on average.
+    const std::size_t gone = lines.size() - Log::kKept + 1;
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(gone));
+    state->dropped += gone;
+  }
+  lines.push_back({level, text});
   if (state->echo) *state->echo << "[" << LogLevelName(level) << "] " << text << '\n';
 }
 
@@ -43,8 +51,12 @@ void Log::Error(const std::string& text) {
 const std::vector<LogLine>& Log::Lines() {
   return state->lines;
 }
+std::size_t Log::Dropped() {
+  return state->dropped;
+}
 void Log::Clear() {
   state->lines.clear();
+  state->dropped = 0;
 }
 void Log::EchoTo(std::ostream* stream) {
   state->echo = stream;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,16 +14,24 @@ struct LogLine {
   std::string text;
 };
 
-// The engine's log. Every line is kept so that tests and the simulation
-// report can read what was written; a stream may echo lines as they come.
+// The engine's log. Lines are kept so that tests and the simulation report
+// can read what was written, but not without end: a long session writes a
+// line per pickup, so once kKeptMost are held the oldest go, down to kKept.
+// A stream may echo lines as they come.
 class Log {
  public:
+  static constexpr std::size_t kKept = 10000;
+  static constexpr std::size_t kKeptMost = kKept + kKept / 4;
+
   static void Info(const std::string& text);
   static void Warning(const std::string& text);
   static void Error(const std::string& text);
   static void Write(LogLevel level, const std::string& text);
 
+  // The newest lines, oldest first.
   static const std::vector<LogLine>& Lines();
+  // How many of the oldest lines have gone since the start or the last Clear.
+  static std::size_t Dropped();
   static void Clear();
   // Echoes every new line to `stream` (nullptr stops echoing).
   static void EchoTo(std::ostream* stream);
