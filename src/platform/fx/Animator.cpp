@@ -69,30 +69,31 @@ void Animator::Enter(AnimatorState& state) {
   }
 }
 
-void Animator::Advance(float dt) {
-  if (!current_ || ended_) return;
+bool Animator::Advance(float dt) {
+  if (!current_ || ended_) return true;
   AnimatorState& state = *current_;
   const std::uint64_t entry = entries_;
   float from = time_;
   float to = time_ + dt * speed;
   if (state.loop && state.length > 0.0f) {
     while (to > state.length) {
-      if (!RunEvents(from, state.length, entry)) return;
+      if (!RunEvents(from, state.length, entry)) return true;
       to -= state.length;
       from = 0.0f;
     }
     time_ = to;
     if (state.pose) state.pose(time_);
     RunEvents(from, to, entry);
-    return;
+    return true;
   }
   time_ = std::min(to, state.length);
   if (state.pose) state.pose(time_);
-  if (!RunEvents(from, time_, entry)) return;
+  if (!RunEvents(from, time_, entry)) return true;
   if (time_ >= state.length) {
     ended_ = true;
     if (!state.next.empty()) Play(state.next);
   }
+  return true;
 }
 
 bool Animator::RunEvents(float from, float to, std::uint64_t entry) {

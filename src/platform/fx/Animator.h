@@ -54,7 +54,8 @@ class Animator : public Behaviour {
   float stateTime() const { return time_; }
 
   void Awake() override;
-  void Advance(float dt);
+  // Always wants the next step too.
+  bool Advance(float dt);
 
  private:
   void Enter(AnimatorState& state);

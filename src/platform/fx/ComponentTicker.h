@@ -13,8 +13,10 @@ class Scene;
 // Advances the engine-driven components of type T (particle effects,
 // animators) once per frame, after every Update and timed sequence and before
 // LateUpdate, so that LateUpdate sees this frame's particles and poses. A
-// component joins with Add and leaves when it is freed; while it is not
-// active and enabled it is skipped. T provides Advance(float dt).
+// component joins with Add and leaves when it is freed or when its
+// `bool Advance(float dt)` answers that it needs no more steps (it joins
+// again by itself when it does); while it is not active and enabled it is
+// skipped.
 template <class T>
 class ComponentTicker : public FrameSystem {
  public:
@@ -33,8 +35,9 @@ class ComponentTicker : public FrameSystem {
       T* member = members_[i].get();
       if (!member) {
         freed = true;
-      } else if (member->isActiveAndEnabled()) {
-        member->Advance(dt);
+      } else if (member->isActiveAndEnabled() && !member->Advance(dt)) {
+        members_[i] = Ref<T>();
+        freed = true;
       }
     }
     if (freed) std::erase_if(members_, [](const Ref<T>& m) { return !m; });

@@ -23,10 +23,6 @@ glm::vec3 RandomDirection() {
 }
 }  // namespace
 
-void ParticleEffect::Awake() {
-  gameObject().scene().system<ComponentTicker<ParticleEffect>>().Add(*this);
-}
-
 void ParticleEffect::OnEnable() {
   if (playOnAwake) Play();
 }
@@ -36,6 +32,10 @@ void ParticleEffect::Play() {
   playing_ = emitting_ = true;
   cycleTime_ = 0.0f;
   owedParticles_ = 0.0f;
+  if (!stepped_) {
+    stepped_ = true;
+    gameObject().scene().system<ComponentTicker<ParticleEffect>>().Add(*this);
+  }
 }
 
 void ParticleEffect::Stop() {
@@ -59,8 +59,8 @@ void ParticleEffect::SetParticles(std::span<const Particle> in) {
   particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void ParticleEffect::Advance(float dt) {
-  if (!playing_) return;
+bool ParticleEffect::Advance(float dt) {
+  if (!playing_) return stepped_ = false;
   const float step = dt * simulationSpeed;
   for (Particle& p : particles_) {
     p.remainingLifetime -= step;
@@ -69,6 +69,7 @@ void ParticleEffect::Advance(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
   if (emitting_) RunEmission(step);
   if (!emitting_ && particles_.empty()) playing_ = false;
+  return stepped_ = playing_;
 }
 
 void ParticleEffect::RunEmission(float step) {

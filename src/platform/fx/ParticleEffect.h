@@ -69,10 +69,10 @@ class ParticleEffect : public Behaviour {
   // whose remaining lifetime is used up dies at the next step.
   void SetParticles(std::span<const Particle> in);
 
-  void Awake() override;
   void OnEnable() override;
-  // One simulation step of `dt` seconds of game time.
-  void Advance(float dt);
+  // One simulation step of `dt` seconds of game time; false once the effect
+  // has stopped, so that only playing effects are stepped.
+  bool Advance(float dt);
 
  private:
   void RunEmission(float step);
@@ -82,6 +82,7 @@ class ParticleEffect : public Behaviour {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
+  bool stepped_ = false;  // in the scene's particle ticker
   float cycleTime_ = 0.0f;
   float owedParticles_ = 0.0f;  // fraction of a particle carried to the next step
 };

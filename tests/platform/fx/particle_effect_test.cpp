@@ -131,6 +131,13 @@ TEST_F(Particles, OneShotEffectFinishesWhenItsCycleAndLastParticleAreOver) {
   EXPECT_FALSE(effect.isStopped());
   Step();
   EXPECT_TRUE(effect.isStopped());
+
+  // A finished effect plays again from the start of a cycle when told to.
+  Step(3);
+  effect.Play();
+  Step(2);
+  EXPECT_TRUE(effect.isEmitting());
+  EXPECT_EQ(effect.particleCount(), 2u);
 }
 
 TEST_F(Particles, BurstsRepeatOncePerLoopedCycle) {
