@@ -113,6 +113,9 @@ void SpeedRewardController::ProcessCallBack() {
   if (processImg) processImg->setFillAmount(1.0f);
   IsOpenClose() = false;
   processTween.Kill();
+  // Only the reward's own boost: a speed burst the player tapped for is not
+  // this offer's to end (without videos it would never run at all).
+  if (!IsOpenProcess()) return;
   if (CitysObjTools* tools = CitysObjTools::Instances()) tools->AllCitySpeedClose();
 }
 

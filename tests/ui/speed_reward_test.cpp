@@ -226,6 +226,20 @@ TEST_F(SpeedReward, WithoutReadyVideosTheOfferNeverShowsAndTheClockStands) {
   EXPECT_FALSE(network.showing().has_value());
 }
 
+// Without videos the reward's own boost is switched off every frame; a speed
+// burst the player taps for is not the reward's and runs its course.
+TEST_F(SpeedReward, WithoutReadyVideosATappedSpeedBurstStillRuns) {
+  network.settings().fillRate = 0;
+  StartAds();
+  BuildReward();
+  Seconds(2);
+  CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
+  Run(1, kFrame);
+  EXPECT_TRUE(Boosted());
+  Seconds(5);
+  EXPECT_FALSE(Boosted()) << "the burst ends by itself";
+}
+
 TEST_F(SpeedReward, AVideoMissingAtActivationLeavesAnOfferPhaseToRunOutBeforeTheWait) {
   BuildReward();
   StartAds();  // the frames before the first video is ready end the offer phase
