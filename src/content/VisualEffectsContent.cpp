@@ -27,10 +27,10 @@ namespace {
 
 using platform::GameObject;
 
-// A loop round the park beside the road: the last point closes it on the first.
-const std::vector<glm::vec3> kRoutePoints{{-6.0f, 0.05f, 6.0f}, {-2.0f, 0.05f, 12.0f},
-                                          {4.0f, 0.05f, 11.0f}, {6.0f, 0.05f, 5.0f},
-                                          {0.0f, 0.05f, 2.0f},  {-6.0f, 0.05f, 6.0f}};
+// A loop round the park in front of the road: the last point closes it on the first.
+const std::vector<glm::vec3> kRoutePoints{{-1.0f, 0.05f, 7.5f}, {1.5f, 0.05f, 9.6f},
+                                          {5.5f, 0.05f, 9.4f},  {7.5f, 0.05f, 7.5f},
+                                          {3.0f, 0.05f, 5.8f},  {-1.0f, 0.05f, 7.5f}};
 
 // Samples per second: once round the loop in 25 s.
 constexpr float kMarkerSpeed = 240.0f;
@@ -38,7 +38,7 @@ constexpr float kMarkerSpeed = 240.0f;
 // An S-shaped stream of two curves above the park, in the stream's own space:
 // the end points first, then the handles, so moving an end point cannot drag
 // a handle that is already in place.
-constexpr glm::vec3 kStreamPosition{0.0f, 2.0f, 9.0f};
+constexpr glm::vec3 kStreamPosition{2.5f, 3.5f, 7.5f};
 const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
     {0, {-6.0f, 0.0f, 0.0f}}, {3, {0.0f, 0.0f, 0.0f}},  {6, {6.0f, 0.0f, 0.0f}},
     {1, {-4.0f, 3.0f, 0.0f}}, {2, {-2.0f, 3.0f, 0.0f}}, {4, {2.0f, -3.0f, 0.0f}},
@@ -46,8 +46,10 @@ const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
 constexpr float kSwaySeconds = 4.0f;
 constexpr float kSwayHeight = 1.5f;
 
-// Above and behind the park, looking down onto it.
-constexpr glm::vec3 kCameraPosition{0.0f, 18.0f, -6.0f};
+// Above and behind the park, looking down onto the park, the road, the
+// queue and the cars' street, which then fill the screen between the top
+// bar and the upgrade buttons.
+constexpr glm::vec3 kCameraPosition{0.0f, 26.0f, -1.0f};
 constexpr float kCameraPitch = 55.0f;
 
 // The touch layer is seen by its own flat camera, far from the city so the
