@@ -16,6 +16,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMesh.h"
 #include "support/Fresh.h"
@@ -348,6 +350,32 @@ TEST_F(CoinPopups, LandsOnTheEndPointItWasGiven) {
   Run(5, 0.01f);
   EXPECT_TRUE(Popups().empty());
   EXPECT_EQ(landed, 1);
+}
+
+// The coin counter is an element of a screen overlay, whose world units are
+// pixels: a popup in the city flies to where the counter shows, at its depth.
+TEST_F(CoinPopups, FromTheCityFliesToWhereAnOverlayEndPointShows) {
+  scene->Find("CoinsEndPoint")->setName("Elsewhere");
+  GameObject& eye = scene->CreateObject("Eye");
+  eye.transform().localPosition = {0.0f, -5.0f, -20.0f};
+  const auto& camera = eye.AddComponent<platform::Camera>();
+  GameObject& ui = scene->CreateObject("UI");
+  ui.AddComponent<platform::Canvas>();
+  GameObject& end = scene->CreateObject("CoinsEndPoint", &ui);
+  end.transform().localPosition = {100.0f, 600.0f, 0.0f};
+  Run(1);
+  const glm::vec3 counter = end.transform().position();
+
+  Fly().ShowCoinsUpAnim("x2", anchors);
+  ASSERT_EQ(Popups().size(), 1u);
+  GameObject& popup = Popups().front()->gameObject();
+  const float delay = Popups().front()->DeltayPlay;
+  Run(static_cast<int>((delay + 1.0f) / 0.01f) - 2, 0.01f);
+  ASSERT_EQ(Popups().size(), 1u);
+  const glm::vec3 seen = camera.WorldToScreenPoint(popup.transform().position());
+  EXPECT_NEAR(seen.x, counter.x, 2.0f);
+  EXPECT_NEAR(seen.y, counter.y, 2.0f);
+  EXPECT_NEAR(seen.z, 21.0f, 0.01f) << "at the depth of its anchor";
 }
 
 TEST_F(CoinPopups, WithoutTheEndPointOrTemplateNothingIsShown) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPoints.h"
 
 namespace platform {
 
@@ -57,12 +58,6 @@ Button* HandlerOf(const GameObject& target) {
     }
   }
   return nullptr;
-}
-
-// A point of the canvas's world on the screen, in pixels from the bottom-left.
-glm::vec3 CanvasToScreen(const Canvas& canvas, const glm::vec3& world) {
-  const Camera* view = ViewOf(canvas);
-  return view ? view->WorldToScreenPoint(world) : glm::vec3(world.x, world.y, 0.0f);
 }
 
 // The corners of an element's rectangle on the screen, in order round it.
