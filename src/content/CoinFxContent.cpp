@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "content/CityLayout.h"
 #include "content/SceneKit.h"
 #include "content/UiKit.h"
 #include "platform/resources/Resources.h"
@@ -16,6 +17,7 @@ namespace content {
 namespace {
 
 const platform::Color kGold{1.0f, 0.8f, 0.15f, 1.0f};
+// Over the road beside the crew, where the income is earned.
 constexpr float kAnchorHeight = 3.0f;
 constexpr float kAnchorSpacing = 2.0f;
 
@@ -45,7 +47,7 @@ void BuildCoinFlyUps(platform::Scene& scene) {
     for (std::size_t i = 0; i < world->CoineRoot.size(); ++i) {
       const float x = (static_cast<float>(i) - 2.0f) * kAnchorSpacing;
       world->CoineRoot[i] = Child(world->gameObject(), "CoinAnchor_" + std::to_string(i + 1),
-                                  {x, kAnchorHeight, 0.0f});
+                                  {x, kAnchorHeight, layout::kTileZ});
     }
   }
 }
