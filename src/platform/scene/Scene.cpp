@@ -254,6 +254,15 @@ void Scene::FreeDestroyed() {
     // Freed in creation order; OnDestroy may doom more, for the next round.
     std::vector<GameObject*> doomed = std::move(doomed_);
     doomed_.clear();
+    // Objects put under a doomed one after it was destroyed go with it.
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+      for (std::size_t j = 0; j < doomed[i]->children_.size(); ++j) {
+        GameObject* child = doomed[i]->children_[j];
+        if (!child->destroying_) Destroy(*child);
+      }
+      doomed.insert(doomed.end(), doomed_.begin(), doomed_.end());
+      doomed_.clear();
+    }
     std::sort(doomed.begin(), doomed.end(), BySerial);
     for (GameObject* object : doomed) {
       for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {

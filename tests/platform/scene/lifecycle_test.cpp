@@ -203,6 +203,22 @@ TEST_F(Lifecycle, DestroyedObjectsAreFreedInCreationOrderAndOnDestroyMayDestroyM
   EXPECT_EQ(log, (Strings{"keep.Update", "keep.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, ChildJoiningADestroyedParentGoesWithIt) {
+  GameObject& parent = scene->CreateObject("parent");
+  Run(1);
+  scene->Destroy(parent);
+  GameObject& late = scene->CreateObject("late", &parent);
+  late.AddComponent<Recorder>(log, "late");
+  GameObject& moved = scene->CreateObject("moved");
+  moved.SetParent(&parent);
+  Ref<GameObject> lateRef(late), movedRef(moved);
+  Run(1);
+  EXPECT_FALSE(lateRef);
+  EXPECT_FALSE(movedRef);
+  EXPECT_TRUE(scene->objects().empty());
+  EXPECT_TRUE(log.empty()) << "under a dying parent it never woke, so it gets no hooks";
+}
+
 TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
   GameObject& o = scene->CreateObject("o");
   Recorder& first = o.AddComponent<Recorder>(log, "first");
