@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "city/Citys.h"
+#include "city/CitysItemsTips.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "services/VessaHelper.h"
@@ -40,6 +42,20 @@ class RewardFlowScene : public testing_support::Fresh {
       Run(1, kFrame);
     }
     FAIL() << "the video did not close";
+  }
+
+  // A city tile whose two tip signs (1: speed, 2: double income) the reward
+  // flows show and hide; the sign of tip `id`.
+  platform::GameObject& TileWithTipSign(int id) {
+    platform::GameObject& tile = scene->CreateObject("Tile");
+    auto& city = tile.AddComponent<Citys>();
+    auto& tips = scene->CreateObject("Tips", &tile).AddComponent<CitysItemsTips>();
+    for (int sign = 1; sign <= 2; ++sign) {
+      platform::GameObject& board = scene->CreateObject("Sign_" + std::to_string(sign), &tile);
+      tips.ItemsTips.push_back({sign, static_cast<ItemsTips>(sign - 1), &board});
+    }
+    city.CitysItemsTips.emplace_back(tips);
+    return *tips.ItemsTips[static_cast<std::size_t>(id - 1)].Tips;
   }
 
   // How many simple analytics events with this id were sent.

@@ -51,7 +51,7 @@ class MinuteRewards : public RewardFlowScene {
     platform::Scene::Construction build(*scene);
     scene->CreateObject("World_1").AddComponent<CitysObjTools>().CityObj.push_back(
         {"Tile", nullptr});
-    MakeTile();
+    doubleIncomeSign = &TileWithTipSign(2);
 
     countdown = &scene->CreateObject("Countdown").AddComponent<CountdownTimeController>();
     GameObject& panel = scene->CreateObject("TimerPanel");
@@ -64,18 +64,6 @@ class MinuteRewards : public RewardFlowScene {
     five = MakeOffer(TimeType::FiveMinutes, true);
     fifteen = MakeOffer(TimeType::FifteenMinutes, false);
     countdown->MinuteReward = {five.reward, fifteen.reward};
-  }
-
-  void MakeTile() {
-    GameObject& tile = scene->CreateObject("Tile");
-    auto& city = tile.AddComponent<Citys>();
-    auto& tips = scene->CreateObject("Tips", &tile).AddComponent<CitysItemsTips>();
-    for (int id = 1; id <= 2; ++id) {
-      GameObject& sign = scene->CreateObject("Sign_" + std::to_string(id), &tile);
-      tips.ItemsTips.push_back({id, static_cast<ItemsTips>(id - 1), &sign});
-    }
-    city.CitysItemsTips.emplace_back(tips);
-    doubleIncomeSign = tips.ItemsTips[1].Tips.get();
   }
 
   static platform::Animator& AddTransitions(GameObject& object) {

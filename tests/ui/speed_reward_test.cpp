@@ -45,15 +45,7 @@ class SpeedReward : public RewardFlowScene {
     tools->Maxparticle = &Effect("Max");
     world.AddComponent<CitysTimeCountDown>();
 
-    GameObject& tile = scene->CreateObject("Tile");
-    auto& city = tile.AddComponent<Citys>();
-    auto& tips = scene->CreateObject("Tips", &tile).AddComponent<CitysItemsTips>();
-    for (int id = 1; id <= 2; ++id) {
-      GameObject& sign = scene->CreateObject("Sign_" + std::to_string(id), &tile);
-      tips.ItemsTips.push_back({id, static_cast<ItemsTips>(id - 1), &sign});
-    }
-    city.CitysItemsTips.emplace_back(tips);
-    speedSign = tips.ItemsTips[0].Tips.get();
+    speedSign = &TileWithTipSign(1);
   }
 
   platform::ParticleEffect& Effect(const std::string& name) {
