@@ -122,6 +122,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool inFrameLoop_ = false;
+  bool freeing_ = false;  // freed in the current round of the end of the frame
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

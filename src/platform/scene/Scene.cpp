@@ -234,6 +234,22 @@ GameObject* Scene::Find(const std::string& name) const {
   return nullptr;
 }
 
+void Scene::ReleaseChildren(GameObject& freed) {
+  // Children that are not freed with it were put under it after it was
+  // destroyed: they are destroyed too, and freed in the next round.
+  auto& children = freed.children_;
+  for (std::size_t i = 0; i < children.size();) {
+    GameObject* child = children[i];
+    if (child->freeing_) {
+      ++i;
+      continue;
+    }
+    Destroy(*child);
+    child->parent_ = nullptr;
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 void Scene::FreeDestroyed() {
   while (destroyQueued_) {
     destroyQueued_ = false;
@@ -254,16 +270,8 @@ void Scene::FreeDestroyed() {
     // Freed in creation order; OnDestroy may doom more, for the next round.
     std::vector<GameObject*> doomed = std::move(doomed_);
     doomed_.clear();
-    // Objects put under a doomed one after it was destroyed go with it.
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
-      for (std::size_t j = 0; j < doomed[i]->children_.size(); ++j) {
-        GameObject* child = doomed[i]->children_[j];
-        if (!child->destroying_) Destroy(*child);
-      }
-      doomed.insert(doomed.end(), doomed_.begin(), doomed_.end());
-      doomed_.clear();
-    }
     std::sort(doomed.begin(), doomed.end(), BySerial);
+    for (GameObject* object : doomed) object->freeing_ = true;
     for (GameObject* object : doomed) {
       for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {
         Behaviour* b = object->behaviours_[j];
@@ -272,7 +280,8 @@ void Scene::FreeDestroyed() {
       routines_.StopAllOn(*object);
     }
     for (GameObject* object : doomed) {
-      if (object->parent_ && !object->parent_->destroying_) {
+      ReleaseChildren(*object);
+      if (object->parent_ && !object->parent_->freeing_) {
         std::erase(object->parent_->children_, object);
       }
     }

@@ -117,6 +117,7 @@ class Scene {
   void SortFrameLoop();
   void RunStarts();
   void FreeDestroyed();
+  void ReleaseChildren(GameObject& freed);
   void RunPhase(FramePhase phase, float dt);
   template <class Hook>
   void ForEachActiveBehaviour(Hook hook);

@@ -219,6 +219,33 @@ TEST_F(Lifecycle, ChildJoiningADestroyedParentGoesWithIt) {
   EXPECT_TRUE(log.empty()) << "under a dying parent it never woke, so it gets no hooks";
 }
 
+// OnDestroy hooks that reach into the hierarchy being freed: one puts a new
+// object under its dying parent, another destroys its own still-living parent.
+TEST_F(Lifecycle, HierarchyChangesFromOnDestroyLeaveNothingDangling) {
+  struct Meddler : Behaviour {
+    bool adopt = false;
+    void OnDestroy() override {
+      GameObject* parent = gameObject().parent();
+      if (adopt) {
+        gameObject().scene().CreateObject("adopted", parent);
+      } else {
+        gameObject().scene().Destroy(*parent);
+      }
+    }
+  };
+  GameObject& dying = scene->CreateObject("dying");
+  scene->CreateObject("child", &dying).AddComponent<Meddler>().adopt = true;
+  GameObject& living = scene->CreateObject("living");
+  GameObject& orphan = scene->CreateObject("orphan", &living);
+  orphan.AddComponent<Meddler>();
+  Run(1);
+
+  scene->Destroy(dying);
+  scene->Destroy(orphan);
+  Run(1);
+  EXPECT_TRUE(scene->objects().empty());
+}
+
 TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
   GameObject& o = scene->CreateObject("o");
   Recorder& first = o.AddComponent<Recorder>(log, "first");
