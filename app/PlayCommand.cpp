@@ -49,6 +49,7 @@ struct Settings {
   int width = render::GameWindow::kDefaultWidth;
   int height = render::GameWindow::kDefaultHeight;
   std::optional<std::filesystem::path> save;  // none: the in-memory store
+  bool userSave = false;                      // the player's own save file
   std::uint64_t seed = 1;
   std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
   std::optional<std::filesystem::path> screenshot;
@@ -77,7 +78,7 @@ Settings ReadSettings(const Options& options) {
   if (const auto save = options.text("--save")) {
     s.save = *save;
   } else if (!options.has("--fresh") && !s.screenshot) {
-    s.save = platform::SqliteStore::DefaultPath();
+    s.userSave = true;
   }
   if (const auto seed = options.number("--seed", 0, 9007199254740992.0)) {
     s.seed = static_cast<std::uint64_t>(*seed);
@@ -136,6 +137,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
   platform::ResetClassWideState();
   int status = 0;
   try {
+    if (settings.userSave) settings.save = platform::SqliteStore::PreparedDefaultPath();
     StartGameServices(settings.save, settings.resources, settings.seed);
     Run(settings, out);
   } catch (const std::exception& e) {

@@ -106,7 +106,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
   platform::ResetClassWideState();
   try {
-    if (settings.userSave) settings.save = platform::SqliteStore::DefaultPath();
+    if (settings.userSave) settings.save = platform::SqliteStore::PreparedDefaultPath();
     StartGameServices(settings.save, settings.resources, settings.seed);
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';

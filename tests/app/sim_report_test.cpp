@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "SimCommand.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,6 +19,23 @@ TEST(SimReport, JsonCarriesWhatTheScreenShows) {
   EXPECT_NE(json.find("{\"path\":\"MainPanel/TopBar/Lv\",\"text\":\"LV.1\"}"), std::string::npos);
   EXPECT_EQ(json.back(), '\n');
   EXPECT_EQ(json[json.size() - 2], '}');
+}
+
+// A first run on a fresh machine, where the player's save folder is not there yet.
+TEST(SimReport, UserSaveMakesItsFolderOnTheFirstRun) {
+  const testing_support::TempDir folder;
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+  std::ostringstream out, err;
+  const int status = RunSimCommand({"--seconds", "1", "--user-save"}, out, err);
+  if (before) {
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(folder / "data/citysweep/citysweep.db"));
 }
 
 }  // namespace

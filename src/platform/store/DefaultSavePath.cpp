@@ -19,7 +19,7 @@ fs::path SqliteStore::DefaultPath() {
   return fs::path(home) / ".local" / "share" / "citysweep" / "citysweep.db";
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenDefault() {
+fs::path SqliteStore::PreparedDefaultPath() {
   const fs::path file = DefaultPath();
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
@@ -27,7 +27,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenDefault() {
     throw std::runtime_error("cannot make the save folder \"" + file.parent_path().string() +
                              "\": " + error.message());
   }
-  return std::make_unique<SqliteStore>(file);
+  return file;
 }
 
 }  // namespace platform

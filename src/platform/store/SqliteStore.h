@@ -32,8 +32,9 @@ class SqliteStore : public KeyValueStore {
   // "$XDG_DATA_HOME/citysweep/citysweep.db", else
   // "$HOME/.local/share/citysweep/citysweep.db".
   static std::filesystem::path DefaultPath();
-  // Opens the default save file, making its folder when missing.
-  static std::unique_ptr<SqliteStore> OpenDefault();
+  // The default save file, its folder made when missing; throws naming the
+  // folder when that cannot be done.
+  static std::filesystem::path PreparedDefaultPath();
 
   std::optional<StoredValue> Get(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
