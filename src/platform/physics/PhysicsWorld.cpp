@@ -51,7 +51,7 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int laye
 void PhysicsWorld::Add(Collider& collider) {
   collider.membership_ = nextMembership_++;
   Entry entry{&collider, &collider.gameObject(), collider.membership_, false, nullptr, 0, {}};
-  bodyIndex_.BeginRound();
+  StartPlacing();
   Place(entry);
   // Kept at the end until the next step sorts it in.
   entries_.push_back(entry);
@@ -116,8 +116,12 @@ void PhysicsWorld::RefreshBodyIndex() {
   ++bodyVersion_;
 }
 
-void PhysicsWorld::Place(Entry& entry) {
+void PhysicsWorld::StartPlacing() {
   RefreshBodyIndex();
+  bodyIndex_.BeginRound();
+}
+
+void PhysicsWorld::Place(Entry& entry) {
   entry.trigger = entry.collider->isTrigger;
   if (entry.bodyFoundIn != bodyVersion_) {
     entry.body = bodyIndex_.Carrying(*entry.object);
@@ -129,7 +133,7 @@ void PhysicsWorld::Place(Entry& entry) {
 void PhysicsWorld::PlaceAll() {
   // Nothing moves while the colliders are placed.
   const Transform::ReadOnlyPass pass;
-  bodyIndex_.BeginRound();
+  StartPlacing();
   for (Entry& entry : entries_) Place(entry);
   // Insertion sort: things move little between steps, so the order is nearly kept.
   for (std::size_t i = 1; i < entries_.size(); ++i) {

@@ -76,6 +76,9 @@ class PhysicsWorld : public FrameSystem {
   // Brings the body index up to date; a new body version means every
   // collider looks for its body again.
   void RefreshBodyIndex();
+  // Before one or more Place calls: the body index up to date, its answers
+  // for ancestors forgotten.
+  void StartPlacing();
   void Place(Entry& entry);
   void PlaceAll();
   void FindContacts();
