@@ -182,7 +182,7 @@ struct TintCase {
   const char* name;
   bool interactable;
   const char* material;
-  SDL_Color expected;
+  platform::Color shown;  // the image's colour times the tint, greyed by the material
 };
 
 class ButtonTint : public InterfaceDrawing, public testing::WithParamInterface<TintCase> {};
@@ -195,18 +195,21 @@ TEST_P(ButtonTint, ButtonsImageShowsItsStateAndGreyMaterial) {
   button.interactable = c.interactable;
   Run(30);  // the tint has faded to its state
   const SDL_Color pixel = At(Draw(), {100, 100});
-  EXPECT_TRUE(Near(pixel, c.expected, 4)) << testing::PrintToString(pixel);
+  const SDL_Color expected =
+      render_testing::BlendedOver(c.shown, c.shown.a, SceneRenderer::kBackground);
+  EXPECT_TRUE(Near(pixel, expected, 4))
+      << testing::PrintToString(pixel) << " against " << testing::PrintToString(expected);
 }
 
-// The default colour block: normal white, disabled 0.78 grey at half alpha,
-// blended over the background (140, 190, 230).
+// The default colour block: normal white, disabled 0.78 grey at half alpha.
+// The brightness of (1, 0.2, 0.2) is 0.299 + 0.587 * 0.2 + 0.114 * 0.2 = 0.4392.
 INSTANTIATE_TEST_SUITE_P(
     States, ButtonTint,
-    testing::Values(TintCase{"Interactable", true, "", {255, 51, 51, 255}},
-                    TintCase{"NotInteractable", false, "", {170, 115, 135, 255}},
-                    // brightness of (1, 0.2, 0.2): 0.299 + 0.587 * 0.2 + 0.114 * 0.2 = 0.4392
-                    TintCase{"GreyMaterial", true, "NoColor", {112, 112, 112, 255}},
-                    TintCase{"GreyAndNotInteractable", false, "NoColor", {113, 138, 158, 255}}),
+    testing::Values(TintCase{"Interactable", true, "", {1.0f, 0.2f, 0.2f, 1.0f}},
+                    TintCase{"NotInteractable", false, "", {0.78f, 0.156f, 0.156f, 0.5f}},
+                    TintCase{"GreyMaterial", true, "NoColor", {0.4392f, 0.4392f, 0.4392f, 1.0f}},
+                    TintCase{"GreyAndNotInteractable", false, "NoColor",
+                             {0.3426f, 0.3426f, 0.3426f, 0.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {

@@ -1,0 +1,377 @@
+#include "render/GlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/MeshShapes.h"
+#include "render/Shaders.h"
+
+namespace render {
+
+namespace {
+
+// Towards the sun: above, a little to the right and in front.
+const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+constexpr float kAmbient = 0.55f;
+// Objects larger than this receive shadows but do not size the shadow map,
+// which then stays sharp round what casts them.
+constexpr float kLargestCaster = 30.0f;
+constexpr int kFloatsPerInstance = 28;
+constexpr GLsizei kStride = kFloatsPerInstance * sizeof(float);
+
+float ToLinear(float c) {
+  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+GLuint Compile(GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error(std::string("a shader does not compile: ") + log);
+  }
+  return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+  const GLuint program = glCreateProgram();
+  const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
+  const GLuint f = Compile(GL_FRAGMENT_SHADER, fragment);
+  glAttachShader(program, v);
+  glAttachShader(program, f);
+  glLinkProgram(program);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw std::runtime_error(std::string("a program does not link: ") + log);
+  }
+  return program;
+}
+
+// The sun's view round the solid things a camera sees: their balls, the
+// large ones only setting how deep it reaches.
+glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
+                  std::size_t end) {
+  const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), -kToLight, glm::vec3(0, 0, 1));
+  glm::vec3 low(1e30f);
+  glm::vec3 high(-1e30f);
+  glm::vec3 reachLow(1e30f);
+  glm::vec3 reachHigh(-1e30f);
+  for (std::size_t b = first; b < end; ++b) {
+    if (batches[b].pass != Pass::Opaque) continue;
+    for (std::uint32_t i = batches[b].first; i < batches[b].first + batches[b].count; ++i) {
+      const glm::mat4& model = sorted.records[i].model;
+      const float radius = 0.5f * (glm::length(glm::vec3(model[0])) +
+                                   glm::length(glm::vec3(model[1])) +
+                                   glm::length(glm::vec3(model[2])));
+      const glm::vec3 center(turn * model[3]);
+      reachLow = glm::min(reachLow, center - radius);
+      reachHigh = glm::max(reachHigh, center + radius);
+      if (radius > kLargestCaster) continue;
+      low = glm::min(low, center - radius);
+      high = glm::max(high, center + radius);
+    }
+  }
+  if (low.x > high.x) {
+    low = reachLow;
+    high = reachHigh;
+  }
+  // Depth reaches whatever may cast onto what is seen (the sun looks along -z).
+  const glm::mat4 box = glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f,
+                                   -reachLow.z + 1.0f);
+  return box * turn;
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+  lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
+  shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
+  sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
+  for (Program* program : {&lit_, &shadow_, &sprite_}) {
+    program->viewProjection = glGetUniformLocation(program->id, "uViewProjection");
+    program->lightViewProjection = glGetUniformLocation(program->id, "uLightViewProjection");
+  }
+  glUseProgram(lit_.id);
+  glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
+  glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
+  glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
+  glUseProgram(sprite_.id);
+  glUniform1i(glGetUniformLocation(sprite_.id, "uAtlas"), 0);
+  glUniform2f(glGetUniformLocation(sprite_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
+  glGenBuffers(1, &instances_);
+  MakeMeshes();
+  MakeShadowMap();
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+               GL_UNSIGNED_BYTE, nullptr);
+}
+
+GlDevice::~GlDevice() {
+  for (const Program* program : {&lit_, &shadow_, &sprite_}) glDeleteProgram(program->id);
+  for (Mesh& mesh : meshes_) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertices);
+  }
+  glDeleteBuffers(1, &instances_);
+  glDeleteTextures(1, &atlasTexture_);
+  glDeleteTextures(1, &shadowMap_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteFramebuffers(1, &picture_);
+  glDeleteRenderbuffers(1, &pictureColor_);
+  glDeleteRenderbuffers(1, &pictureDepth_);
+}
+
+void GlDevice::MakeMeshes() {
+  for (std::size_t s = 0; s < meshes_.size(); ++s) {
+    const std::vector<MeshVertex> vertices = BuildMesh(static_cast<MeshShape>(s));
+    Mesh& mesh = meshes_[s];
+    mesh.count = static_cast<GLsizei>(vertices.size());
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glBindVertexArray(mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribDivisor(attribute, 1);
+    }
+  }
+  glBindVertexArray(0);
+}
+
+void GlDevice::MakeShadowMap() {
+  glGenTextures(1, &shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map nothing casts
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+}
+
+void GlDevice::FitPicture(glm::ivec2 size) {
+  if (size == pictureSize_) return;
+  pictureSize_ = size;
+  if (!picture_) {
+    glGenFramebuffers(1, &picture_);
+    glGenRenderbuffers(1, &pictureColor_);
+    glGenRenderbuffers(1, &pictureDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x,
+                                   size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("cannot make a multisampled " + std::to_string(size.x) + " x " +
+                             std::to_string(size.y) + " picture");
+  }
+}
+
+void GlDevice::UploadAtlas(const GlyphAtlas& atlas) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  if (atlas.version() == atlasVersion_) return;
+  atlasVersion_ = atlas.version();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
+                  GL_UNSIGNED_BYTE, atlas.coverage().data());
+}
+
+void GlDevice::PackInstances(const DrawList& sorted) {
+  packed_.resize(sorted.records.size() * kFloatsPerInstance);
+  float* out = packed_.data();
+  for (const DrawRecord& r : sorted.records) {
+    const float* model = glm::value_ptr(r.model);
+    out = std::copy(model, model + 16, out);
+    *out++ = ToLinear(r.color.r);
+    *out++ = ToLinear(r.color.g);
+    *out++ = ToLinear(r.color.b);
+    *out++ = r.color.a;
+    out = std::copy(glm::value_ptr(r.params), glm::value_ptr(r.params) + 4, out);
+    *out++ = static_cast<float>(r.sprite);
+    *out++ = static_cast<float>(r.fillShape);
+    *out++ = r.fill;
+    *out++ = 0.0f;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store, no wait
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, packed_.data());
+}
+
+void GlDevice::DrawBatch(const Batch& batch) {
+  const Mesh& mesh = meshes_[static_cast<std::size_t>(batch.mesh)];
+  glBindVertexArray(mesh.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto at = [&batch](int floats) {
+    return reinterpret_cast<const void*>(
+        (static_cast<std::size_t>(batch.first) * kFloatsPerInstance + floats) * sizeof(float));
+  };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(4 * column));
+  }
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kStride, at(16));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride, at(20));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride, at(24));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(batch.count));
+  ++drawCalls_;
+}
+
+void GlDevice::Use(const Program& program, const View& view, const glm::mat4& light,
+                   bool shadowed) {
+  glUseProgram(program.id);
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  if (program.lightViewProjection >= 0) {
+    glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light));
+  }
+  if (&program == &lit_) {
+    glUniform3fv(glGetUniformLocation(program.id, "uEye"), 1, glm::value_ptr(view.eye));
+    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"),
+                view.eye == -view.forward ? 1 : 0);
+    glUniform1i(glGetUniformLocation(program.id, "uShadowed"), shadowed ? 1 : 0);
+  }
+}
+
+void GlDevice::DrawShadows(const View& view, const std::vector<Batch>& batches, std::size_t first,
+                           std::size_t end, const glm::mat4& light) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glDisable(GL_CULL_FACE);
+  Use(shadow_, view, light, false);
+  for (std::size_t b = first; b < end; ++b) {
+    if (batches[b].pass == Pass::Opaque && batches[b].material == Material::Lit) {
+      DrawBatch(batches[b]);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glViewport(0, 0, pictureSize_.x, pictureSize_.y);
+}
+
+void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
+                    const GlyphAtlas& atlas, glm::ivec2 size, GLuint framebuffer,
+                    const glm::vec4& background) {
+  drawCalls_ = 0;
+  FitPicture(size);
+  UploadAtlas(atlas);
+  PackInstances(sorted);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_FRAMEBUFFER_SRGB);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glClearColor(ToLinear(background.r), ToLinear(background.g), ToLinear(background.b),
+               background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glActiveTexture(GL_TEXTURE0);
+  // The picture stays opaque whatever is blended over it.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  bool depthUsed = false;
+  for (std::size_t first = 0; first < batches.size();) {
+    const std::uint16_t viewIndex = batches[first].view;
+    std::size_t end = first;
+    bool solid = false;
+    while (end < batches.size() && batches[end].view == viewIndex) {
+      solid = solid || batches[end].pass == Pass::Opaque;
+      ++end;
+    }
+    const View& view = sorted.views[viewIndex];
+    glm::mat4 light(1.0f);
+    if (view.world) {
+      if (depthUsed) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over an earlier one
+      depthUsed = true;
+      if (solid) {
+        light = SunView(sorted, batches, first, end);
+        DrawShadows(view, batches, first, end, light);
+      }
+    }
+    const Program* current = nullptr;
+    for (std::size_t b = first; b < end; ++b) {
+      const Batch& batch = batches[b];
+      const bool world = batch.pass == Pass::Opaque || batch.pass == Pass::SeeThrough;
+      if (world) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+      glDepthMask(batch.pass == Pass::Opaque ? GL_TRUE : GL_FALSE);
+      if (batch.pass == Pass::Opaque) {
+        glDisable(GL_BLEND);
+      } else {
+        glEnable(GL_BLEND);
+      }
+      // Closed meshes show only their outside, also to a camera inside them.
+      if (world && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere)) {
+        glEnable(GL_CULL_FACE);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+      const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
+      if (current != &program) {
+        Use(program, view, light, solid && view.world);
+        current = &program;
+      }
+      DrawBatch(batch);
+    }
+    first = end;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  // The picture's bytes as they are: the target is sRGB too, or shows them as such.
+  glDisable(GL_FRAMEBUFFER_SRGB);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace render

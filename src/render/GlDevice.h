@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "render/DrawBatches.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+
+namespace render {
+
+// What draws a frame's sorted records on OpenGL 3.3 core, in the context
+// current when it is made (and when it is used and destroyed): one mesh per
+// shape, the programs, the glyph atlas's texture and the shadow map, made
+// once; a multisampled picture with depth that each frame is drawn into and
+// then resolved into the target framebuffer. A steady frame uploads only its
+// instance data.
+class GlDevice {
+ public:
+  static constexpr int kSamples = 4;
+  static constexpr int kShadowMapSize = 1024;
+
+  // Throws with the driver's words when a program does not build.
+  GlDevice();
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  // `background` in sRGB; `framebuffer` 0 is the window's.
+  void Draw(const DrawList& sorted, const std::vector<Batch>& batches, const GlyphAtlas& atlas,
+            glm::ivec2 size, GLuint framebuffer, const glm::vec4& background);
+
+  // The draw calls the last frame made.
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Program {
+    GLuint id = 0;
+    GLint viewProjection = -1;
+    GLint lightViewProjection = -1;
+  };
+  struct Mesh {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLsizei count = 0;
+  };
+
+  void MakeMeshes();
+  void MakeShadowMap();
+  void FitPicture(glm::ivec2 size);
+  void UploadAtlas(const GlyphAtlas& atlas);
+  void PackInstances(const DrawList& sorted);
+  void DrawBatch(const Batch& batch);
+  void DrawShadows(const View& view, const std::vector<Batch>& batches, std::size_t first,
+                   std::size_t end, const glm::mat4& light);
+  void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
+
+  Program lit_;
+  Program shadow_;
+  Program sprite_;
+  std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
+  GLuint instances_ = 0;
+  std::vector<float> packed_;
+  GLuint atlasTexture_ = 0;
+  std::uint64_t atlasVersion_ = ~std::uint64_t{0};
+  GLuint shadowMap_ = 0;
+  GLuint shadowFramebuffer_ = 0;
+  GLuint picture_ = 0;  // the multisampled framebuffer
+  GLuint pictureColor_ = 0;
+  GLuint pictureDepth_ = 0;
+  glm::ivec2 pictureSize_{0};
+  int drawCalls_ = 0;
+};
+
+}  // namespace render

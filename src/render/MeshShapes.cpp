@@ -1,0 +1,79 @@
+#include "render/MeshShapes.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace render {
+
+namespace {
+
+constexpr int kSphereRings = 12;
+constexpr int kSphereSegments = 24;
+
+void AddQuad(std::vector<MeshVertex>& out, const std::array<glm::vec3, 4>& corners,
+             const glm::vec3& normal) {
+  for (const int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i], normal});
+}
+
+std::vector<MeshVertex> Box() {
+  std::vector<MeshVertex> out;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-0.5f, 0.5f}) {
+      glm::vec3 normal(0.0f);
+      normal[axis] = side * 2.0f;
+      const int u = (axis + 1) % 3;
+      const int v = (axis + 2) % 3;
+      std::array<glm::vec3, 4> corners;
+      const std::array<glm::vec2, 4> round{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+      for (int k = 0; k < 4; ++k) {
+        corners[k][axis] = side;
+        corners[k][u] = round[k].x;
+        corners[k][v] = round[k].y;
+      }
+      // Counter-clockwise seen from outside.
+      if (side > 0.0f) std::swap(corners[1], corners[3]);
+      AddQuad(out, corners, normal);
+    }
+  }
+  return out;
+}
+
+std::vector<MeshVertex> Sphere() {
+  const auto point = [](int ring, int segment) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
+    const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSphereSegments;
+    return glm::vec3(std::sin(polar) * std::cos(around), std::cos(polar),
+                     std::sin(polar) * std::sin(around));
+  };
+  std::vector<MeshVertex> out;
+  for (int ring = 0; ring < kSphereRings; ++ring) {
+    for (int segment = 0; segment < kSphereSegments; ++segment) {
+      const std::array<glm::vec3, 4> corners{point(ring, segment), point(ring + 1, segment),
+                                             point(ring + 1, segment + 1), point(ring, segment + 1)};
+      for (const int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i] * 0.5f, corners[i]});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<MeshVertex> BuildMesh(MeshShape shape) {
+  switch (shape) {
+    case MeshShape::Box:
+      return Box();
+    case MeshShape::Sphere:
+      return Sphere();
+    case MeshShape::Quad:
+    case MeshShape::Count:
+      break;
+  }
+  std::vector<MeshVertex> out;
+  AddQuad(out, {{{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}}},
+          {0.0f, 0.0f, -1.0f});
+  return out;
+}
+
+}  // namespace render
