@@ -38,9 +38,10 @@ the game with a countdown and a close button.
   --seed N           seed of the random source (default: the clock's time;
                      1 for a screenshot)
   --resources DIR    folder holding ExcelData/ (default: the build's)
-  --screenshot FILE  open no window: run --frames frames off screen with SDL's
-                     software renderer, which needs no display, and write the
-                     last one to FILE as PNG; on a fresh store unless --save
+  --screenshot FILE  open no window: run --frames frames off screen (the same
+                     OpenGL renderer on EGL, which needs no display), and
+                     write the last one to FILE, a .png in a folder that
+                     exists; on a fresh store unless --save
   --frames N         frames before the screenshot (default 60)
   --help             this text
 )";

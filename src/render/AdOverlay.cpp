@@ -53,16 +53,16 @@ class OverlayWriter {
 
   // `area` in window points, y down.
   void Rect(const SDL_FRect& area, float radius, const Color& color) {
-    list_.Add(RoundedRect(base_, glm::mat4(1.0f), Flip(Middle(area)), {area.w, area.h}, radius,
-                          color));
+    list_.Add(
+        RoundedRect(base_, glm::mat4(1.0f), Flip(Middle(area)), {area.w, area.h}, radius, color));
   }
   void Bar(WindowPoint from, WindowPoint to, float width, const Color& color) {
     const glm::vec2 a = Flip(from);
     const glm::vec2 b = Flip(to);
     const glm::vec2 along = b - a;
     const glm::vec2 side = glm::normalize(glm::vec2(-along.y, along.x)) * width;
-    const glm::mat4 place = Placement(glm::vec3((a + b) * 0.5f, 0.0f), glm::vec3(along, 0.0f),
-                                      glm::vec3(side, 0.0f));
+    const glm::mat4 place =
+        Placement(glm::vec3((a + b) * 0.5f, 0.0f), glm::vec3(along, 0.0f), glm::vec3(side, 0.0f));
     list_.Add(RoundedRect(base_, place, glm::vec2(0.0f), glm::vec2(1.0f), 0.0f, color));
   }
   void Text(const std::string& text, float pixels, WindowPoint center, const Color& color) {
@@ -85,8 +85,7 @@ void DrawCloseButton(OverlayWriter& overlay, const SDL_FRect& area) {
   overlay.Rect(area, half, kCloseFace);
   const float arm = half * 0.45f;
   const float width = std::max(half * 0.18f, 2.0f);
-  overlay.Bar(middle - WindowPoint(arm), middle + WindowPoint(arm), width,
-              platform::colors::white);
+  overlay.Bar(middle - WindowPoint(arm), middle + WindowPoint(arm), width, platform::colors::white);
   overlay.Bar(middle + WindowPoint(-arm, arm), middle + WindowPoint(arm, -arm), width,
               platform::colors::white);
 }

@@ -61,8 +61,8 @@ struct DrawRecord {
   glm::mat4 model{1.0f};  // the mesh's unit space into the view's world
   glm::vec4 color{1.0f};  // straight from the scene (sRGB, alpha not premultiplied)
   glm::vec4 params{0.0f};
-  float fill = 1.0f;  // how much of a RoundedRect shows (FillShape)
-  float depth = 0.0f; // distance in front of the view's camera
+  float fill = 1.0f;           // how much of a RoundedRect shows (FillShape)
+  float depth = 0.0f;          // distance in front of the view's camera
   std::uint32_t sequence = 0;  // the order it was gathered in
   std::int32_t sortOrder = 0;
   std::uint16_t view = 0;

@@ -57,9 +57,9 @@ GameWindow::GameWindow(int width, int height) {
   for (const bool software : {false, true}) {
     // Without a GPU's driver, Mesa's software rasteriser draws.
     if (software) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    window_ = SDL_CreateWindow("citysweep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow("citysweep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (context_) break;
@@ -67,8 +67,9 @@ GameWindow::GameWindow(int width, int height) {
     window_ = nullptr;
   }
   if (!context_) {
-    throw std::runtime_error(std::string("cannot draw in the window: no OpenGL 3.3 core context (") +
-                             SDL_GetError() + ")");
+    throw std::runtime_error(
+        std::string("cannot draw in the window: no OpenGL 3.3 core context (") + SDL_GetError() +
+        ")");
   }
   SDL_GL_SetSwapInterval(1);  // vertical sync where the display has it
 }

@@ -77,9 +77,9 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
     if (batches[b].pass != Pass::Opaque) continue;
     for (std::uint32_t i = batches[b].first; i < batches[b].first + batches[b].count; ++i) {
       const glm::mat4& model = sorted.records[i].model;
-      const float radius = 0.5f * (glm::length(glm::vec3(model[0])) +
-                                   glm::length(glm::vec3(model[1])) +
-                                   glm::length(glm::vec3(model[2])));
+      const float radius =
+          0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
+                  glm::length(glm::vec3(model[2])));
       const glm::vec3 center(turn * model[3]);
       reachLow = glm::min(reachLow, center - radius);
       reachHigh = glm::max(reachHigh, center + radius);
@@ -93,8 +93,8 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
     high = reachHigh;
   }
   // Depth reaches whatever may cast onto what is seen (the sun looks along -z).
-  const glm::mat4 box = glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f,
-                                   -reachLow.z + 1.0f);
+  const glm::mat4 box =
+      glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
   return box * turn;
 }
 
@@ -133,6 +133,7 @@ GlDevice::~GlDevice() {
   for (Mesh& mesh : meshes_) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
   }
   glDeleteBuffers(1, &instances_);
   glDeleteTextures(1, &atlasTexture_);
@@ -145,15 +146,21 @@ GlDevice::~GlDevice() {
 
 void GlDevice::MakeMeshes() {
   for (std::size_t s = 0; s < meshes_.size(); ++s) {
-    const std::vector<MeshVertex> vertices = BuildMesh(static_cast<MeshShape>(s));
+    const MeshData data = BuildMesh(static_cast<MeshShape>(s));
     Mesh& mesh = meshes_[s];
-    mesh.count = static_cast<GLsizei>(vertices.size());
+    mesh.count = static_cast<GLsizei>(data.indices.size());
     glGenVertexArrays(1, &mesh.vertexArray);
     glBindVertexArray(mesh.vertexArray);
     glGenBuffers(1, &mesh.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -198,8 +205,7 @@ void GlDevice::FitPicture(glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x,
-                                   size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth_);
@@ -255,7 +261,8 @@ void GlDevice::DrawBatch(const Batch& batch) {
   glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kStride, at(16));
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride, at(20));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride, at(24));
-  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(batch.count));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr,
+                          static_cast<GLsizei>(batch.count));
   ++drawCalls_;
 }
 
@@ -276,6 +283,9 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
 
 void GlDevice::DrawShadows(const View& view, const std::vector<Batch>& batches, std::size_t first,
                            std::size_t end, const glm::mat4& light) {
+  GLfloat depthRange[2];
+  glGetFloatv(GL_DEPTH_RANGE, depthRange);
+  glDepthRange(0.0, 1.0);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glDepthMask(GL_TRUE);
@@ -290,6 +300,7 @@ void GlDevice::DrawShadows(const View& view, const std::vector<Batch>& batches, 
     }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthRange(depthRange[0], depthRange[1]);
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glViewport(0, 0, pictureSize_.x, pictureSize_.y);
 }
@@ -314,7 +325,11 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   glActiveTexture(GL_TEXTURE0);
   // The picture stays opaque whatever is blended over it.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  bool depthUsed = false;
+  // Each camera's world gets its own slice of the depth range, a later one
+  // nearer, so it draws over an earlier one without clearing the depth.
+  int worldViews = 0;
+  for (const View& view : sorted.views) worldViews += view.world ? 1 : 0;
+  int worldView = 0;
   for (std::size_t first = 0; first < batches.size();) {
     const std::uint16_t viewIndex = batches[first].view;
     std::size_t end = first;
@@ -326,8 +341,9 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     const View& view = sorted.views[viewIndex];
     glm::mat4 light(1.0f);
     if (view.world) {
-      if (depthUsed) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over an earlier one
-      depthUsed = true;
+      const double slice = 1.0 / worldViews;
+      glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
+      ++worldView;
       if (solid) {
         light = SunView(sorted, batches, first, end);
         DrawShadows(view, batches, first, end, light);
@@ -366,6 +382,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+  glDepthRange(0.0, 1.0);
   // The picture's bytes as they are: the target is sRGB too, or shows them as such.
   glDisable(GL_FRAMEBUFFER_SRGB);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);

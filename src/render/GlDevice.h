@@ -48,6 +48,7 @@ class GlDevice {
   struct Mesh {
     GLuint vertexArray = 0;
     GLuint vertices = 0;
+    GLuint indices = 0;
     GLsizei count = 0;
   };
 

@@ -12,13 +12,15 @@ namespace {
 constexpr int kSphereRings = 12;
 constexpr int kSphereSegments = 24;
 
-void AddQuad(std::vector<MeshVertex>& out, const std::array<glm::vec3, 4>& corners,
-             const glm::vec3& normal) {
-  for (const int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i], normal});
+void AddQuad(MeshData& out, const std::array<glm::vec3, 4>& corners, const glm::vec3& normal) {
+  const auto first = static_cast<std::uint16_t>(out.vertices.size());
+  for (const glm::vec3& corner : corners) out.vertices.push_back({corner, normal});
+  for (const int i : {0, 1, 2, 0, 2, 3})
+    out.indices.push_back(static_cast<std::uint16_t>(first + i));
 }
 
-std::vector<MeshVertex> Box() {
-  std::vector<MeshVertex> out;
+MeshData Box() {
+  MeshData out;
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {-0.5f, 0.5f}) {
       glm::vec3 normal(0.0f);
@@ -26,7 +28,8 @@ std::vector<MeshVertex> Box() {
       const int u = (axis + 1) % 3;
       const int v = (axis + 2) % 3;
       std::array<glm::vec3, 4> corners;
-      const std::array<glm::vec2, 4> round{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+      const std::array<glm::vec2, 4> round{
+          {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
       for (int k = 0; k < 4; ++k) {
         corners[k][axis] = side;
         corners[k][u] = round[k].x;
@@ -40,19 +43,28 @@ std::vector<MeshVertex> Box() {
   return out;
 }
 
-std::vector<MeshVertex> Sphere() {
-  const auto point = [](int ring, int segment) {
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
-    const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSphereSegments;
-    return glm::vec3(std::sin(polar) * std::cos(around), std::cos(polar),
-                     std::sin(polar) * std::sin(around));
+MeshData Sphere() {
+  MeshData out;
+  for (int ring = 0; ring <= kSphereRings; ++ring) {
+    for (int segment = 0; segment <= kSphereSegments; ++segment) {
+      const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
+      const float around =
+          2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSphereSegments;
+      const glm::vec3 normal(std::sin(polar) * std::cos(around), std::cos(polar),
+                             std::sin(polar) * std::sin(around));
+      out.vertices.push_back({normal * 0.5f, normal});
+    }
+  }
+  const auto at = [](int ring, int segment) {
+    return static_cast<std::uint16_t>(ring * (kSphereSegments + 1) + segment);
   };
-  std::vector<MeshVertex> out;
   for (int ring = 0; ring < kSphereRings; ++ring) {
     for (int segment = 0; segment < kSphereSegments; ++segment) {
-      const std::array<glm::vec3, 4> corners{point(ring, segment), point(ring + 1, segment),
-                                             point(ring + 1, segment + 1), point(ring, segment + 1)};
-      for (const int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i] * 0.5f, corners[i]});
+      for (const std::uint16_t i :
+           {at(ring, segment), at(ring + 1, segment), at(ring + 1, segment + 1), at(ring, segment),
+            at(ring + 1, segment + 1), at(ring, segment + 1)}) {
+        out.indices.push_back(i);
+      }
     }
   }
   return out;
@@ -60,7 +72,7 @@ std::vector<MeshVertex> Sphere() {
 
 }  // namespace
 
-std::vector<MeshVertex> BuildMesh(MeshShape shape) {
+MeshData BuildMesh(MeshShape shape) {
   switch (shape) {
     case MeshShape::Box:
       return Box();
@@ -70,8 +82,9 @@ std::vector<MeshVertex> BuildMesh(MeshShape shape) {
     case MeshShape::Count:
       break;
   }
-  std::vector<MeshVertex> out;
-  AddQuad(out, {{{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}}},
+  MeshData out;
+  AddQuad(out,
+          {{{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}}},
           {0.0f, 0.0f, -1.0f});
   return out;
 }

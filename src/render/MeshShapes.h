@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -13,8 +14,12 @@ struct MeshVertex {
   glm::vec3 normal;
 };
 
-// The triangles of a shape in its unit space (see MeshShape), three
-// vertices each, normals pointing out.
-std::vector<MeshVertex> BuildMesh(MeshShape shape);
+// A shape's triangles in its unit space (see MeshShape), three indices
+// each, counter-clockwise seen from outside; normals point out.
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint16_t> indices;
+};
+MeshData BuildMesh(MeshShape shape);
 
 }  // namespace render

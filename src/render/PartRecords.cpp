@@ -77,8 +77,8 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
       const float diameter = std::max({scaled.x, scaled.y, scaled.z});
       target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), look.color));
     } else {
-      target.list.Add(RoundedRect(base, toWorld, glm::vec2(0.0f), glm::vec2(look.size), 0.0f,
-                                  look.color));
+      target.list.Add(
+          RoundedRect(base, toWorld, glm::vec2(0.0f), glm::vec2(look.size), 0.0f, look.color));
     }
   } else {
     DrawRecord record = base;

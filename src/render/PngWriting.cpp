@@ -72,8 +72,10 @@ Pixels ReadPng(const std::filesystem::path& file) {
   const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
   pixels.rgba.resize(row * rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(pixels.rgba.data() + row * y,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y, row);
+    std::memcpy(
+        pixels.rgba.data() + row * y,
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y,
+        row);
   }
   SDL_FreeSurface(rgba);
   return pixels;

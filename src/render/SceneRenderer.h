@@ -32,6 +32,8 @@ class SceneRenderer {
   explicit SceneRenderer(std::filesystem::path fontFile = DefaultFontFile());
 
   void Draw(const platform::Scene& scene, GlSurface& surface);
+  // The part of Draw that needs no GL: the frame's records, sorted and batched.
+  void Prepare(const platform::Scene& scene, glm::ivec2 size);
 
   // The last frame's sorted records, its batches and the draw calls they took.
   const DrawList& frame() const { return list_; }

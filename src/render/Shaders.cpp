@@ -20,7 +20,9 @@ void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+  // The normal matrix of a turned and scaled placement: its axes over their squared lengths.
+  mat3 axes = mat3(iModel);
+  vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
   vColor = iColor;
   vParams = iParams;
   vUv = aPosition.xy + 0.5;

@@ -28,8 +28,8 @@ struct TextBlock {
 // gave), broken into lines at line feeds and between words where a line
 // would pass `wrapWidth` pixels (none at 0; a word wider than that stands
 // whole on its own line), each line aligned in the widest one.
-TextBlock LayOutText(GlyphAtlas& atlas, std::string_view text, int pixelSize, float wrapWidth = 0.0f,
-                     TextAlign align = TextAlign::Left);
+TextBlock LayOutText(GlyphAtlas& atlas, std::string_view text, int pixelSize,
+                     float wrapWidth = 0.0f, TextAlign align = TextAlign::Left);
 
 // The code points of UTF-8 text; a byte that is not UTF-8 reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

@@ -31,7 +31,8 @@ ViewFrame::ViewFrame(const platform::Camera* camera, glm::vec2 screen, bool flat
   far_ = camera->farClipPlane;
   const float aspect = screen.x / screen.y;
   // The camera's axes: x right, y up, z the distance in front.
-  const glm::mat4 view = glm::mat4_cast(glm::inverse(rotation)) * glm::translate(glm::mat4(1.0f), -position_);
+  const glm::mat4 view =
+      glm::mat4_cast(glm::inverse(rotation)) * glm::translate(glm::mat4(1.0f), -position_);
   glm::mat4 projection(0.0f);
   if (camera->orthographic) {
     const float height = camera->orthographicSize;

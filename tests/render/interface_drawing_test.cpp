@@ -205,11 +205,11 @@ TEST_P(ButtonTint, ButtonsImageShowsItsStateAndGreyMaterial) {
 // The brightness of (1, 0.2, 0.2) is 0.299 + 0.587 * 0.2 + 0.114 * 0.2 = 0.4392.
 INSTANTIATE_TEST_SUITE_P(
     States, ButtonTint,
-    testing::Values(TintCase{"Interactable", true, "", {1.0f, 0.2f, 0.2f, 1.0f}},
-                    TintCase{"NotInteractable", false, "", {0.78f, 0.156f, 0.156f, 0.5f}},
-                    TintCase{"GreyMaterial", true, "NoColor", {0.4392f, 0.4392f, 0.4392f, 1.0f}},
-                    TintCase{"GreyAndNotInteractable", false, "NoColor",
-                             {0.3426f, 0.3426f, 0.3426f, 0.5f}}),
+    testing::Values(
+        TintCase{"Interactable", true, "", {1.0f, 0.2f, 0.2f, 1.0f}},
+        TintCase{"NotInteractable", false, "", {0.78f, 0.156f, 0.156f, 0.5f}},
+        TintCase{"GreyMaterial", true, "NoColor", {0.4392f, 0.4392f, 0.4392f, 1.0f}},
+        TintCase{"GreyAndNotInteractable", false, "NoColor", {0.3426f, 0.3426f, 0.3426f, 0.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {

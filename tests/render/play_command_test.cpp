@@ -96,12 +96,13 @@ TEST_P(UnwritableScreenshot, FailsNamingTheFileAndWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnwritableScreenshot,
-    testing::Values(UnwritableCase{"MissingFolder", "no/such/shot.png", "no/such", "does not exist"},
-                    UnwritableCase{"JpegName", "shot.jpg", "", "unknown picture type '.jpg'"},
-                    UnwritableCase{"NoType", "shot", "", "no file type"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableScreenshot,
+                         testing::Values(UnwritableCase{"MissingFolder", "no/such/shot.png",
+                                                        "no/such", "does not exist"},
+                                         UnwritableCase{"JpegName", "shot.jpg", "",
+                                                        "unknown picture type '.jpg'"},
+                                         UnwritableCase{"NoType", "shot", "", "no file type"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayCommand, HelpListsTheOptions) {
   const Outcome run = Play({"--help"});

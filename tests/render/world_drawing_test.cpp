@@ -94,8 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawOrder,
 class SameDepth : public WorldDrawing, public testing::WithParamInterface<bool> {};
 
 TEST_P(SameDepth, HigherSortOrderShowsOverLower) {
-  const auto lower = [&] { AddLook("road", LookShape::Quad, {0, 0, 0}, {4, 4, 1}, {1, 0, 0, 1}, 0); };
-  const auto higher = [&] { AddLook("mark", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {0, 0, 1, 1}, 1); };
+  const auto lower = [&] {
+    AddLook("road", LookShape::Quad, {0, 0, 0}, {4, 4, 1}, {1, 0, 0, 1}, 0);
+  };
+  const auto higher = [&] {
+    AddLook("mark", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {0, 0, 1, 1}, 1);
+  };
   if (GetParam()) {
     higher();
     lower();
@@ -108,8 +112,9 @@ TEST_P(SameDepth, HigherSortOrderShowsOverLower) {
   EXPECT_TRUE(Shows(At(pixels, ScreenOf({1.5f, 1.5f, 0})), kRed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Creation, SameDepth, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "HigherMadeFirst" : "HigherMadeLater"; });
+INSTANTIATE_TEST_SUITE_P(Creation, SameDepth, testing::Values(false, true), [](const auto& info) {
+  return info.param ? "HigherMadeFirst" : "HigherMadeLater";
+});
 
 TEST_F(WorldDrawing, SeeThroughLookShowsWhatLiesBehindIt) {
   AddLook("glass", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {0, 0, 1, 0.5f});
