@@ -12,8 +12,8 @@ bool DrawsBefore(const DrawRecord& a, const DrawRecord& b) {
   if (a.pass != b.pass) return a.pass < b.pass;
   switch (a.pass) {
     case Pass::Opaque:
-      return std::tie(a.sortOrder, a.material, a.mesh, a.depth, a.sequence) <
-             std::tie(b.sortOrder, b.material, b.mesh, b.depth, b.sequence);
+      return std::tie(a.sortOrder, a.material, b.castsShadow, a.mesh, a.depth, a.sequence) <
+             std::tie(b.sortOrder, b.material, a.castsShadow, b.mesh, b.depth, b.sequence);
     case Pass::SeeThrough:
       if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
       if (a.depth != b.depth) return a.depth > b.depth;
@@ -38,12 +38,12 @@ std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records) {
     if (!batches.empty()) {
       Batch& last = batches.back();
       if (last.view == r.view && last.pass == r.pass && last.material == r.material &&
-          last.mesh == r.mesh) {
+          last.mesh == r.mesh && last.castsShadow == r.castsShadow) {
         ++last.count;
         continue;
       }
     }
-    batches.push_back({r.view, r.pass, r.material, r.mesh, i, 1});
+    batches.push_back({r.view, r.pass, r.material, r.mesh, r.castsShadow, i, 1});
   }
   return batches;
 }

@@ -71,6 +71,9 @@ struct DrawRecord {
   SpriteKind sprite = SpriteKind::RoundedRect;
   FillShape fillShape = FillShape::Whole;
   Pass pass = Pass::Opaque;
+  // A solid mesh that the shadow map holds; the largest ones (the ground)
+  // only take shadows, which keeps the map small and sharp.
+  bool castsShadow = false;
 };
 
 // A frame's views and everything drawn in them.

@@ -19,9 +19,6 @@ namespace {
 // Towards the sun: above, a little to the right and in front.
 const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
 constexpr float kAmbient = 0.55f;
-// Objects larger than this receive shadows but do not size the shadow map,
-// which then stays sharp round what casts them.
-constexpr float kLargestCaster = 30.0f;
 constexpr int kFloatsPerInstance = 28;
 constexpr GLsizei kStride = kFloatsPerInstance * sizeof(float);
 
@@ -64,8 +61,8 @@ GLuint Link(const char* vertex, const char* fragment) {
   return program;
 }
 
-// The sun's view round the solid things a camera sees: their balls, the
-// large ones only setting how deep it reaches.
+// The sun's view round what casts shadows in a camera's sight, reaching
+// as deep as every solid thing there.
 glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
                   std::size_t end) {
   const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), -kToLight, glm::vec3(0, 0, 1));
@@ -83,16 +80,12 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
       const glm::vec3 center(turn * model[3]);
       reachLow = glm::min(reachLow, center - radius);
       reachHigh = glm::max(reachHigh, center + radius);
-      if (radius > kLargestCaster) continue;
+      if (!batches[b].castsShadow) continue;
       low = glm::min(low, center - radius);
       high = glm::max(high, center + radius);
     }
   }
-  if (low.x > high.x) {
-    low = reachLow;
-    high = reachHigh;
-  }
-  // Depth reaches whatever may cast onto what is seen (the sun looks along -z).
+  // The sun looks along -z.
   const glm::mat4 box =
       glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
   return box * turn;
@@ -142,6 +135,8 @@ GlDevice::~GlDevice() {
   glDeleteFramebuffers(1, &picture_);
   glDeleteRenderbuffers(1, &pictureColor_);
   glDeleteRenderbuffers(1, &pictureDepth_);
+  glDeleteFramebuffers(1, &staging_);
+  glDeleteRenderbuffers(1, &stagingColor_);
 }
 
 void GlDevice::MakeMeshes() {
@@ -213,6 +208,41 @@ void GlDevice::FitPicture(glm::ivec2 size) {
     throw std::runtime_error("cannot make a multisampled " + std::to_string(size.x) + " x " +
                              std::to_string(size.y) + " picture");
   }
+}
+
+GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  GLint encoding = GL_LINEAR;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
+                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+  if (encoding == GL_SRGB) return framebuffer;
+  if (size != stagingSize_) {
+    stagingSize_ = size;
+    if (!staging_) {
+      glGenFramebuffers(1, &staging_);
+      glGenRenderbuffers(1, &stagingColor_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, stagingColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_SRGB8_ALPHA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, staging_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              stagingColor_);
+  }
+  return staging_;
+}
+
+void GlDevice::Resolve(GLuint into) {
+  // The samples' bytes as they are: both pictures hold sRGB.
+  glDisable(GL_FRAMEBUFFER_SRGB);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
+  glEnable(GL_FRAMEBUFFER_SRGB);
+  glDisable(GL_CULL_FACE);
+  glDepthRange(0.0, 1.0);
 }
 
 void GlDevice::UploadAtlas(const GlyphAtlas& atlas) {
@@ -295,7 +325,7 @@ void GlDevice::DrawShadows(const View& view, const std::vector<Batch>& batches, 
   glDisable(GL_CULL_FACE);
   Use(shadow_, view, light, false);
   for (std::size_t b = first; b < end; ++b) {
-    if (batches[b].pass == Pass::Opaque && batches[b].material == Material::Lit) {
+    if (batches[b].pass == Pass::Opaque && batches[b].castsShadow) {
       DrawBatch(batches[b]);
     }
   }
@@ -312,6 +342,8 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   FitPicture(size);
   UploadAtlas(atlas);
   PackInstances(sorted);
+  const GLuint flat = FlatTarget(framebuffer, size);
+  bool resolved = false;
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_FRAMEBUFFER_SRGB);
@@ -333,18 +365,22 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   for (std::size_t first = 0; first < batches.size();) {
     const std::uint16_t viewIndex = batches[first].view;
     std::size_t end = first;
-    bool solid = false;
+    bool casting = false;
     while (end < batches.size() && batches[end].view == viewIndex) {
-      solid = solid || batches[end].pass == Pass::Opaque;
+      casting = casting || batches[end].castsShadow;
       ++end;
     }
     const View& view = sorted.views[viewIndex];
+    if (!view.world && !resolved) {
+      Resolve(flat);
+      resolved = true;
+    }
     glm::mat4 light(1.0f);
     if (view.world) {
       const double slice = 1.0 / worldViews;
       glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
       ++worldView;
-      if (solid) {
+      if (casting) {
         light = SunView(sorted, batches, first, end);
         DrawShadows(view, batches, first, end, light);
       }
@@ -373,7 +409,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
       }
       const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
       if (current != &program) {
-        Use(program, view, light, solid && view.world);
+        Use(program, view, light, casting);
         current = &program;
       }
       DrawBatch(batch);
@@ -381,13 +417,13 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     first = end;
   }
   glBindVertexArray(0);
-  glDisable(GL_CULL_FACE);
-  glDepthRange(0.0, 1.0);
-  // The picture's bytes as they are: the target is sRGB too, or shows them as such.
+  if (!resolved) Resolve(flat);
   glDisable(GL_FRAMEBUFFER_SRGB);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (flat != framebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

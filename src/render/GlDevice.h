@@ -18,13 +18,15 @@ namespace render {
 // What draws a frame's sorted records on OpenGL 3.3 core, in the context
 // current when it is made (and when it is used and destroyed): one mesh per
 // shape, the programs, the glyph atlas's texture and the shadow map, made
-// once; a multisampled picture with depth that each frame is drawn into and
-// then resolved into the target framebuffer. A steady frame uploads only its
-// instance data.
+// once. Each frame draws the cameras' worlds into a multisampled picture with
+// depth, resolves it into the target framebuffer (through a picture of its
+// own when the target does not hold sRGB colour) and draws the canvases and
+// the overlay there, their edges smoothed by their shader. A steady frame
+// uploads only its instance data.
 class GlDevice {
  public:
   static constexpr int kSamples = 4;
-  static constexpr int kShadowMapSize = 1024;
+  static constexpr int kShadowMapSize = 512;
 
   // Throws with the driver's words when a program does not build.
   GlDevice();
@@ -61,6 +63,9 @@ class GlDevice {
   void DrawShadows(const View& view, const std::vector<Batch>& batches, std::size_t first,
                    std::size_t end, const glm::mat4& light);
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
+  // Where the flat views draw: the target itself, or a picture of its size in sRGB.
+  GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
+  void Resolve(GLuint into);
 
   Program lit_;
   Program shadow_;
@@ -76,6 +81,9 @@ class GlDevice {
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;
   glm::ivec2 pictureSize_{0};
+  GLuint staging_ = 0;
+  GLuint stagingColor_ = 0;
+  glm::ivec2 stagingSize_{0};
   int drawCalls_ = 0;
 };
 

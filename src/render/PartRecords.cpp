@@ -24,6 +24,8 @@ namespace {
 using platform::Color;
 
 constexpr float kOpaque = 0.999f;
+// Looks larger than this across take shadows but cast none.
+constexpr float kLargestCaster = 30.0f;
 // Pixels of a picture's darker edge, and how dark it is.
 constexpr float kPictureEdgePixels = 2.0f;
 // An image's corners, in canvas units, and at most this share of its shorter side.
@@ -86,6 +88,7 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
     record.mesh = MeshOf(look.shape);
     record.material = Material::Lit;
     record.color = look.color;
+    record.castsShadow = record.pass == Pass::Opaque && radius <= kLargestCaster;
     if (look.shape == platform::LookShape::Picture) {
       const float perPixel = kPictureEdgePixels / frame.PixelsPerUnit(center);
       record.params = glm::vec4(perPixel / std::max(scaled.x, 1e-6f),
