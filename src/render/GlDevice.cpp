@@ -110,7 +110,6 @@ GlDevice::GlDevice() {
   glUniform2f(glGetUniformLocation(sprite_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
   glGenBuffers(1, &instances_);
   MakeMeshes();
-  MakeShadowMap();
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -130,8 +129,10 @@ GlDevice::~GlDevice() {
   }
   glDeleteBuffers(1, &instances_);
   glDeleteTextures(1, &atlasTexture_);
-  glDeleteTextures(1, &shadowMap_);
-  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  for (const ShadowMap& map : shadowMaps_) {
+    glDeleteTextures(1, &map.texture);
+    glDeleteFramebuffers(1, &map.framebuffer);
+  }
   glDeleteFramebuffers(1, &picture_);
   glDeleteRenderbuffers(1, &pictureColor_);
   glDeleteRenderbuffers(1, &pictureDepth_);
@@ -169,24 +170,28 @@ void GlDevice::MakeMeshes() {
   glBindVertexArray(0);
 }
 
-void GlDevice::MakeShadowMap() {
-  glGenTextures(1, &shadowMap_);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
+  if (index < shadowMaps_.size()) return shadowMaps_[index];
+  ShadowMap& map = shadowMaps_.emplace_back();
+  glGenTextures(1, &map.texture);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // One comparison a pixel: a software rasteriser pays for every tap.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map nothing casts
   glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glGenFramebuffers(1, &map.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
+  return map;
 }
 
 void GlDevice::FitPicture(glm::ivec2 size) {
@@ -226,8 +231,7 @@ GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, stagingColor_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_SRGB8_ALPHA8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, staging_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              stagingColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, stagingColor_);
   }
   return staging_;
 }
@@ -311,28 +315,24 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
   }
 }
 
-void GlDevice::DrawShadows(const View& view, const std::vector<Batch>& batches, std::size_t first,
-                           std::size_t end, const glm::mat4& light) {
-  GLfloat depthRange[2];
-  glGetFloatv(GL_DEPTH_RANGE, depthRange);
-  glDepthRange(0.0, 1.0);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+void GlDevice::DrawShadows(const ShadowMap& map, const View& view,
+                           const std::vector<Batch>& batches, std::size_t first, std::size_t end,
+                           const glm::mat4& light) {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  glDisable(GL_CULL_FACE);
   Use(shadow_, view, light, false);
   for (std::size_t b = first; b < end; ++b) {
-    if (batches[b].pass == Pass::Opaque && batches[b].castsShadow) {
-      DrawBatch(batches[b]);
-    }
+    if (batches[b].pass == Pass::Opaque && batches[b].castsShadow) DrawBatch(batches[b]);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glDepthRange(depthRange[0], depthRange[1]);
-  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
-  glViewport(0, 0, pictureSize_.x, pictureSize_.y);
 }
 
 void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
@@ -343,6 +343,27 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   UploadAtlas(atlas);
   PackInstances(sorted);
   const GLuint flat = FlatTarget(framebuffer, size);
+  const auto viewEnd = [&batches](std::size_t first) {
+    std::size_t end = first;
+    while (end < batches.size() && batches[end].view == batches[first].view) ++end;
+    return end;
+  };
+  // The sun's views first: changing framebuffers midway through the picture
+  // would make a tiling renderer (llvmpipe) store and reload all of it.
+  lights_.assign(sorted.views.size(), glm::mat4(1.0f));
+  shadowOf_.assign(sorted.views.size(), nullptr);
+  std::size_t maps = 0;
+  for (std::size_t first = 0; first < batches.size(); first = viewEnd(first)) {
+    const std::uint16_t v = batches[first].view;
+    const std::size_t end = viewEnd(first);
+    const bool casting = std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(first),
+                                     batches.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [](const Batch& batch) { return batch.castsShadow; });
+    if (!sorted.views[v].world || !casting) continue;
+    lights_[v] = SunView(sorted, batches, first, end);
+    shadowOf_[v] = &ShadowMapAt(maps++);
+    DrawShadows(*shadowOf_[v], sorted.views[v], batches, first, end, lights_[v]);
+  }
   bool resolved = false;
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glViewport(0, 0, size.x, size.y);
@@ -352,9 +373,6 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   glClearColor(ToLinear(background.r), ToLinear(background.g), ToLinear(background.b),
                background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glActiveTexture(GL_TEXTURE0);
   // The picture stays opaque whatever is blended over it.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Each camera's world gets its own slice of the depth range, a later one
@@ -364,26 +382,22 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   int worldView = 0;
   for (std::size_t first = 0; first < batches.size();) {
     const std::uint16_t viewIndex = batches[first].view;
-    std::size_t end = first;
-    bool casting = false;
-    while (end < batches.size() && batches[end].view == viewIndex) {
-      casting = casting || batches[end].castsShadow;
-      ++end;
-    }
+    const std::size_t end = viewEnd(first);
     const View& view = sorted.views[viewIndex];
+    const ShadowMap* shadow = shadowOf_[viewIndex];
     if (!view.world && !resolved) {
       Resolve(flat);
       resolved = true;
     }
-    glm::mat4 light(1.0f);
     if (view.world) {
       const double slice = 1.0 / worldViews;
       glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
       ++worldView;
-      if (casting) {
-        light = SunView(sorted, batches, first, end);
-        DrawShadows(view, batches, first, end, light);
-      }
+    }
+    if (shadow) {
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, shadow->texture);
+      glActiveTexture(GL_TEXTURE0);
     }
     const Program* current = nullptr;
     for (std::size_t b = first; b < end; ++b) {
@@ -409,7 +423,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
       }
       const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
       if (current != &program) {
-        Use(program, view, light, casting);
+        Use(program, view, lights_[viewIndex], shadow != nullptr);
         current = &program;
       }
       DrawBatch(batch);

@@ -47,6 +47,10 @@ class GlDevice {
     GLint viewProjection = -1;
     GLint lightViewProjection = -1;
   };
+  struct ShadowMap {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+  };
   struct Mesh {
     GLuint vertexArray = 0;
     GLuint vertices = 0;
@@ -55,13 +59,14 @@ class GlDevice {
   };
 
   void MakeMeshes();
-  void MakeShadowMap();
+  // The shadow map of the frame's `index`th camera with shadows, made when first needed.
+  const ShadowMap& ShadowMapAt(std::size_t index);
   void FitPicture(glm::ivec2 size);
   void UploadAtlas(const GlyphAtlas& atlas);
   void PackInstances(const DrawList& sorted);
   void DrawBatch(const Batch& batch);
-  void DrawShadows(const View& view, const std::vector<Batch>& batches, std::size_t first,
-                   std::size_t end, const glm::mat4& light);
+  void DrawShadows(const ShadowMap& map, const View& view, const std::vector<Batch>& batches,
+                   std::size_t first, std::size_t end, const glm::mat4& light);
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
   // Where the flat views draw: the target itself, or a picture of its size in sRGB.
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
@@ -75,8 +80,10 @@ class GlDevice {
   std::vector<float> packed_;
   GLuint atlasTexture_ = 0;
   std::uint64_t atlasVersion_ = ~std::uint64_t{0};
-  GLuint shadowMap_ = 0;
-  GLuint shadowFramebuffer_ = 0;
+  std::vector<ShadowMap> shadowMaps_;
+  // Per view of the frame: the sun's view and its shadow map, if it has one.
+  std::vector<glm::mat4> lights_;
+  std::vector<const ShadowMap*> shadowOf_;
   GLuint picture_ = 0;  // the multisampled framebuffer
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;
