@@ -204,6 +204,23 @@ TEST_P(PopupBackKey, OpensFromItsButtonAndClosesFromTheBackKeysButton) {
   EXPECT_FALSE(MainPanelController::IsCurrentPanel());
 }
 
+TEST_F(Interface, TheBackKeyAsksToLeaveEveryTimeAndTakesTheQuestionBack) {
+  Build();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    PressBack();
+    ASSERT_TRUE(Shown("ExitPopup"));
+    EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+    if (round % 2 == 0) {
+      PressBack();
+    } else {
+      Tap("ExitPopup/Window/Stay");
+    }
+    EXPECT_FALSE(Shown("ExitPopup"));
+    EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Popups, PopupBackKey,
     testing::Values(PopupCase{"MainPanel/OrnamentalBtn", "VenueStandsPopUp",

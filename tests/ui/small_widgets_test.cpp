@@ -56,6 +56,41 @@ TEST_F(SmallWidgets, TheBackKeyPressesTheCloseButtonOfAnOpenPopupAsATapWould) {
   EXPECT_TRUE(popup.activeSelf());
 }
 
+TEST_F(SmallWidgets, TheBackKeyPressThatShowsAButtonDoesNotAlsoPressIt) {
+  // Shows the popup on the back key, before the popup's own turn in the frame.
+  struct Opener : platform::Behaviour {
+    GameObject* popup = nullptr;
+    void Update() override {
+      if (Input::GetKeyDown(KeyCode::Escape)) popup->SetActive(true);
+    }
+  };
+  auto& opener = scene->CreateObject("Opener").AddComponent<Opener>();
+  GameObject& popup = scene->CreateObject("ExitPopup");
+  opener.popup = &popup;
+  GameObject& close = scene->CreateObject("Close", &popup);
+  Button& button = close.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] {
+    ++clicks;
+    popup.SetActive(false);
+  });
+  close.AddComponent<BackButton>();
+  Frame();  // the button has started
+  popup.SetActive(false);
+  Frame();
+
+  PressBack();
+  Frame();
+  EXPECT_TRUE(popup.activeSelf());
+  EXPECT_EQ(clicks, 0);
+  ReleaseBack();
+  Frame();
+  PressBack();
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(popup.activeSelf());
+}
+
 TEST_F(SmallWidgets, TheBackKeyDoesNothingToAButtonThatIsNotInteractable) {
   GameObject& close = scene->CreateObject("Close");
   Button& button = close.AddComponent<Button>();
