@@ -111,6 +111,24 @@ TEST_F(Interface, VideoLevelUpClaimPaysTheVideoRewardOnlyWhenTheVideoEarnsIt) {
   EXPECT_EQ(Events("rewardvideo_levelup"), 1);
 }
 
+TEST_F(Interface, AfterAVideoClaimTheBarAndButtonShowTheEmptyBarBeforeTheNextTap) {
+  Build();
+  LoadAds();
+  OpenFullLevelUp();
+  Seconds(kStep);
+  Tap("UpgradePopup/Window/VideoButton");
+  // The reward arrives with the ad service's notices, after the panel's own
+  // refresh of the frame; a tap comes before the next frame's refresh.
+  for (int frame = 0; frame < 1000 && Progress().m_iCurrentLevelUp() == 1; ++frame) Seconds(kStep);
+  ASSERT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  EXPECT_FALSE(ButtonAt("MainPanel/TopBar/LvUpButton").interactable);
+  EXPECT_EQ(At("MainPanel/TopBar/LvProgress/Fill").GetComponent<platform::Image>()->fillAmount(),
+            0.0f);
+  EXPECT_EQ(TextAt("MainPanel/TopBar/LvProgress/Percent"), "0 / 100");
+  EXPECT_EQ(TextAt("MainPanel/TopBar/Lv"), "LV.2");
+  EXPECT_EQ(Events("Interstitial_levelup"), 0);
+}
+
 struct VideoFailure {
   const char* name;
   float fillRate;
