@@ -173,6 +173,21 @@ TEST_F(Interface, AVideoRewardForAnotherPurposePaysNoLevelUp) {
   EXPECT_FALSE(Shown("MainPanel/FiveMinutesOffer"));
 }
 
+TEST_F(Interface, TheFlyingBonusLeavesWhenItsVideoClosesWithoutRewardAndNoVideoIsReady) {
+  network.settings().outcome = platform::VideoOutcome::ClosedEarly;
+  Build();
+  LoadAds();
+  for (int frame = 0; frame < 1000 && !Shown("MainPanel/FlyingBonus/UFO"); ++frame) Seconds(kStep);
+  ASSERT_TRUE(Shown("MainPanel/FlyingBonus/UFO"));
+  Tap("MainPanel/FlyingBonus/UFO");
+  network.settings().fillRate = 0.0f;
+  for (int frame = 0; frame < 1000 && network.showing(); ++frame) Seconds(kStep);
+  ASSERT_FALSE(network.showing());
+  Seconds(kStep);
+  EXPECT_FALSE(Shown("MainPanel/FlyingBonus/UFO"));
+  EXPECT_EQ(Events("rewardvideo_ufo"), 0);
+}
+
 TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
   Build();
   Tap("MainPanel/ChangeScenarBtn");
