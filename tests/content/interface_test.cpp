@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "InterfaceScene.h"
+#include "city/CitysOrnamentsIncome.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
@@ -12,6 +14,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextMesh.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 #include "ui/BackButton.h"
@@ -216,6 +219,50 @@ TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
   EXPECT_EQ(Progress().m_iToolsLv(), 2);
   EXPECT_EQ(TextAt("MainPanel/UpgradeButtons/ToolsButton/Lv"), "Lv.2");
 }
+
+struct DecorationPurchase {
+  const char* row;    // in the decoration popup
+  int busLevelAfter;  // whose row gives the income's interval and amount
+};
+
+class DecorationBoughtMidSession : public Interface,
+                                   public testing::WithParamInterface<DecorationPurchase> {};
+
+TEST_P(DecorationBoughtMidSession, StartsItsBusIncomeWithinOnePeriod) {
+  Build();
+  Seconds(5.0f);
+  std::vector<platform::GameObject*> labels;
+  for (platform::GameObject* child : scene->Find("Ornaments")->children()) {
+    if (auto* income = child->GetComponent<CitysOrnamentsIncome>()) {
+      labels.push_back(income->IncomeText.get());
+    }
+  }
+  ASSERT_FALSE(labels.empty());
+  Wallet().IncreaseCoins(1e7f, true);
+  Tap("MainPanel/OrnamentalBtn");
+  Seconds(kStep);
+  Tap(std::string("VenueStandsPopUp/Window/") + GetParam().row + "/Buy");
+  Tap("VenueStandsPopUp/Window/Close");
+  const BusData& bus = DataController::Instance().BusDataList.at(GetParam().busLevelAfter);
+  const auto shown = [&] {
+    return std::any_of(labels.begin(), labels.end(),
+                       [](auto* label) { return label->activeSelf(); });
+  };
+  float waited = 0.0f;
+  while (!shown() && waited <= bus.LvPSIncome + kStep) {
+    Seconds(kStep);
+    waited += kStep;
+  }
+  ASSERT_TRUE(shown()) << "no income " << waited << " s after the purchase";
+  EXPECT_GE(waited, bus.LvPSIncome - 2 * kStep);
+  EXPECT_EQ(labels.front()->GetComponent<platform::TextMesh>()->text,
+            "+" + CoinsController::GetCoinUnitNumber(bus.LvPSIncomePrice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DecorationBoughtMidSession,
+                         testing::Values(DecorationPurchase{"Streetlamp", 1},
+                                         DecorationPurchase{"Bus", 2}),
+                         [](const auto& info) { return std::string(info.param.row); });
 
 struct PopupCase {
   const char* opener;  // a button of the main screen
