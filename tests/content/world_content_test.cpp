@@ -222,6 +222,12 @@ TEST_P(WorldRoots, OnlyTheStoredWorldIsShown) {
            line.text.find(c.stored) != std::string::npos;
   });
   EXPECT_EQ(complained, c.complains);
+  // What the world earns is kept under the shown world's keys.
+  EXPECT_EQ(StoreKeys::CurrentWorld(), c.shown);
+  CoinsController::Instance().IncreaseCoins(5.0f, true);
+  EXPECT_EQ(
+      PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, c.shown), 0.0f),
+      5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, WorldRoots,
