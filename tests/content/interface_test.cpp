@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -9,12 +10,14 @@
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
+#include "platform/device/Input.h"
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextMesh.h"
+#include "platform/ui/UiHitTest.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 #include "ui/BackButton.h"
@@ -263,6 +266,94 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecorationBoughtMidSession,
                          testing::Values(DecorationPurchase{"Streetlamp", 1},
                                          DecorationPurchase{"Bus", 2}),
                          [](const auto& info) { return std::string(info.param.row); });
+
+// --- The dragged camera --------------------------------------------------------
+
+class CameraDrag : public Interface {
+ protected:
+  // A finger put down at `from`, moved by `by` in `steps` frames and lifted.
+  void Drag(glm::vec2 from, glm::vec2 by, int steps = 4) {
+    platform::Input::QueueTouch(1, platform::TouchAction::Down, from);
+    InputFrame();
+    for (int i = 1; i <= steps; ++i) {
+      platform::Input::QueueTouch(1, platform::TouchAction::Move,
+                                  from + by * (static_cast<float>(i) / steps));
+      InputFrame();
+    }
+    platform::Input::QueueTouch(1, platform::TouchAction::Up, from + by);
+    InputFrame();
+  }
+  glm::vec3 CameraAt() const { return scene->Find("Main Camera")->transform().position(); }
+  // Where an interface element's centre is on the screen.
+  glm::vec2 ScreenPointOf(const std::string& path) const {
+    return glm::vec2(At(path).transform().position());
+  }
+
+  static constexpr glm::vec2 kOverTheCity{540.0f, 960.0f};
+};
+
+TEST_F(CameraDrag, AFingerOnTheCityDragsTheCamera) {
+  Build();
+  const glm::vec3 start = CameraAt();
+  ASSERT_EQ(platform::ElementAt(*scene, kOverTheCity), nullptr);
+  // Ten pixels a unit.
+  Drag(kOverTheCity, {20.0f, -10.0f});
+  EXPECT_FLOAT_EQ(CameraAt().x, start.x + 2.0f);
+  EXPECT_FLOAT_EQ(CameraAt().y, start.y);
+  EXPECT_FLOAT_EQ(CameraAt().z, start.z - 1.0f);
+}
+
+struct InterfacePress {
+  const char* name;
+  const char* element;  // where the press lands
+  const char* popup;    // a popup opened first, if any
+};
+
+class PressOnTheInterface : public CameraDrag,
+                            public testing::WithParamInterface<InterfacePress> {};
+
+TEST_P(PressOnTheInterface, DragsNothing) {
+  Build();
+  if (GetParam().popup) {
+    Tap(GetParam().popup);
+    Seconds(kStep);
+  }
+  const glm::vec3 start = CameraAt();
+  const glm::vec2 from = GetParam().element ? ScreenPointOf(GetParam().element)
+                                            : glm::vec2(540.0f, 1850.0f);  // beside the window
+  ASSERT_NE(platform::ElementAt(*scene, from), nullptr);
+  Drag(from, {-300.0f, 200.0f});
+  EXPECT_EQ(CameraAt(), start);
+  // The next press on the city drags again; an open popup covers it all.
+  if (GetParam().popup) {
+    Tap("SettingPopup/Window/Close");
+    Seconds(kStep);
+  }
+  Drag(kOverTheCity, {10.0f, 0.0f});
+  EXPECT_FLOAT_EQ(CameraAt().x, start.x + 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PressOnTheInterface,
+    testing::Values(InterfacePress{"TopBar", "MainPanel/TopBar", nullptr},
+                    InterfacePress{"UpgradeCard", "MainPanel/UpgradeButtons/ToolsButton", nullptr},
+                    InterfacePress{"PopupBackdrop", nullptr, "MainPanel/SettingBtn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraDrag, NoDragTakesTheViewOffTheCity) {
+  Build();
+  const glm::vec3 start = CameraAt();
+  for (const glm::vec2 by : {glm::vec2(3000.0f, 3000.0f), glm::vec2(-6000.0f, -6000.0f)}) {
+    Drag(kOverTheCity, by, 20);
+    const glm::vec3 at = CameraAt();
+    EXPECT_LE(std::abs(at.x - start.x), 8.0f);
+    EXPECT_LE(std::abs(at.z - start.z), 5.0f);
+    EXPECT_GT(std::abs(at.x - start.x), 1.0f) << "but it does move";
+    // Dragging back moves it back at once.
+    Drag(kOverTheCity, by.x > 0 ? glm::vec2(-10.0f, 0.0f) : glm::vec2(10.0f, 0.0f));
+    EXPECT_FLOAT_EQ(CameraAt().x, at.x + (by.x > 0 ? -1.0f : 1.0f));
+  }
+}
 
 struct PopupCase {
   const char* opener;  // a button of the main screen
