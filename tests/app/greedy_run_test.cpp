@@ -85,7 +85,8 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   const std::string second =
       Sim({"--seconds", "2", "--save", save, "--now", "2026-12-23 13:00:00"});
   EXPECT_NE(second.find("offline reward: row"), std::string::npos) << second.substr(0, 400);
-  EXPECT_NE(second.find("open popups: OfflineRewaedPopup"), std::string::npos);
+  // Left open, it is collected when the run ends as a player leaving.
+  EXPECT_EQ(second.find("open popups: OfflineRewaedPopup"), std::string::npos);
   const auto countdown = second.find("Timer/Time: ");
   ASSERT_NE(countdown, std::string::npos);
   EXPECT_NE(second.substr(countdown + 12, 5), "00:00") << "the countdown resumed";

@@ -14,6 +14,7 @@
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextMesh.h"
@@ -266,6 +267,56 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecorationBoughtMidSession,
                          testing::Values(DecorationPurchase{"Streetlamp", 1},
                                          DecorationPurchase{"Bus", 2}),
                          [](const auto& info) { return std::string(info.param.row); });
+
+// --- The offline reward at quit ------------------------------------------------
+
+enum class QuitMoment { WhileTheVideoPlays, WithThePopupOpen, AfterTheVideoPaid };
+
+class OfflineRewardAtQuit : public Interface, public testing::WithParamInterface<QuitMoment> {};
+
+TEST_P(OfflineRewardAtQuit, IsPaidOnceAndThePlainAmountWhenNothingWasPaid) {
+  platform::PlayerPrefs::SetString(StoreKeys::OfflineRewardDataTime,
+                                   (StartTime() + platform::TimeSpan::FromSeconds(-7200)).Format());
+  Build();
+  ASSERT_TRUE(Shown("OfflineRewaedPopup"));
+  const OfflineRewardData offer = *Progress().m_iOfflineRewaed();
+  LoadAds();
+  float paidAtQuit = offer.OfflineBaseReward;
+  if (GetParam() != QuitMoment::WithThePopupOpen) {
+    Tap("OfflineRewaedPopup/Window/VideoButton");
+    Seconds(network.settings().videoSeconds / 2);
+    ASSERT_TRUE(network.showing());
+  }
+  if (GetParam() == QuitMoment::AfterTheVideoPaid) {
+    Seconds(network.settings().videoSeconds);
+    ASSERT_FALSE(Shown("OfflineRewaedPopup"));
+    paidAtQuit = 0.0f;
+  }
+  const auto stored = [] {
+    return platform::PlayerPrefs::GetFloat(
+        StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_1"), 0.0f);
+  };
+  const float before = stored();
+  scene->ApplicationQuit();
+  EXPECT_FLOAT_EQ(stored() - before, paidAtQuit);
+  EXPECT_FALSE(Shown("OfflineRewaedPopup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, OfflineRewardAtQuit,
+                         testing::Values(QuitMoment::WhileTheVideoPlays,
+                                         QuitMoment::WithThePopupOpen,
+                                         QuitMoment::AfterTheVideoPaid),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case QuitMoment::WhileTheVideoPlays:
+                               return std::string("WhileTheVideoPlays");
+                             case QuitMoment::WithThePopupOpen:
+                               return std::string("WithThePopupOpen");
+                             case QuitMoment::AfterTheVideoPaid:
+                               return std::string("AfterTheVideoPaid");
+                           }
+                           return std::string();
+                         });
 
 // --- The dragged camera --------------------------------------------------------
 
