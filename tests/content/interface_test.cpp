@@ -213,6 +213,28 @@ TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
   EXPECT_FALSE(Shown("ChangeScenariosPopup"));
 }
 
+TEST_F(Interface, TheCoinCounterShowsTheNewWorldsBalanceAtOnceAndCountsWithinAWorld) {
+  Progress().m_iCurrentLevelUp(15);
+  Build();
+  Wallet().IncreaseCoins(5000.0f, true);
+  Seconds(2.0f);
+  const std::string counter = "MainPanel/TopBar/Coins/CoinsText";
+  ASSERT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+  Tap("MainPanel/ChangeScenarBtn");
+  Seconds(kStep);
+  Tap("ChangeScenariosPopup/Window/Worlds/World_2");
+  Seconds(kStep);
+  ASSERT_EQ(ScenesController::StoredWorld(), SecenesType::World_2);
+  EXPECT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+
+  const float target = Wallet().Coins() + 800.0f;
+  Wallet().IncreaseCoins(800.0f, true);
+  Seconds(kStep);
+  EXPECT_NE(TextAt(counter), CoinsController::GetCoinUnitNumber(target)) << "it counts up";
+  Seconds(2.0f);
+  EXPECT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+}
+
 TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
   Build();
   const float price = DataController::Instance().ToolsDataList.at(1).LvPice;
