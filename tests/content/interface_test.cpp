@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "InterfaceScene.h"
 #include "city/CitysOrnamentsIncome.h"
@@ -11,12 +12,16 @@
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Input.h"
+#include "platform/device/Screen.h"
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPoints.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UiHitTest.h"
 #include "services/ScenesController.h"
@@ -289,6 +294,72 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecorationBoughtMidSession,
                          testing::Values(DecorationPurchase{"Streetlamp", 1},
                                          DecorationPurchase{"Bus", 2}),
                          [](const auto& info) { return std::string(info.param.row); });
+
+// --- The layout on every phone shape --------------------------------------------
+
+// Every drawn element of the interface that stands out of the screen.
+std::vector<std::string> CutOff(const platform::Scene& scene) {
+  std::vector<std::string> cut;
+  const float width = static_cast<float>(platform::Screen::width());
+  const float height = static_cast<float>(platform::Screen::height());
+  for (auto* rect : scene.FindObjectsOfType<platform::RectTransform>()) {
+    const platform::GameObject& element = rect->gameObject();
+    if (!element.GetComponent<platform::Image>() && !element.GetComponent<platform::Text>()) {
+      continue;
+    }
+    const platform::Canvas* canvas = platform::CanvasOf(element);
+    if (!canvas) continue;
+    const platform::Rect area = rect->rect();
+    for (const glm::vec2 corner : {area.min(), area.max()}) {
+      const glm::vec3 at = platform::CanvasToScreen(
+          *canvas, element.transform().TransformPoint(glm::vec3(corner, 0)));
+      if (at.x < -0.5f || at.y < -0.5f || at.x > width + 0.5f || at.y > height + 0.5f) {
+        cut.push_back(element.name());
+        break;
+      }
+    }
+  }
+  return cut;
+}
+
+struct PhoneShape {
+  int width;
+  int height;
+};
+
+class ResizedWindow : public Interface, public testing::WithParamInterface<PhoneShape> {};
+
+TEST_P(ResizedWindow, KeepsEveryElementOfTheMainScreenAndItsPopupsWhole) {
+  platform::Screen::SetSize(540, 960);
+  Build();
+  Seconds(kStep);
+  ASSERT_EQ(CutOff(*scene), std::vector<std::string>{});
+  platform::Screen::SetSize(GetParam().width, GetParam().height);
+  Seconds(2 * kStep);
+  EXPECT_EQ(CutOff(*scene), std::vector<std::string>{}) << "main screen";
+  for (const char* opener :
+       {"MainPanel/OrnamentalBtn", "MainPanel/ChangeScenarBtn", "MainPanel/SettingBtn"}) {
+    Tap(opener);
+    Seconds(kStep);
+    EXPECT_EQ(CutOff(*scene), std::vector<std::string>{}) << opener;
+    PressBack();
+  }
+  // The safe-area rule follows the new shape: a tall screen's reference
+  // canvas is 440 higher.
+  auto* scaler = ui->GetComponent<platform::CanvasScaler>();
+  const bool tall =
+      static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height) <= 0.56f;
+  EXPECT_EQ(scaler->referenceResolution.y, tall ? 1920.0f + 440.0f : 1920.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResizedWindow,
+                         testing::Values(PhoneShape{432, 960}, PhoneShape{400, 900},
+                                         PhoneShape{420, 980}, PhoneShape{540, 960},
+                                         PhoneShape{1080, 2160}, PhoneShape{600, 960}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 // --- The offline reward at quit ------------------------------------------------
 
