@@ -26,18 +26,24 @@ class SmallWidgets : public testing_support::Fresh {
   }
   void PressBack() { Input::QueueKey(KeyCode::Escape, true); }
   void ReleaseBack() { Input::QueueKey(KeyCode::Escape, false); }
+
+  // A popup whose close button carries a BackButton; a click hides it.
+  GameObject& PopupWithBackButton() {
+    GameObject& popup = scene->CreateObject("ExitPopup");
+    GameObject& close = scene->CreateObject("Close", &popup);
+    close.AddComponent<Button>().onClick.AddListener([this, &popup] {
+      ++clicks;
+      popup.SetActive(false);
+    });
+    close.AddComponent<BackButton>();
+    return popup;
+  }
+
+  int clicks = 0;
 };
 
 TEST_F(SmallWidgets, TheBackKeyPressesTheCloseButtonOfAnOpenPopupAsATapWould) {
-  GameObject& popup = scene->CreateObject("ExitPopup");
-  GameObject& close = scene->CreateObject("Close", &popup);
-  Button& button = close.AddComponent<Button>();
-  int clicks = 0;
-  button.onClick.AddListener([&] {
-    ++clicks;
-    popup.SetActive(false);
-  });
-  close.AddComponent<BackButton>();
+  GameObject& popup = PopupWithBackButton();
   Frame();
   EXPECT_EQ(clicks, 0);
 
@@ -65,16 +71,8 @@ TEST_F(SmallWidgets, TheBackKeyPressThatShowsAButtonDoesNotAlsoPressIt) {
     }
   };
   auto& opener = scene->CreateObject("Opener").AddComponent<Opener>();
-  GameObject& popup = scene->CreateObject("ExitPopup");
+  GameObject& popup = PopupWithBackButton();
   opener.popup = &popup;
-  GameObject& close = scene->CreateObject("Close", &popup);
-  Button& button = close.AddComponent<Button>();
-  int clicks = 0;
-  button.onClick.AddListener([&] {
-    ++clicks;
-    popup.SetActive(false);
-  });
-  close.AddComponent<BackButton>();
   Frame();  // the button has started
   popup.SetActive(false);
   Frame();
@@ -94,7 +92,6 @@ TEST_F(SmallWidgets, TheBackKeyPressThatShowsAButtonDoesNotAlsoPressIt) {
 TEST_F(SmallWidgets, TheBackKeyDoesNothingToAButtonThatIsNotInteractable) {
   GameObject& close = scene->CreateObject("Close");
   Button& button = close.AddComponent<Button>();
-  int clicks = 0;
   button.onClick.AddListener([&] { ++clicks; });
   BackButton& back = close.AddComponent<BackButton>();
   button.interactable = false;
