@@ -18,9 +18,9 @@ void DecorationIncome::OnEnable() {
   if (!set_ || !manager) return;
   manager_ = manager;
   levelUps_ = manager->OrnamentalLvUpEvent.Add([this](Ornamental kind) { OnLevelUp(kind); });
-  if (!hiddenSinceStart_) return;
+  if (!wasHidden_) return;
   // Shown again: the schedules start anew, as for a set just created.
-  hiddenSinceStart_ = false;
+  wasHidden_ = false;
   set_->CheckedsOrnaments(Ornamental::streetlamp);
   set_->CheckedsOrnaments(Ornamental::bus);
 }
@@ -29,7 +29,7 @@ void DecorationIncome::OnDisable() {
   if (manager_) manager_->OrnamentalLvUpEvent.Remove(levelUps_);
   manager_ = nullptr;
   if (set_) set_->CancelInvoke(kIncome);
-  hiddenSinceStart_ = true;
+  wasHidden_ = true;
 }
 
 void DecorationIncome::OnLevelUp(Ornamental kind) {

@@ -23,7 +23,7 @@ class DecorationIncome : public platform::Behaviour {
   platform::Ref<CitysOrnaments> set_;
   platform::Ref<CitysOrnamentlsManager> manager_;
   platform::Event<Ornamental>::Token levelUps_ = 0;
-  bool hiddenSinceStart_ = false;
+  bool wasHidden_ = false;  // switched off since its schedules last started
 };
 
 }  // namespace content
