@@ -1,16 +1,20 @@
 #include "HumanNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-std::string Grouped(std::string digits) {
+std::string Grouped(const std::string& digits) {
   const std::size_t sign = digits[0] == '-' ? 1 : 0;
-  std::size_t point = digits.find('.');
-  if (point == std::string::npos) point = digits.size();
-  for (std::size_t at = point; at > sign + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  std::string grouped = digits.substr(0, sign);
+  for (std::size_t at = sign; at < point; ++at) {
+    if (at > sign && (point - at) % 3 == 0) grouped += ',';
+    grouped += digits[at];
+  }
+  return grouped + digits.substr(point);
 }
 
 template <typename Number>
