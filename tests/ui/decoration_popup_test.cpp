@@ -17,6 +17,7 @@
 #include "tables/DataController.h"
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, BonusTexts,
                          testing::Values(BonusCase{1, 5, "Speed +0%"},
                                          BonusCase{2, 1, "Speed +2.5%"},
                                          BonusCase{3, 3, "Speed +10%"},
-                                         BonusCase{5, 2, "Speed +50%"}));
+                                         BonusCase{5, 2, "Speed +50%"}),
+                         testing_support::PrintedName());
 
 TEST_F(DecorationShop, BonusTextsAreWrittenWhenThePopupOpensNotAfterAPurchase) {
   SetBalance(Price(Ornamental::streetlamp, 1) + Price(Ornamental::bus, 1));

@@ -25,6 +25,7 @@
 #include "ui/CoinsAnimTarget.h"
 #include "ui/FlyAniController.h"
 #include "ui/MoveUI.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, BurstSize,
                          testing::Values(AmountCase{100, 25}, AmountCase{500, 25},
                                          AmountCase{1, 25}, AmountCase{0, 25},
                                          // Below the fixed range: the smallest burst.
-                                         AmountCase{-5, 1}));
+                                         AmountCase{-5, 1}),
+                         testing_support::PrintedName());
 
 TEST_F(FlyScene, BurstsShareThePoolUntilItRunsOut) {
   Fly().Init();

@@ -21,6 +21,7 @@
 #include "tables/DataController.h"
 #include "ui/UFO.h"
 #include "ui/UFOController.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait
   EXPECT_EQ(Balance(), paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35));
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35),
+                         testing_support::PrintedName());
 
 TEST_F(FlyingBonus, WithoutReadyVideosTheBonusNeverComesOut) {
   network.settings().fillRate = 0;

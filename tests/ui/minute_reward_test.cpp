@@ -21,6 +21,7 @@
 #include "support/RewardFlowScene.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ TEST_P(OfferCaptions, AreWrittenWhenTheOfferFirstStarts) {
 INSTANTIATE_TEST_SUITE_P(Kinds, OfferCaptions,
                          testing::Values(CaptionCase{TimeType::FiveMinutes, "For 5 min"},
                                          CaptionCase{TimeType::FifteenMinutes, "For 15 min"},
-                                         CaptionCase{TimeType::None, "as laid out"}));
+                                         CaptionCase{TimeType::None, "as laid out"}),
+                         testing_support::PrintedName());
 
 TEST_F(MinuteRewards, TakingTheFiveMinuteOfferStartsThePeriodAndOffersTheOtherKind) {
   StartAds();
