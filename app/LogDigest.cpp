@@ -19,7 +19,26 @@ std::string Shape(const std::string& text) {
   return shape;
 }
 
+// The phrases with N for their numbers, as Shape writes them.
+const std::pair<const char*, const char*> kGlossary[] = {
+    {"用户看N个激励视频", "the player has watched N rewarded videos"},
+    {"用户看N个插屏", "the player has seen N interstitials"},
+    {"用户时长N分钟", "N minutes of play"},
+    {"视频计数:N", "rewarded video count N"},
+    {"插屏计数:N", "interstitial count N"},
+};
+
 }  // namespace
+
+std::string EnglishFor(const std::string& text) {
+  const std::string shape = Shape(text);
+  std::string english;
+  for (const auto& [phrase, meaning] : kGlossary) {
+    if (shape.find(phrase) == std::string::npos) continue;
+    english += (english.empty() ? "" : "; ") + std::string(phrase) + " = " + meaning;
+  }
+  return english;
+}
 
 std::string WithoutColourMarkup(const std::string& text) {
   std::string plain;

@@ -19,5 +19,10 @@ struct FoldedLogLine {
 
 std::vector<FoldedLogLine> FoldLog(const std::vector<platform::LogLine>& lines);
 
+// English for the Chinese phrases in `text` that the game's analytics and ad
+// counters write, as "用户看N个插屏 = the player has seen N interstitials";
+// empty when there are none.
+std::string EnglishFor(const std::string& text);
+
 // `text` without rich-text colour tags: "<color=#FF0>done</color>" reads "done".
 std::string WithoutColourMarkup(const std::string& text);

@@ -83,6 +83,9 @@ void WriteLog(std::ostream& out, const std::vector<platform::LogLine>& log, std:
       out << " x" << HumanNumber(static_cast<double>(line.count)) << " (the last at "
           << Seconds(line.lastTime) << ")";
     }
+    if (const std::string english = EnglishFor(line.text); !english.empty()) {
+      out << " [" << english << "]";
+    }
     out << '\n';
   }
 }

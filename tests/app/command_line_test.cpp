@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/wait.h>
 
+#include "HumanNumber.h"
 #include "SimCommand.h"
 
 namespace {
@@ -90,6 +92,18 @@ TEST(SimCommandLine, HelpAndVersionGoToStandardOutput) {
   const Outcome version = Sim({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "citysweep " CITYSWEEP_VERSION "\n");
+}
+
+TEST(HumanNumber, WritesNumbersAsPeopleDo) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{1e7, "10,000,000"},   {9007199254740992.0, "9,007,199,254,740,992"},
+               {0.0001, "0.0001"},    {-1234.5, "-1,234.5"},
+               {999, "999"},          {1000, "1,000"},
+               {0, "0"},              {std::numeric_limits<double>::infinity(), "inf"}};
+  for (const auto& c : cases) EXPECT_EQ(HumanNumber(c.value), c.text) << c.text;
+  EXPECT_EQ(HumanNumber(2278.1f), "2,278.1") << "a float's own shortest digits";
 }
 
 // The built program, for what main itself reads.

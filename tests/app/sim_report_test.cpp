@@ -109,6 +109,13 @@ TEST(LogFolding, LinesDifferingOnlyInNumbersFoldAtTheFirstWithACount) {
   EXPECT_EQ(folded[2].text, "garbage_3");
 }
 
+TEST(LogFolding, ChineseCounterTextsGetTheirEnglish) {
+  EXPECT_EQ(EnglishFor("视频计数:12"), "视频计数:N = rewarded video count N");
+  EXPECT_EQ(EnglishFor(R"({"values":{"用户看3个插屏":"3"}})"),
+            "用户看N个插屏 = the player has seen N interstitials");
+  EXPECT_EQ(EnglishFor("garbage_3"), "");
+}
+
 // A first run on a fresh machine, where the player's save folder is not there yet.
 TEST(SimReport, UserSaveMakesItsFolderOnTheFirstRun) {
   const testing_support::TempDir folder;
