@@ -55,8 +55,7 @@ std::optional<double> ReadNumber(const std::string& text) {
 // Plain digits, as the whole-number conversion reads them: no point, no exponent.
 bool IsWholeNumber(const std::string& text) {
   const std::size_t digits = text.starts_with('-') ? 1 : 0;
-  return text.size() > digits &&
-         text.find_first_not_of("0123456789", digits) == std::string::npos;
+  return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 CLI::Validator NumberCheck(double min, double max, bool whole) {
@@ -82,7 +81,8 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
     std::size_t to = text.find(' ', from);
     if (to == std::string::npos) to = text.size();
     const std::string word = text.substr(from, to - from);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
     lines.back() += (lines.back().empty() ? "" : " ") + word;
     from = to + 1;
   }
@@ -98,8 +98,7 @@ class HelpLayout : public CLI::Formatter {
     const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
     const std::size_t column = get_column_width();
     std::string text = name;
-    const std::vector<std::string> lines =
-        Wrapped(make_option_desc(option), kLineWidth - column);
+    const std::vector<std::string> lines = Wrapped(make_option_desc(option), kLineWidth - column);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i == 0 && name.size() + 2 <= column) {
         text += std::string(column - name.size(), ' ') + lines[i] + '\n';

@@ -54,14 +54,12 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
   app.add_option("--height", options.height, "window height in pixels (default 960)")
       ->type_name("N")
       ->check(WholeNumberIn(100, 8192));
-  CLI::Option* save =
-      app.add_option_function<std::string>(
-             "--save", [&options](const std::string& file) { options.save = file; },
-             "play on this save file (default: the player's own save file, under "
-             "$XDG_DATA_HOME/citysweep/, else ~/.local/share/citysweep/)")
-          ->type_name("FILE");
-  app.add_flag("--fresh", options.fresh,
-               "play on a fresh in-memory store that is gone afterwards")
+  CLI::Option* save = app.add_option_function<std::string>(
+                             "--save", [&options](const std::string& file) { options.save = file; },
+                             "play on this save file (default: the player's own save file, under "
+                             "$XDG_DATA_HOME/citysweep/, else ~/.local/share/citysweep/)")
+                          ->type_name("FILE");
+  app.add_flag("--fresh", options.fresh, "play on a fresh in-memory store that is gone afterwards")
       ->excludes(save);
   app.add_option_function<std::uint64_t>(
          "--seed", [&options](std::uint64_t seed) { options.seed = seed; },
@@ -125,10 +123,9 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
   // A screenshot and --fresh play on the in-memory store; otherwise the player's own file.
   const bool userSave = !options.save && !options.fresh && !options.screenshot;
   const std::uint64_t seed = options.seed.value_or(
-      options.screenshot
-          ? 1
-          : static_cast<std::uint64_t>(
-                std::chrono::system_clock::now().time_since_epoch().count()));
+      options.screenshot ? 1
+                         : static_cast<std::uint64_t>(
+                               std::chrono::system_clock::now().time_since_epoch().count()));
 
   platform::ResetClassWideState();
   int status = 0;

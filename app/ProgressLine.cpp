@@ -11,8 +11,7 @@
 namespace {
 
 double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // "1:02:03" or "2:03".
@@ -55,7 +54,7 @@ void ProgressLine::Update(long long done) {
   const double left = perSecond > 0 ? static_cast<double>(frames_ - done) / perSecond : 0;
   terminal_ << kWipe << "sim: " << Clock(static_cast<double>(done) * step_) << " of "
             << Clock(static_cast<double>(frames_) * step_) << " simulated, "
-            << HumanNumber(std::round(perSecond)) << " frames a second, " << Clock(left)
-            << " left" << std::flush;
+            << HumanNumber(std::round(perSecond)) << " frames a second, " << Clock(left) << " left"
+            << std::flush;
   shown_ = true;
 }

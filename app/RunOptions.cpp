@@ -4,8 +4,7 @@
 
 // Seeds go up to 2^53, which a double, as the range check reads it, holds exactly.
 CLI::Option* AddSeedOption(CLI::App& app, std::uint64_t& seed, const std::string& otherwise) {
-  return app
-      .add_option("--seed", seed, "seed of the random source (default: " + otherwise + ")")
+  return app.add_option("--seed", seed, "seed of the random source (default: " + otherwise + ")")
       ->type_name("N")
       ->check(WholeNumberIn(0, 9007199254740992.0));
 }
@@ -32,6 +31,7 @@ CLI::Option* AddResourcesOption(CLI::App& app, std::filesystem::path& resources)
       throw CLI::ValidationError("--resources", "no ExcelData folder in " + resources.string());
     }
   });
-  return app.add_option("--resources", resources, "folder holding ExcelData/ (default: the build's)")
+  return app
+      .add_option("--resources", resources, "folder holding ExcelData/ (default: the build's)")
       ->type_name("DIR");
 }

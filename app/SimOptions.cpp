@@ -62,12 +62,11 @@ long long SimOptions::FrameCount() const {
 void DeclareSimOptions(CLI::App& app, SimOptions& options) {
   app.description(kDescription);
   app.footer(kFooter);
-  CLI::Option* seconds =
-      app.add_option_function<double>(
-             "--seconds", [&options](double value) { options.seconds = value; },
-             "simulated seconds to run (default 60)")
-          ->type_name("N")
-          ->check(NumberIn(0, 1e7));
+  CLI::Option* seconds = app.add_option_function<double>(
+                                "--seconds", [&options](double value) { options.seconds = value; },
+                                "simulated seconds to run (default 60)")
+                             ->type_name("N")
+                             ->check(NumberIn(0, 1e7));
   app.add_option_function<long long>(
          "--frames", [&options](long long value) { options.frames = value; },
          "frames to run instead of seconds")

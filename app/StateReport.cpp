@@ -63,9 +63,11 @@ void WriteLog(std::ostream& out, const std::vector<platform::LogLine>& log, std:
               LogShown shown) {
   std::size_t counts[3] = {0, 0, 0};
   for (const auto& line : log) ++counts[static_cast<int>(line.level)];
-  out << "log: " << Counted(log.size(), "line") << " (" << HumanNumber(static_cast<double>(counts[0]))
-      << " info, " << Counted(counts[1], "warning") << ", " << Counted(counts[2], "error") << ")";
-  if (dropped) out << ", the " << HumanNumber(static_cast<double>(dropped)) << " before them dropped";
+  out << "log: " << Counted(log.size(), "line") << " ("
+      << HumanNumber(static_cast<double>(counts[0])) << " info, " << Counted(counts[1], "warning")
+      << ", " << Counted(counts[2], "error") << ")";
+  if (dropped)
+    out << ", the " << HumanNumber(static_cast<double>(dropped)) << " before them dropped";
   if (shown == LogShown::None) {
     out << "; --log all or --log warnings shows them\n";
     return;
@@ -118,8 +120,8 @@ StateReport StateReport::Capture(double seconds, long long frames,
   report.playerLevel = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
   report.levelBar = ReadLevelBar(report.playerLevel);
   if (const auto& offline = MainPanelController::Instance().m_iOfflineRewaed()) {
-    report.offlineReward =
-        OfflineReward{offline->Id, offline->Timer, offline->OfflineBaseReward, offline->OfflineReward};
+    report.offlineReward = OfflineReward{offline->Id, offline->Timer, offline->OfflineBaseReward,
+                                         offline->OfflineReward};
   }
   report.log = platform::Log::Lines();
   report.logDropped = platform::Log::Dropped();
@@ -134,10 +136,9 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
   out << "coins: the balance, then in quotes the text the game shows, which counts in "
          "thousands (250 coins read \"250.00K\")\n";
   for (const World& w : worlds) {
-    out << w.name << ": coins " << HumanNumber(w.coins) << " " << Quoted(w.coinsText)
-        << ", tools " << w.toolsLevel << ", speed " << w.speedLevel << ", garbage "
-        << w.garbageLevel << ", streetlamp " << w.streetlampLevel << ", bus " << w.busLevel
-        << '\n';
+    out << w.name << ": coins " << HumanNumber(w.coins) << " " << Quoted(w.coinsText) << ", tools "
+        << w.toolsLevel << ", speed " << w.speedLevel << ", garbage " << w.garbageLevel
+        << ", streetlamp " << w.streetlampLevel << ", bus " << w.busLevel << '\n';
   }
   out << "player level: " << playerLevel << '\n';
   out << "level bar: " << (levelBar.text.empty() ? "not shown" : Quoted(levelBar.text)) << " ("

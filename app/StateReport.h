@@ -22,9 +22,9 @@ struct StateReport {
     int busLevel = 1;
   };
   struct LevelBar {
-    float fill = 0;            // 0 to 1
-    std::string text;          // the bar's label, "37 / 100"
-    float collected = 0;       // the level-up accumulator
+    float fill = 0;                   // 0 to 1
+    std::string text;                 // the bar's label, "37 / 100"
+    float collected = 0;              // the level-up accumulator
     std::optional<long long> needed;  // coins the current level needs
   };
   struct OfflineReward {
@@ -42,7 +42,7 @@ struct StateReport {
   LevelBar levelBar;
   std::optional<OfflineReward> offlineReward;
   std::vector<platform::LogLine> log;
-  std::size_t logDropped = 0;  // older lines the log no longer holds
+  std::size_t logDropped = 0;          // older lines the log no longer holds
   std::optional<ScreenReport> screen;  // when the run had an interface
 
   // Reads the state as it stands now; the screen too when an interface is given.

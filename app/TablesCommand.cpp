@@ -79,7 +79,8 @@ int RunTablesCommand(const std::vector<std::string>& args, std::ostream& out, st
   CLI::App app("Builds, dumps or checks the balance table files.", "citysweep tables");
   PrepareCommand(app);
   fs::path first, second;
-  CLI::App* build = app.add_subcommand("build", "compile every <table>.csv into <out-dir>/<table>.bytes");
+  CLI::App* build =
+      app.add_subcommand("build", "compile every <table>.csv into <out-dir>/<table>.bytes");
   build->footer(kBuildHelp);
   build->add_option("csv-dir", first, "folder of <table>.csv files")->required();
   build->add_option("out-dir", second, "folder to write <table>.bytes into")->required();

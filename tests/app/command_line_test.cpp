@@ -38,36 +38,45 @@ TEST_P(BadSimOptions, AreRefusedNamingTheWordAndTheCommand) {
   const Outcome run = Sim(GetParam().args);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, std::string("citysweep sim: ") + GetParam().says +
-                         "\n(see citysweep sim --help)\n");
+  EXPECT_EQ(run.err,
+            std::string("citysweep sim: ") + GetParam().says + "\n(see citysweep sim --help)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSimOptions,
     testing::Values(
-        BadCase{"SecondsOutOfRange", {"--seconds", "2e7"}, "--seconds: 2e7 is outside 0 to 10,000,000"},
-        BadCase{"SecondsNotANumber", {"--seconds", "abc"}, "--seconds: expected a number, got 'abc'"},
+        BadCase{
+            "SecondsOutOfRange", {"--seconds", "2e7"}, "--seconds: 2e7 is outside 0 to 10,000,000"},
+        BadCase{
+            "SecondsNotANumber", {"--seconds", "abc"}, "--seconds: expected a number, got 'abc'"},
         BadCase{"SecondsWithoutValue", {"--seconds"}, "--seconds needs a value"},
-        BadCase{"FramesOutOfRange", {"--frames=2000000000"},
+        BadCase{"FramesOutOfRange",
+                {"--frames=2000000000"},
                 "--frames: 2000000000 is outside 0 to 1,000,000,000"},
         BadCase{"StepTooSmall", {"--step", "0"}, "--step: 0 is outside 0.0001 to 10"},
         BadCase{"SeedNotWhole", {"--seed", "1.5"}, "--seed: expected a whole number, got '1.5'"},
-        BadCase{"SeedNegative", {"--seed", "-1"},
-                "--seed: -1 is outside 0 to 9,007,199,254,740,992"},
-        BadCase{"SecondsAndFrames", {"--seconds=5", "--frames", "3"},
+        BadCase{
+            "SeedNegative", {"--seed", "-1"}, "--seed: -1 is outside 0 to 9,007,199,254,740,992"},
+        BadCase{"SecondsAndFrames",
+                {"--seconds=5", "--frames", "3"},
                 "give --seconds or --frames, not both"},
-        BadCase{"SaveAndUserSave", {"--save", "a.db", "--user-save"},
+        BadCase{"SaveAndUserSave",
+                {"--save", "a.db", "--user-save"},
                 "give --save or --user-save, not both"},
-        BadCase{"StrayWord", {"--seconds", "1", "extra_positional"},
+        BadCase{"StrayWord",
+                {"--seconds", "1", "extra_positional"},
                 "unexpected word 'extra_positional'"},
         BadCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
-        BadCase{"UnknownPolicy", {"--policy", "lazy"},
-                "--policy: expected idle or greedy, got 'lazy'"},
-        BadCase{"UnknownLogChoice", {"--log=some"},
+        BadCase{
+            "UnknownPolicy", {"--policy", "lazy"}, "--policy: expected idle or greedy, got 'lazy'"},
+        BadCase{"UnknownLogChoice",
+                {"--log=some"},
                 "--log: expected all, warnings or none, got 'some'"},
-        BadCase{"BadDateTime", {"--now", "tomorrow"},
+        BadCase{"BadDateTime",
+                {"--now", "tomorrow"},
                 "--now: expected \"yyyy-MM-dd HH:mm:ss\", got 'tomorrow'"},
-        BadCase{"NoTables", {"--resources", "/nonexistent"},
+        BadCase{"NoTables",
+                {"--resources", "/nonexistent"},
                 "--resources: no ExcelData folder in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -98,10 +107,14 @@ TEST(HumanNumber, WritesNumbersAsPeopleDo) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{1e7, "10,000,000"},   {9007199254740992.0, "9,007,199,254,740,992"},
-               {0.0001, "0.0001"},    {-1234.5, "-1,234.5"},
-               {999, "999"},          {1000, "1,000"},
-               {0, "0"},              {std::numeric_limits<double>::infinity(), "inf"}};
+  } cases[] = {{1e7, "10,000,000"},
+               {9007199254740992.0, "9,007,199,254,740,992"},
+               {0.0001, "0.0001"},
+               {-1234.5, "-1,234.5"},
+               {999, "999"},
+               {1000, "1,000"},
+               {0, "0"},
+               {std::numeric_limits<double>::infinity(), "inf"}};
   for (const auto& c : cases) EXPECT_EQ(HumanNumber(c.value), c.text) << c.text;
   EXPECT_EQ(HumanNumber(2278.1f), "2,278.1") << "a float's own shortest digits";
 }
@@ -114,7 +127,8 @@ Outcome Program(const std::string& words) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string printed;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    printed.append(buffer, n);
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, printed, ""};
 }

@@ -36,8 +36,9 @@ TEST(SimReport, JsonIsIndentedOrOnOneLineAndCarriesWhatTheScreenShows) {
   EXPECT_EQ(report["worlds"][0]["streetlampLevel"], 1);
   EXPECT_EQ(report["levelBar"]["text"], "0 / 100");
   EXPECT_EQ(report["screen"]["openPopups"], json::array());
-  EXPECT_NE(indented.find("{\n        \"path\": \"MainPanel/TopBar/Lv\",\n        \"text\": \"LV.1\"\n"),
-            std::string::npos);
+  EXPECT_NE(
+      indented.find("{\n        \"path\": \"MainPanel/TopBar/Lv\",\n        \"text\": \"LV.1\"\n"),
+      std::string::npos);
   ASSERT_FALSE(report["log"].empty());
   EXPECT_TRUE(report["log"][0].contains("time"));
 }
@@ -64,16 +65,18 @@ TEST(SimReport, TextExplainsTheCoinsOnceAndShowsTheLevelBarAsTheGameDoes) {
   const auto explained = text.find("counts in thousands");
   ASSERT_NE(explained, std::string::npos);
   EXPECT_EQ(text.find("counts in thousands", explained + 1), std::string::npos);
-  EXPECT_NE(text.find("World_1: coins 0 \"0.00\", tools 1, speed 1, garbage 1, streetlamp 1, bus 1\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("World_1: coins 0 \"0.00\", tools 1, speed 1, garbage 1, streetlamp 1, bus 1\n"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("level bar: \"0 / 100\" (0 of "), std::string::npos) << text;
 }
 
 TEST(SimReport, LogIsLeftOutFoldedOrOmittedAsAsked) {
   const std::string warnings = Sim({"--seconds", "30"});
-  EXPECT_NE(warnings.find(" info, 0 warnings, 0 errors); info lines left out (--log all shows them)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      warnings.find(" info, 0 warnings, 0 errors); info lines left out (--log all shows them)\n"),
+      std::string::npos)
       << warnings;
   EXPECT_EQ(warnings.find("garbage_"), std::string::npos);
 
@@ -91,10 +94,8 @@ TEST(SimReport, LogIsLeftOutFoldedOrOmittedAsAsked) {
 TEST(LogFolding, LinesDifferingOnlyInNumbersFoldAtTheFirstWithACount) {
   using platform::LogLevel;
   const std::vector<platform::LogLine> lines = {
-      {LogLevel::Info, "garbage_3", 1.0},
-      {LogLevel::Info, "<color=#FFFF00>loaded</color>", 1.5},
-      {LogLevel::Info, "garbage_12", 2.0},
-      {LogLevel::Warning, "garbage_3", 2.5},
+      {LogLevel::Info, "garbage_3", 1.0},  {LogLevel::Info, "<color=#FFFF00>loaded</color>", 1.5},
+      {LogLevel::Info, "garbage_12", 2.0}, {LogLevel::Warning, "garbage_3", 2.5},
       {LogLevel::Info, "loaded", 3.0},
   };
   const std::vector<FoldedLogLine> folded = FoldLog(lines);

@@ -18,10 +18,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/PathAnimation.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
-#include "support/CaseName.h"
 
 namespace {
 

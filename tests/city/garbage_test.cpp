@@ -21,10 +21,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextMesh.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
-#include "support/CaseName.h"
 
 namespace {
 
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{1, 95.0f, 107.5f},   // one payout may overfill the bar
                       ProgressCase{35, 50.0f, 62.5f},   // the cap level itself still fills
                       ProgressCase{36, 50.0f, 50.0f}),
-                         testing_support::PrintedName());
+    testing_support::PrintedName());
 
 TEST_F(Garbage, EveryEffectEntryOfTheTypeSpawnsAtTheCitySpeedAndGoesWhenSpent) {
   SetLevels(1, 2, 5);

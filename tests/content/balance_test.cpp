@@ -8,8 +8,8 @@
 #include "content/GameSceneFixture.h"
 #include "content/GarbageContent.h"
 #include "core/CoinsController.h"
-#include "tables/DataController.h"
 #include "support/CaseName.h"
+#include "tables/DataController.h"
 
 namespace {
 

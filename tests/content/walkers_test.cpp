@@ -10,8 +10,8 @@
 #include "core/CoinsController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/PathAnimation.h"
-#include "tables/DataController.h"
 #include "support/CaseName.h"
+#include "tables/DataController.h"
 
 namespace {
 

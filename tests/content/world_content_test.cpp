@@ -33,9 +33,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/TextMesh.h"
 #include "services/ScenesManager.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "tables/DataController.h"
-#include "support/CaseName.h"
 
 namespace {
 

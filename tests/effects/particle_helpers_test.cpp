@@ -12,8 +12,8 @@
 #include "effects/PlayPS.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
-#include "support/Fresh.h"
 #include "support/CaseName.h"
+#include "support/Fresh.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "services/SafeAreaComera.h"
 #include "services/SafeAreaController.h"
 #include "services/SafeAreaStretch.h"
-#include "support/Fresh.h"
 #include "support/CaseName.h"
+#include "support/Fresh.h"
 
 namespace {
 
@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 1080 x 1920 space scaled to 1242 x 2208: x 575, width 230.
                     ScreenPosCase{"iPhone9,2", false, 575 - 115, 230},
                     ScreenPosCase{"iPhone7,1", true, 575, 230}),
-                         testing_support::PrintedName());
+    testing_support::PrintedName());
 
 TEST_F(UguiToScreen, FailsWithoutCameraOrCanvasAndLeavesTheValues) {
   float left = 1, bottom = 2, width = 3, height = 4;

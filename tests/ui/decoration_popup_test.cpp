@@ -12,12 +12,12 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
-#include "support/CaseName.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMesh.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "ui/CoinsAnim.h"
 #include "ui/CoinsAnimTarget.h"
 #include "ui/FlyAniController.h"
 #include "ui/MoveUI.h"
-#include "support/CaseName.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "platform/tween/PathAnimation.h"
 #include "platform/ui/Button.h"
 #include "services/VessaHelper.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
 #include "ui/UFO.h"
 #include "ui/UFOController.h"
-#include "support/CaseName.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/store/PlayerPrefs.h"
 #include "services/AndroidHapticFeedback.h"
 #include "services/FacadeScene.h"
+#include "support/CaseName.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 #include "ui/FlyAniController.h"
-#include "support/CaseName.h"
 
 namespace {
 

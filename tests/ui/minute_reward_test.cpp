@@ -17,11 +17,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/VessaHelper.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/RewardFlowScene.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
-#include "support/CaseName.h"
 
 namespace {
 

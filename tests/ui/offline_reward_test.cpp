@@ -12,10 +12,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
+#include "support/CaseName.h"
 #include "support/TableFiles.h"
 #include "ui/FlyAniController.h"
 #include "ui/MainPanel.h"
-#include "support/CaseName.h"
 
 namespace {
 

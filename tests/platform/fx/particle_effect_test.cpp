@@ -8,8 +8,8 @@
 #include "platform/device/Random.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
-#include "support/Fresh.h"
 #include "support/CaseName.h"
+#include "support/Fresh.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
-#include "support/Fresh.h"
 #include "support/CaseName.h"
+#include "support/Fresh.h"
 
 namespace {
 

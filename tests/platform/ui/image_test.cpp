@@ -5,8 +5,8 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
-#include "support/Fresh.h"
 #include "support/CaseName.h"
+#include "support/Fresh.h"
 
 namespace {
 

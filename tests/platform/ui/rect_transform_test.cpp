@@ -2,8 +2,8 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "support/Fresh.h"
 #include "support/CaseName.h"
+#include "support/Fresh.h"
 
 namespace {
 
