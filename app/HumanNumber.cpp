@@ -34,3 +34,12 @@ std::string HumanNumber(double value) {
 std::string HumanNumber(float value) {
   return Written(value);
 }
+
+double AsWritten(float value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double read = value;
+  std::from_chars(buffer, end.ptr, read);
+  return read;
+}

@@ -7,3 +7,7 @@
 // "0.0001", "2,278.1"). Not-a-number and infinities read "nan", "inf", "-inf".
 std::string HumanNumber(double value);
 std::string HumanNumber(float value);
+
+// The double nearest the float's own shortest digits, so that a float shows
+// in JSON as it reads (522.7836, not 522.7835693359375).
+double AsWritten(float value);

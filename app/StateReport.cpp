@@ -168,7 +168,7 @@ void StateReport::WriteJson(std::ostream& out, bool compact) const {
                  {"worlds", Json::array()}};
   for (const World& w : worlds) {
     report["worlds"].push_back({{"name", w.name},
-                                {"coins", w.coins},
+                                {"coins", AsWritten(w.coins)},
                                 {"coinsText", w.coinsText},
                                 {"toolsLevel", w.toolsLevel},
                                 {"speedLevel", w.speedLevel},
@@ -177,17 +177,17 @@ void StateReport::WriteJson(std::ostream& out, bool compact) const {
                                 {"busLevel", w.busLevel}});
   }
   report["playerLevel"] = playerLevel;
-  report["levelUpAccumulator"] = levelBar.collected;
-  report["levelBar"] = {{"fill", levelBar.fill},
+  report["levelUpAccumulator"] = AsWritten(levelBar.collected);
+  report["levelBar"] = {{"fill", AsWritten(levelBar.fill)},
                         {"text", levelBar.text},
-                        {"collected", levelBar.collected},
+                        {"collected", AsWritten(levelBar.collected)},
                         {"needed", levelBar.needed ? Json(*levelBar.needed) : Json()}};
   report["offlineReward"] = nullptr;
   if (offlineReward) {
     report["offlineReward"] = {{"id", offlineReward->id},
-                               {"awayMoreThan", offlineReward->awayMoreThan},
-                               {"plain", offlineReward->plain},
-                               {"video", offlineReward->video}};
+                               {"awayMoreThan", AsWritten(offlineReward->awayMoreThan)},
+                               {"plain", AsWritten(offlineReward->plain)},
+                               {"video", AsWritten(offlineReward->video)}};
   }
   report["logDropped"] = logDropped;
   report["log"] = Json::array();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -117,6 +118,8 @@ TEST(HumanNumber, WritesNumbersAsPeopleDo) {
                {std::numeric_limits<double>::infinity(), "inf"}};
   for (const auto& c : cases) EXPECT_EQ(HumanNumber(c.value), c.text) << c.text;
   EXPECT_EQ(HumanNumber(2278.1f), "2,278.1") << "a float's own shortest digits";
+  EXPECT_EQ(AsWritten(522.7836f), 522.7836);
+  EXPECT_TRUE(std::isnan(AsWritten(std::nanf(""))));
 }
 
 // The built program, for what main itself reads.
