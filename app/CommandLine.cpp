@@ -10,11 +10,13 @@
 
 namespace {
 
-// The command as the player typed it, down to the sub-command that was reached.
+// The command as the player typed it, down to the sub-command that was
+// reached; one that reads its own words reports its own errors.
 std::string CommandName(const CLI::App& app) {
   std::string name = app.get_name();
   for (const CLI::App* at = &app; !at->get_subcommands().empty();) {
     at = at->get_subcommands().front();
+    if (at->get_prefix_command()) break;
     name += " " + at->get_name();
   }
   return name;

@@ -1,10 +1,10 @@
 #include "PlayCommand.h"
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include <SDL.h>
 

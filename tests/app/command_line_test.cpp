@@ -146,6 +146,8 @@ TEST(ProgramCommandLine, ListsItsCommandsAndRefusesUnknownOnes) {
   const Outcome unknown = Program("frob");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.out, "citysweep: unknown command 'frob'\n(see citysweep --help)\n");
+  EXPECT_EQ(Program("--fast sim").out,
+            "citysweep: unknown option '--fast'\n(see citysweep --help)\n");
   // A command's own words reach it, -h among them.
   const Outcome simHelp = Program("sim -h");
   EXPECT_EQ(simHelp.status, 0);
