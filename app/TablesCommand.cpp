@@ -82,14 +82,16 @@ int RunTablesCommand(const std::vector<std::string>& args, std::ostream& out, st
   CLI::App* build =
       app.add_subcommand("build", "compile every <table>.csv into <out-dir>/<table>.bytes");
   build->footer(kBuildHelp);
-  build->add_option("csv-dir", first, "folder of <table>.csv files")->required();
-  build->add_option("out-dir", second, "folder to write <table>.bytes into")->required();
+  build->add_option("csv-dir", first, "folder of <table>.csv files")->required()->type_name("DIR");
+  build->add_option("out-dir", second, "folder to write <table>.bytes into")
+      ->required()
+      ->type_name("DIR");
   CLI::App* dump = app.add_subcommand("dump", "print a compiled table file as CSV");
   dump->footer(kDumpHelp);
-  dump->add_option("file", first, "a <table>.bytes file")->required();
+  dump->add_option("file", first, "a <table>.bytes file")->required()->type_name("FILE");
   CLI::App* check = app.add_subcommand("check", "check the compiled table files the game reads");
   check->footer(kCheckHelp);
-  check->add_option("dir", first, "folder of <table>.bytes files")->required();
+  check->add_option("dir", first, "folder of <table>.bytes files")->required()->type_name("DIR");
   if (const auto status = ParseCommand(app, args, out, err)) return *status;
   if (app.get_subcommands().empty()) {
     err << "citysweep tables: a command is needed: build, dump or check\n\n" << app.help();
