@@ -81,15 +81,18 @@ int RunTablesCommand(const std::vector<std::string>& args, std::ostream& out, st
   fs::path first, second;
   CLI::App* build =
       app.add_subcommand("build", "compile every <table>.csv into <out-dir>/<table>.bytes");
+  PrepareCommand(*build);
   build->footer(kBuildHelp);
   build->add_option("csv-dir", first, "folder of <table>.csv files")->required()->type_name("DIR");
   build->add_option("out-dir", second, "folder to write <table>.bytes into")
       ->required()
       ->type_name("DIR");
   CLI::App* dump = app.add_subcommand("dump", "print a compiled table file as CSV");
+  PrepareCommand(*dump);
   dump->footer(kDumpHelp);
   dump->add_option("file", first, "a <table>.bytes file")->required()->type_name("FILE");
   CLI::App* check = app.add_subcommand("check", "check the compiled table files the game reads");
+  PrepareCommand(*check);
   check->footer(kCheckHelp);
   check->add_option("dir", first, "folder of <table>.bytes files")->required()->type_name("DIR");
   if (const auto status = ParseCommand(app, args, out, err)) return *status;

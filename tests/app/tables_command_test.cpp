@@ -54,6 +54,7 @@ TEST(TablesCommandTest, HelpGoesToOutAndBadCommandLinesToErr) {
       {{"build", "--help"}, 0, "Usage: citysweep tables build [OPTIONS] csv-dir out-dir", ""},
       {{"dump", "x.bytes", "--help"}, 0, "Usage: citysweep tables dump [OPTIONS] file", ""},
       {{"check", "-h"}, 0, "compiled binary table files", ""},
+      {{"dump", "--version"}, 0, "citysweep " CITYSWEEP_VERSION "\n", ""},
       {{}, 2, "", "citysweep tables: a command is needed: build, dump or check"},
       {{"frob"}, 2, "", "citysweep tables: unknown command 'frob'"},
       {{"build", "only-one"}, 2, "", "citysweep tables build: out-dir is required"},
