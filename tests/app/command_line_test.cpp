@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "HumanNumber.h"
+#include "PlayCommand.h"
 #include "SimCommand.h"
 
 namespace {
@@ -122,11 +123,12 @@ TEST(HumanNumber, WritesNumbersAsPeopleDo) {
   EXPECT_TRUE(std::isnan(AsWritten(std::nanf(""))));
 }
 
-// The built program, for what main itself reads.
-Outcome Program(const std::string& words) {
+// The built program, for what main itself reads; `environment` goes before
+// it, as in "env DISPLAY=:55".
+Outcome Program(const std::string& words, const std::string& environment = "") {
   const char* binary = std::getenv("CITYSWEEP_BIN");
   if (!binary) return {-1, "", "CITYSWEEP_BIN is not set"};
-  const std::string command = std::string(binary) + " " + words + " 2>&1";
+  const std::string command = environment + " " + binary + " " + words + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string printed;
   char buffer[4096];
@@ -155,6 +157,14 @@ TEST(ProgramCommandLine, ListsItsCommandsAndRefusesUnknownOnes) {
   const Outcome simError = Program("sim --seconds=abc");
   EXPECT_EQ(simError.status, 2);
   EXPECT_NE(simError.out.find("citysweep sim: --seconds: expected a number"), std::string::npos);
+}
+
+// A display that is set but cannot be opened: play says so with the status
+// that `make run` falls back on the headless run for.
+TEST(PlayCommandLine, AStaleDisplayEndsWithTheNoWindowStatus) {
+  const Outcome run = Program("play --fresh", "env -u WAYLAND_DISPLAY DISPLAY=:55");
+  EXPECT_EQ(run.status, kNoWindowStatus) << run.out;
+  EXPECT_NE(run.out.find("citysweep play: cannot open a window"), std::string::npos) << run.out;
 }
 
 }  // namespace
