@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/PathAnimation.h"
+#include "support/CaseName.h"
 #include "tables/DataController.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_P(QueueAndConvoy, FollowTheGarbageLevel) {
 INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueAndConvoy,
                          ::testing::Values(QueueCase{1, 20, 1}, QueueCase{3, 18, 3},
                                            QueueCase{10, 11, 10}, QueueCase{11, 10, 11},
-                                           QueueCase{15, 6, 15}, QueueCase{20, 1, 20}));
+                                           QueueCase{15, 6, 15}, QueueCase{20, 1, 20}),
+                         testing_support::PrintedName());
 
 class ConvoyAfterPurchase : public content_testing::InterfaceScene {};
 
