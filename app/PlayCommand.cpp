@@ -13,6 +13,7 @@
 #include "Options.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
+#include "platform/audio/mixer/SoundDevice.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
@@ -114,6 +115,7 @@ void Run(const Settings& settings, std::ostream& out) {
                              "\n(with no display, citysweep play --screenshot FILE and "
                              "citysweep sim still work)");
   }
+  const platform::SoundDevice sound;
   platform::Scene scene;
   content::BuildPlayerScene(scene);
   window->Play(scene);
