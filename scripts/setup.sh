@@ -1,5 +1,5 @@
-#!/ usr / bin / env bash
-#Installs what the build needs on Debian, only when something is missing.
+#!/usr/bin/env bash
+# Installs what the build needs on Debian, only when something is missing.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
@@ -7,11 +7,13 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev fonts-dejavu-core)
 
 missing=()
-for p in "${packages[@]}";
-do
-dpkg - query - W - f = '${Status}' "$p" 2 > / dev / null | grep - q 'install ok installed' ||
-                       missing += ("$p")done[$ { #missing[@] } - eq 0]&& exit 0
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-    sudo = ""["$(id -u)" - ne 0]&& sudo =
-        "sudo" echo "setup: installing ${missing[*]}" $sudo apt - get update - qq DEBIAN_FRONTEND =
-            noninteractive $sudo apt - get install - y - qq "${missing[@]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "setup: installing ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
