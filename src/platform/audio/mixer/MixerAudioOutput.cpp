@@ -11,6 +11,7 @@ namespace {
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 constexpr float kLowestPitch = 0.25f;
 constexpr float kHighestPitch = 4.0f;
+constexpr std::size_t kResamplerTail = 2048;
 }  // namespace
 
 MixerAudioOutput::MixerAudioOutput() {
@@ -39,13 +40,22 @@ std::vector<std::uint8_t> MixerAudioOutput::Convert(const AudioClip& clip, float
       SDL_NewAudioStream(AUDIO_S16SYS, 1, from, format_, static_cast<Uint8>(channels_), frequency_);
   if (!stream) return {};
   const AudioClip::Samples& samples = clip.samples();
+  // The resampler holds back the last few hundred samples it is given: a
+  // silent tail pushes the clip's own end through, and is cut off after.
+  const AudioClip::Samples tail(kResamplerTail, 0);
   std::vector<std::uint8_t> pcm;
   if (SDL_AudioStreamPut(stream, samples.data(),
                          static_cast<int>(samples.size() * sizeof(std::int16_t))) == 0 &&
+      SDL_AudioStreamPut(stream, tail.data(),
+                         static_cast<int>(tail.size() * sizeof(std::int16_t))) == 0 &&
       SDL_AudioStreamFlush(stream) == 0) {
     pcm.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
     const int got = SDL_AudioStreamGet(stream, pcm.data(), static_cast<int>(pcm.size()));
-    pcm.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
+    const auto frames = static_cast<std::size_t>(std::llround(
+        static_cast<double>(samples.size()) * frequency_ / static_cast<double>(from)));
+    pcm.resize(std::min(got > 0 ? static_cast<std::size_t>(got) : 0, frames * frameBytes));
   }
   SDL_FreeAudioStream(stream);
   return pcm;
