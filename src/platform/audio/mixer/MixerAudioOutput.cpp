@@ -53,8 +53,8 @@ std::vector<std::uint8_t> MixerAudioOutput::Convert(const AudioClip& clip, float
     const int got = SDL_AudioStreamGet(stream, pcm.data(), static_cast<int>(pcm.size()));
     const std::size_t frameBytes =
         static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
-    const auto frames = static_cast<std::size_t>(std::llround(
-        static_cast<double>(samples.size()) * frequency_ / static_cast<double>(from)));
+    const auto frames = static_cast<std::size_t>(
+        std::llround(static_cast<double>(samples.size()) * frequency_ / static_cast<double>(from)));
     pcm.resize(std::min(got > 0 ? static_cast<std::size_t>(got) : 0, frames * frameBytes));
   }
   SDL_FreeAudioStream(stream);
