@@ -4,17 +4,13 @@
 #include <string>
 
 #include "content/SoundBank.h"
+#include "support/Waveform.h"
 
 namespace {
 
 using content::GameSound;
 using platform::AudioClip;
-
-int Peak(const AudioClip::Samples& samples) {
-  int peak = 0;
-  for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
+using testing_support::Peak;
 
 constexpr int kFullScale = 32767;
 

@@ -16,6 +16,7 @@
 #include "platform/device/Log.h"
 #include "support/Fresh.h"
 #include "support/TempDir.h"
+#include "support/Waveform.h"
 
 namespace {
 
@@ -83,12 +84,6 @@ class DiskSound : public testing_support::Fresh {
     return found;
   }
 
-  static int Periods(const std::vector<std::int16_t>& left, const Stretch& s) {
-    int count = 0;
-    for (std::size_t i = s.from + 1; i < s.to; ++i) count += left[i - 1] < 0 && left[i] >= 0;
-    return count;
-  }
-
   testing_support::TempDir dir;
   std::string file = (dir / "mixed.raw").string();
   std::optional<platform::SoundDevice> device;
@@ -116,7 +111,8 @@ TEST_P(PitchedTone, PlaysThroughTheMixerForItsLengthAtItsPitch) {
   const std::vector<Stretch> sound = Stretches(left);
   ASSERT_EQ(sound.size(), 1u);
   EXPECT_NEAR(sound[0].seconds(), 0.4 / pitch, 0.01);
-  EXPECT_NEAR(Periods(left, sound[0]) / sound[0].seconds(), 440.0 * pitch, 440.0 * pitch * 0.02);
+  EXPECT_NEAR(testing_support::Periods(left, sound[0].from, sound[0].to) / sound[0].seconds(),
+              440.0 * pitch, 440.0 * pitch * 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchedTone, testing::Values(1.0f, 2.0f, 0.8f));

@@ -4,24 +4,14 @@
 #include <cstdlib>
 
 #include "platform/audio/ToneSynth.h"
+#include "support/Waveform.h"
 
 namespace {
 
 using platform::AudioClip;
 using platform::Tone;
-
-// Sign changes from negative to positive: one per period of a plain tone.
-int Periods(const AudioClip::Samples& samples, std::size_t from, std::size_t to) {
-  int count = 0;
-  for (std::size_t i = from + 1; i < to; ++i) count += samples[i - 1] < 0 && samples[i] >= 0;
-  return count;
-}
-
-int Peak(const AudioClip::Samples& samples) {
-  int peak = 0;
-  for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
+using testing_support::Peak;
+using testing_support::Periods;
 
 TEST(ToneSynth, NotesAreEqualTemperedFromA440) {
   EXPECT_FLOAT_EQ(platform::NoteFrequency(69), 440.0f);
