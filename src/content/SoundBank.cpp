@@ -29,7 +29,7 @@ Tone Note(int note, float start, float duration, float amplitude, Wave wave, flo
   return tone;
 }
 
-// Notes one after another, `gap` seconds apart.
+// Notes one after another, `gap` seconds apart (0: together).
 void Run(std::vector<Tone>& tones, std::initializer_list<int> notes, float start, float gap,
          float duration, float amplitude, Wave wave, float decay) {
   float at = start;
@@ -49,26 +49,22 @@ Tone Swoop(int from, int to, float start) {
   return swoop;
 }
 
-platform::AudioClipRef Effect(const char* name, float seconds, std::vector<Tone> tones) {
-  return platform::ToneClip(name, seconds, std::move(tones));
-}
-
 platform::AudioClipRef MakeSound(GameSound sound) {
   std::vector<Tone> t;
   switch (sound) {
     case GameSound::Pickup:
       t.push_back(Note(E6, 0.0f, 0.05f, 0.22f, Wave::Bell, 0.04f));
       t.push_back(Note(G6, 0.02f, 0.05f, 0.08f, Wave::Sine, 0.03f));
-      return Effect("Pickup", 0.14f, t);
+      return platform::ToneClip("Pickup", 0.14f, t);
     case GameSound::CoinsArrive:
       Run(t, {G5, C6, E6}, 0.0f, 0.05f, 0.1f, 0.18f, Wave::Bell, 0.07f);
-      return Effect("CoinsArrive", 0.35f, t);
+      return platform::ToneClip("CoinsArrive", 0.35f, t);
     case GameSound::Purchase:
       Run(t, {C5, E5, G5, C6}, 0.0f, 0.06f, 0.2f, 0.18f, Wave::Bell, 0.12f);
-      return Effect("Purchase", 0.55f, t);
+      return platform::ToneClip("Purchase", 0.55f, t);
     case GameSound::PurchaseRefused:
       Run(t, {E4, C4}, 0.0f, 0.13f, 0.09f, 0.24f, Wave::Triangle, 0.08f);
-      return Effect("PurchaseRefused", 0.32f, t);
+      return platform::ToneClip("PurchaseRefused", 0.32f, t);
     case GameSound::LevelUpClaim:
       Run(t, {C5, E5, G5}, 0.0f, 0.08f, 0.12f, 0.16f, Wave::Bell, 0.15f);
       for (int note : {E5, G5, C6}) {
@@ -76,22 +72,22 @@ platform::AudioClipRef MakeSound(GameSound sound) {
         chord.release = 0.2f;
         t.push_back(chord);
       }
-      return Effect("LevelUpClaim", 1.0f, t);
+      return platform::ToneClip("LevelUpClaim", 1.0f, t);
     case GameSound::RewardPaid:
       Run(t, {G6, E6, D6, C6, A5, G5}, 0.0f, 0.05f, 0.12f, 0.12f, Wave::Bell, 0.09f);
       Run(t, {C6, E6}, 0.35f, 0.0f, 0.3f, 0.1f, Wave::Bell, 0.2f);
-      return Effect("RewardPaid", 0.9f, t);
+      return platform::ToneClip("RewardPaid", 0.9f, t);
     case GameSound::FlyingBonus:
       // A warbling swoop up and back down, as the bonus crosses the screen.
       t.push_back(Swoop(G4, D5, 0.0f));
       t.push_back(Swoop(D5, G4, 0.6f));
-      return Effect("FlyingBonus", 1.4f, t);
+      return platform::ToneClip("FlyingBonus", 1.4f, t);
     case GameSound::Tap:
       t.push_back(Note(C6, 0.0f, 0.03f, 0.2f, Wave::Sine, 0.02f));
-      return Effect("Tap", 0.06f, t);
+      return platform::ToneClip("Tap", 0.06f, t);
     case GameSound::PopupOpen:
       Run(t, {G5, C6}, 0.0f, 0.06f, 0.08f, 0.16f, Wave::Sine, 0.06f);
-      return Effect("PopupOpen", 0.25f, t);
+      return platform::ToneClip("PopupOpen", 0.25f, t);
   }
   return nullptr;
 }

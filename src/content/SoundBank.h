@@ -17,8 +17,9 @@ enum class GameSound {
   PopupOpen,
 };
 
-// The game's sounds, synthesised here, soft and in C major so that they sit
-// together; their samples are made on first play.
+// The game's sounds are synthesised here, soft and in C major so that they
+// sit together; their samples are made on first play.
+
 // The background track: a quiet loop of eight bars.
 const platform::AudioClipRef& MusicClip();
 const platform::AudioClipRef& SoundClip(GameSound sound);
