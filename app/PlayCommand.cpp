@@ -116,6 +116,7 @@ void Run(const Settings& settings, std::ostream& out) {
                              "citysweep sim still work)");
   }
   const platform::SoundDevice sound;
+  if (!sound.isOpen()) out << "no sound device (" << sound.failure() << "): the game is silent\n";
   platform::Scene scene;
   content::BuildPlayerScene(scene);
   window->Play(scene);

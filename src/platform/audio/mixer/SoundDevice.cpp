@@ -13,9 +13,8 @@
 namespace platform {
 
 SoundDevice::SoundDevice() {
-  std::string reason;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    reason = SDL_GetError();
+    failure_ = SDL_GetError();
   } else {
     try {
       auto mixer = std::make_unique<MixerAudioOutput>();
@@ -23,19 +22,19 @@ SoundDevice::SoundDevice() {
       Log::Info(std::string("Audio: sound through SDL's \"") + (driver ? driver : "?") +
                 "\" driver at " + std::to_string(mixer->frequency()) + " Hz");
       AudioOutput::Use(std::move(mixer));
-      open_ = true;
       return;
     } catch (const std::runtime_error& e) {
-      reason = e.what();
+      failure_ = e.what();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
   }
-  Log::Warning("Audio: cannot open a sound device (" + reason + "); the game is silent");
+  if (failure_.empty()) failure_ = "no reason given";
+  Log::Warning("Audio: cannot open a sound device (" + failure_ + "); the game is silent");
   AudioOutput::Use(std::make_unique<RecordingAudioOutput>(false));
 }
 
 SoundDevice::~SoundDevice() {
-  if (!open_) return;
+  if (!isOpen()) return;
   AudioOutput::Use(nullptr);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

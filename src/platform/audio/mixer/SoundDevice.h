@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // The sound device, open for as long as this lives, and meanwhile the
@@ -12,10 +14,12 @@ class SoundDevice {
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
 
-  bool isOpen() const { return open_; }
+  bool isOpen() const { return failure_.empty(); }
+  // Why no device is open; empty when one is.
+  const std::string& failure() const { return failure_; }
 
  private:
-  bool open_ = false;
+  std::string failure_;
 };
 
 }  // namespace platform
