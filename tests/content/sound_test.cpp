@@ -10,10 +10,13 @@
 #include "content/SoundBank.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
+#include "platform/ClassWide.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/audio/mixer/SoundDevice.h"
 #include "platform/device/Log.h"
+#include "platform/device/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace {
@@ -25,6 +28,7 @@ using Names = std::vector<std::string>;
 // The player scene on the recording output, which keeps what would play.
 class GameSounds : public InterfaceScene {
  public:
+  using InterfaceScene::Build;
   using InterfaceScene::LoadAds;
   using InterfaceScene::Run;
   using InterfaceScene::Seconds;
@@ -206,6 +210,32 @@ TEST_F(GameSounds, AMissingSoundDeviceLeavesTheGameRunningSilently) {
     silent += line.text.find("the game is silent") != std::string::npos;
   }
   EXPECT_EQ(silent, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the engine's random source stands after a while of play.
+float RandomAfterPlay(GameSounds& game, const char* soundSwitch) {
+  platform::PlayerPrefs::SetString("IsAudioOnOff", soundSwitch);
+  game.Build();
+  game.BuyTools();
+  game.SweepAWhile();
+  return platform::Random::value();
+}
+
+TEST_F(GameSounds, ARunDrawsTheSameRandomNumbersWithTheSoundOnOrOff) {
+  const float on = RandomAfterPlay(*this, "on");
+  EXPECT_GE(Played(GameSound::Pickup), 1);
+  // A fresh process state for the second run.
+  scene.reset();
+  platform::ResetClassWideState();
+  platform::Clock::Freeze(StartTime());
+  platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
+  scene = std::make_unique<platform::Scene>();
+  EXPECT_EQ(RandomAfterPlay(*this, "off"), on);
+  EXPECT_EQ(Record().plays().size(), 0u);
 }
 
 }  // namespace
