@@ -185,14 +185,19 @@ TEST_F(GameSounds, NothingPlaysDuringARewardedVideoAndTheMusicComesBackAfter) {
   EXPECT_NE(std::find(sounding.begin(), sounding.end(), "Music"), sounding.end());
 }
 
-TEST_F(GameSounds, MinimisingTheWindowPausesTheMusicUntilTheGameGoesOn) {
+TEST_F(GameSounds, MinimisingTheWindowHoldsTheMusicAndStartsNoEffectUntilTheGameGoesOn) {
   Build();
   scene->ApplicationPause(true);
   EXPECT_TRUE(Record().Sounding().empty());
   ASSERT_EQ(Record().plays().size(), 1u);
-  EXPECT_TRUE(Record().IsPaused(Record().plays()[0].voice));
+  // The window's frames may go on while it is minimised.
+  BuyTools();
+  SweepAWhile();
+  EXPECT_EQ(Record().plays().size(), 1u);
   scene->ApplicationPause(false);
   EXPECT_EQ(Record().Sounding(), Names{"Music"});
+  BuyTools();
+  EXPECT_EQ(Played(GameSound::Purchase), 1);
 }
 
 TEST_F(GameSounds, AMissingSoundDeviceLeavesTheGameRunningSilently) {

@@ -18,18 +18,22 @@ struct VoiceSettings {
 using VoiceId = std::uint64_t;
 
 // Where the game's sound goes: the sound device, or a record of what would
-// play. Main thread only.
+// play. The application's pause holds everything playing until the game
+// goes on; meanwhile a loop starts held and a one-shot is dropped, as it
+// would be over by then. Main thread only.
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
 
-  // Starts `clip`; 0 when it cannot be played (no free voice).
+  // Starts `clip`; 0 when it is not played (no free voice, or a one-shot
+  // during the pause).
   virtual VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) = 0;
   // Unknown and finished voices are passed by.
   virtual void Stop(VoiceId voice) = 0;
-  virtual void Pause(VoiceId voice, bool paused) = 0;
-  // From Play until it ends or is stopped; a paused voice is still playing.
+  // From Play until it ends or is stopped; a held voice is still playing.
   virtual bool IsPlaying(VoiceId voice) const = 0;
+  // The application's pause, and its end.
+  virtual void SetPaused(bool paused) = 0;
 
   // The output in use: a RecordingAudioOutput until a sound device is opened.
   static AudioOutput& Current();

@@ -11,11 +11,11 @@ RecordingAudioOutput::RecordingAudioOutput(bool announceSilence)
     : announceSilence_(announceSilence) {}
 
 bool RecordingAudioOutput::Live(const Voice& voice) const {
-  return voice.loop || voice.paused || Time::time() < voice.ends;
+  return voice.loop || (paused_ ? pausedAt_ : Time::time()) < voice.ends;
 }
 
 VoiceId RecordingAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& settings) {
-  if (!clip) return 0;
+  if (!clip || (paused_ && !settings.loop)) return 0;
   if (announceSilence_) {
     announceSilence_ = false;
     Log::Info("Audio: no sound device is open; the game is silent");
@@ -27,7 +27,7 @@ VoiceId RecordingAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings
   const VoiceId voice = NewVoice();
   const double now = Time::time();
   const float pitch = std::max(settings.pitch, 0.01f);
-  voices_[voice] = {clip->name(), now + clip->length() / pitch, settings.loop, false};
+  voices_[voice] = {clip->name(), now + clip->length() / pitch, settings.loop};
   plays_.push_back({clip->name(), settings, voice, now});
   return voice;
 }
@@ -36,23 +36,20 @@ void RecordingAudioOutput::Stop(VoiceId voice) {
   voices_.erase(voice);
 }
 
-void RecordingAudioOutput::Pause(VoiceId voice, bool paused) {
-  const auto found = voices_.find(voice);
-  if (found == voices_.end() || found->second.paused == paused || !Live(found->second)) return;
-  Voice& v = found->second;
-  // A paused voice keeps what it has left to play: `ends` holds it meanwhile.
-  v.ends = paused ? v.ends - Time::time() : Time::time() + v.ends;
-  v.paused = paused;
-}
-
 bool RecordingAudioOutput::IsPlaying(VoiceId voice) const {
   const auto found = voices_.find(voice);
   return found != voices_.end() && Live(found->second);
 }
 
-bool RecordingAudioOutput::IsPaused(VoiceId voice) const {
-  const auto found = voices_.find(voice);
-  return found != voices_.end() && found->second.paused;
+void RecordingAudioOutput::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  if (paused) {
+    pausedAt_ = Time::time();
+  } else {
+    // A held sound loses none of what it had left to play.
+    for (auto& [id, voice] : voices_) voice.ends += Time::time() - pausedAt_;
+  }
+  paused_ = paused;
 }
 
 int RecordingAudioOutput::PlayCount(const std::string& clip) const {
@@ -62,8 +59,9 @@ int RecordingAudioOutput::PlayCount(const std::string& clip) const {
 
 std::vector<std::string> RecordingAudioOutput::Sounding() const {
   std::vector<std::string> sounding;
+  if (paused_) return sounding;
   for (const auto& [id, voice] : voices_) {
-    if (Live(voice) && !voice.paused) sounding.push_back(voice.clip);
+    if (Live(voice)) sounding.push_back(voice.clip);
   }
   return sounding;
 }

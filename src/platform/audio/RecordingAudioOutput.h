@@ -30,31 +30,32 @@ class RecordingAudioOutput : public AudioOutput {
 
   VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
-  void Pause(VoiceId voice, bool paused) override;
   bool IsPlaying(VoiceId voice) const override;
+  void SetPaused(bool paused) override;
 
   // Every start so far, oldest first.
   const std::vector<PlayRecord>& plays() const { return plays_; }
   // How many starts of the clip with this name were recorded.
   int PlayCount(const std::string& clip) const;
-  // The clips playing now and not paused, in the order they started.
+  // The clips heard now: none during the pause; in the order they started.
   std::vector<std::string> Sounding() const;
-  bool IsPaused(VoiceId voice) const;
+  bool paused() const { return paused_; }
   // Forgets the plays recorded so far; the voices go on.
   void ClearPlays() { plays_.clear(); }
 
  private:
   struct Voice {
     std::string clip;
-    double ends = 0;  // game time (while paused: the seconds left); loops never end
+    double ends = 0;  // game time; loops never end
     bool loop = false;
-    bool paused = false;
   };
   bool Live(const Voice& voice) const;
 
   std::vector<PlayRecord> plays_;
   std::map<VoiceId, Voice> voices_;
   bool announceSilence_;
+  bool paused_ = false;
+  double pausedAt_ = 0;
 };
 
 }  // namespace platform

@@ -38,10 +38,4 @@ void AudioSource::OnDisable() {
   oneShots_.clear();
 }
 
-void AudioSource::OnApplicationPause(bool paused) {
-  AudioOutput& output = AudioOutput::Current();
-  output.Pause(voice_, paused);
-  for (VoiceId v : oneShots_) output.Pause(v, paused);
-}
-
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // A source of the game's sound. It is heard while it is enabled on an active
 // object: switching it off stops everything it plays, and with
 // `playOnAwake` switching it on starts its clip again. The application's
-// pause holds its sound until the game goes on.
+// pause is the audio output's (see AudioOutput).
 class AudioSource : public Behaviour {
  public:
   AudioClipRef clip;
@@ -33,7 +33,6 @@ class AudioSource : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnApplicationPause(bool paused) override;
 
  private:
   VoiceId voice_ = 0;

@@ -88,21 +88,28 @@ TEST_F(Sources, AOneShotSoundsAtTheSourcesVolumeAndPitchTimesItsOwn) {
   EXPECT_TRUE(Record().Sounding().empty());
 }
 
-TEST_F(Sources, TheApplicationsPauseHoldsEverySoundUntilItGoesOn) {
+TEST_F(Sources, TheApplicationsPauseHoldsEverySoundAndStartsNoOneShotUntilItGoesOn) {
   AudioSource& source = Speaker();
   source.setEnabled(true);
   source.PlayOneShot(blip);
   Run(15);  // a quarter of the blip's half second
   scene->ApplicationPause(true);
+  EXPECT_TRUE(Record().paused());
   EXPECT_TRUE(Record().Sounding().empty());
-  for (const platform::PlayRecord& play : Record().plays()) {
-    EXPECT_TRUE(Record().IsPaused(play.voice)) << play.clip;
-  }
-  Run(60);  // a paused sound loses none of what it has left
+  // Frames may go on meanwhile: a held sound loses none of what it has left.
+  Run(60);
+  source.PlayOneShot(blip);
+  EXPECT_EQ(Record().plays().size(), 2u);
+  // A source switched on during the pause starts its track held.
+  AudioSource& other = Speaker();
+  other.setEnabled(true);
+  EXPECT_EQ(Record().plays().size(), 3u);
+  EXPECT_TRUE(Record().Sounding().empty());
+
   scene->ApplicationPause(false);
-  EXPECT_EQ(Record().Sounding(), (Names{"Music", "Blip"}));
+  EXPECT_EQ(Record().Sounding(), (Names{"Music", "Blip", "Music"}));
   Run(16);
-  EXPECT_EQ(Record().Sounding(), Names{"Music"});
+  EXPECT_EQ(Record().Sounding(), (Names{"Music", "Music"}));
 }
 
 TEST_F(Sources, TheFirstSoundWithNoDeviceSaysOnceThatTheGameIsSilent) {

@@ -117,15 +117,16 @@ TEST_P(PitchedTone, PlaysThroughTheMixerForItsLengthAtItsPitch) {
 
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchedTone, testing::Values(1.0f, 2.0f, 0.8f));
 
-TEST_F(DiskSound, APausedVoiceFallsSilentAndGoesOnAndAStoppedOneEnds) {
+TEST_F(DiskSound, ThePauseFallsSilentAndGoesOnAndAStoppedVoiceEnds) {
   ASSERT_TRUE(device->isOpen());
   AudioOutput& output = AudioOutput::Current();
   const VoiceId loop = output.Play(Sine(0.1f), {.loop = true});
   Wait(0.3);
-  output.Pause(loop, true);
+  output.SetPaused(true);
   EXPECT_TRUE(output.IsPlaying(loop));
+  EXPECT_EQ(output.Play(Sine(0.1f), {}), 0u);  // a one-shot would be over by the end
   Wait(0.3);
-  output.Pause(loop, false);
+  output.SetPaused(false);
   Wait(0.3);
   output.Stop(loop);
   EXPECT_FALSE(output.IsPlaying(loop));

@@ -70,7 +70,7 @@ void MixerAudioOutput::FreeFinished() {
 }
 
 VoiceId MixerAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& settings) {
-  if (!clip) return 0;
+  if (!clip || (paused_ && !settings.loop)) return 0;
   FreeFinished();
   Voice voice;
   voice.pcm = Convert(*clip, settings.pitch);
@@ -82,6 +82,7 @@ VoiceId MixerAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& se
       static_cast<int>(std::lround(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   voice.channel = Mix_PlayChannel(-1, voice.chunk.get(), settings.loop ? -1 : 0);
   if (voice.channel < 0) return 0;
+  if (paused_) Mix_Pause(voice.channel);
   const VoiceId id = NewVoice();
   voices_.emplace(id, std::move(voice));
   return id;
@@ -94,13 +95,12 @@ void MixerAudioOutput::Stop(VoiceId voice) {
   voices_.erase(found);
 }
 
-void MixerAudioOutput::Pause(VoiceId voice, bool paused) {
-  const auto found = voices_.find(voice);
-  if (found == voices_.end() || !Holds(found->second)) return;
+void MixerAudioOutput::SetPaused(bool paused) {
+  paused_ = paused;
   if (paused) {
-    Mix_Pause(found->second.channel);
+    Mix_Pause(-1);
   } else {
-    Mix_Resume(found->second.channel);
+    Mix_Resume(-1);
   }
 }
 

@@ -28,8 +28,8 @@ class MixerAudioOutput : public AudioOutput {
 
   VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
-  void Pause(VoiceId voice, bool paused) override;
   bool IsPlaying(VoiceId voice) const override;
+  void SetPaused(bool paused) override;
 
   int frequency() const { return frequency_; }
 
@@ -52,6 +52,7 @@ class MixerAudioOutput : public AudioOutput {
   int frequency_ = 0;
   Uint16 format_ = 0;
   int channels_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace platform
