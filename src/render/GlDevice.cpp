@@ -340,7 +340,6 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const glm::vec4& background) {
   drawCalls_ = 0;
   FitPicture(size);
-  UploadAtlas(atlas);
   PackInstances(sorted);
   const GLuint flat = FlatTarget(framebuffer, size);
   const auto viewEnd = [&batches](std::size_t first) {
@@ -364,6 +363,8 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     shadowOf_[v] = &ShadowMapAt(maps++);
     DrawShadows(*shadowOf_[v], sorted.views[v], batches, first, end, lights_[v]);
   }
+  // After the shadow maps, whose making binds their textures.
+  UploadAtlas(atlas);
   bool resolved = false;
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glViewport(0, 0, size.x, size.y);
