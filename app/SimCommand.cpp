@@ -5,15 +5,11 @@
 #include <ostream>
 
 #include "GameServices.h"
-#include "GreedyPolicy.h"
 #include "Options.h"
-#include "StateReport.h"
-#include "content/PlayerScene.h"
-#include "platform/ClassWide.h"
-#include "platform/scene/Scene.h"
+#include "SessionPlan.h"
+#include "SimSettings.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/DateTime.h"
-#include "platform/time/Time.h"
 
 namespace {
 
@@ -25,7 +21,9 @@ and levels, the player level, the level-up accumulator and the log.
 
   --seconds N      simulated seconds to run (default 60)
   --frames N       frames to run instead of seconds
-  --step DT        seconds per frame (default 1/60)
+  --step DT        seconds per frame (default 1/60, as the window runs;
+                   income is counted per frame, so a larger step is for
+                   quick looks, not for balance)
   --seed N         seed of the random source (default 1)
   --save FILE      play on this save file (kept between runs); default: a
                    fresh in-memory store that is gone after the run
@@ -35,36 +33,54 @@ and levels, the player level, the level-up accumulator and the log.
                    the machine's clock); the clock then follows game time
   --resources DIR  folder holding ExcelData/ (default: the build's)
   --policy NAME    who plays: "idle" (default, taps nothing) or "greedy"
-                   (claims every level-up, takes every video, switches to
-                   each world as it unlocks, buys the cheapest upgrade)
+                   (claims every level-up, switches to each world as it
+                   unlocks, buys the cheapest upgrade or decoration)
+  --videos WHICH   for greedy: "all" (default; takes every offered video and
+                   waits up to 5 s for one before a level-up or offline
+                   claim) or "none" (never watches, claims plainly)
+  --sessions N     play N sessions on one save, each --session-minutes
+                   long, with --away-minutes between them: each ends as the
+                   player leaving, the next starts the game anew and meets
+                   the offline reward
+  --session-minutes M  length of each session, instead of --seconds
+  --away-minutes A     time away between sessions (default 0)
+  --timeline FILE  write a CSV row per minute of play (see --every): time,
+                   world, player level, level-up bar and its target, every
+                   world's coins and levels, coins earned in the interval by
+                   source, videos and interstitials shown
+  --every SECONDS  play time between two timeline rows (default 60)
+  --milestones FILE  write a CSV of when the run reached its milestones
+                   (first purchase, each player level and world, each top
+                   level, everything bought, longest waits between
+                   purchases) and what each world earned by source
   --json           print the report as JSON instead of text
   --help           this text
 )";
 
-struct Settings {
-  long long frames = 0;
-  float step = 1.0f / 60.0f;
-  std::uint64_t seed = 1;
-  std::optional<std::filesystem::path> save;
-  bool userSave = false;
-  platform::DateTime start;
-  std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
-  bool json = false;
-  bool greedy = false;
-};
-
-Settings ReadSettings(const Options& options) {
-  Settings s;
+SimSettings ReadSettings(const Options& options) {
+  SimSettings s;
+  s.resources = CITYSWEEP_RESOURCE_DIR;
   if (const auto step = options.number("--step", 1e-4, 10)) s.step = static_cast<float>(*step);
-  if (options.has("--seconds") && options.has("--frames")) {
-    throw UsageError("give --seconds or --frames, not both");
+  const int lengths =
+      options.has("--seconds") + options.has("--frames") + options.has("--session-minutes");
+  if (lengths > 1) throw UsageError("give one of --seconds, --frames and --session-minutes");
+  if (const auto sessions = options.number("--sessions", 1, 1e5)) {
+    s.sessions = static_cast<int>(*sessions);
+    if (*sessions != s.sessions) throw UsageError("--sessions: expected a whole number");
+  }
+  if ((options.has("--sessions") || options.has("--away-minutes")) &&
+      !options.has("--session-minutes")) {
+    throw UsageError("--sessions and --away-minutes need --session-minutes");
   }
   if (const auto frames = options.number("--frames", 0, 1e9)) {
     s.frames = static_cast<long long>(*frames);
+  } else if (const auto minutes = options.number("--session-minutes", 0, 1e5)) {
+    s.frames = std::llround(*minutes * 60 / s.step);
   } else {
     const double seconds = options.number("--seconds", 0, 1e7).value_or(60.0);
     s.frames = std::llround(seconds / s.step);
   }
+  s.awaySeconds = 60 * options.number("--away-minutes", 0, 1e7).value_or(0.0);
   if (const auto seed = options.number("--seed", 0, 9007199254740992.0)) {
     s.seed = static_cast<std::uint64_t>(*seed);
   }
@@ -86,56 +102,46 @@ Settings ReadSettings(const Options& options) {
     }
     s.greedy = *policy == "greedy";
   }
+  if (const auto videos = options.text("--videos")) {
+    if (*videos != "all" && *videos != "none") {
+      throw UsageError("--videos: expected all or none, got '" + *videos + "'");
+    }
+    if (!s.greedy) throw UsageError("--videos is for --policy greedy");
+    s.videos = *videos == "all" ? GreedyPolicy::Videos::All : GreedyPolicy::Videos::None;
+  }
+  if (const auto timeline = options.text("--timeline")) s.timeline = *timeline;
+  if (const auto milestones = options.text("--milestones")) s.milestones = *milestones;
+  if (const auto every = options.number("--every", 1e-3, 1e7)) {
+    if (!s.timeline) throw UsageError("--every is for --timeline");
+    s.timelineEvery = *every;
+  }
   return s;
 }
 
 }  // namespace
 
 int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  Settings settings;
-  if (const auto status = ReadCommandLine("sim", args,
-                                          {.valued = {"--seconds", "--frames", "--step", "--seed",
-                                                      "--save", "--now", "--resources", "--policy"},
-                                           .switches = {"--json", "--user-save", "--help"}},
-                                          kUsage, out, err, [&](const Options& options) {
-                                            settings = ReadSettings(options);
-                                            RequireResources(settings.resources);
-                                          })) {
+  SimSettings settings;
+  if (const auto status = ReadCommandLine(
+          "sim", args,
+          {.valued = {"--seconds", "--frames", "--step", "--seed", "--save", "--now", "--resources",
+                      "--policy", "--videos", "--sessions", "--session-minutes", "--away-minutes",
+                      "--timeline", "--every", "--milestones"},
+           .switches = {"--json", "--user-save", "--help"}},
+          kUsage, out, err, [&](const Options& options) {
+            settings = ReadSettings(options);
+            RequireResources(settings.resources);
+          })) {
     return *status;
   }
 
-  platform::ResetClassWideState();
-  try {
-    if (settings.userSave) settings.save = platform::SqliteStore::PreparedDefaultPath();
-    StartGameServices(settings.save, settings.resources, settings.seed);
-  } catch (const std::exception& e) {
-    err << "citysweep sim: " << e.what() << '\n';
-    return 1;
-  }
-  const platform::DateTime start = settings.start;
-  platform::Clock::Set(
-      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
-
-  {
-    platform::Scene scene;
-    content::BuildPlayerScene(scene);
-    platform::GameObject* ui = scene.Find("UIRoot");
-    std::optional<GreedyPolicy> player;
-    if (settings.greedy && ui) player.emplace(*ui);
-    for (long long frame = 0; frame < settings.frames; ++frame) {
-      scene.Step(settings.step);
-      if (player) player->Act();
-    }
-    // The run ends as a player leaving the game.
-    scene.ApplicationQuit();
-    const StateReport report =
-        StateReport::Capture(platform::Time::time(), platform::Time::frameCount(), ui);
-    if (settings.json) {
-      report.WriteJson(out);
-    } else {
-      report.WriteText(out);
+  if (settings.userSave) {
+    try {
+      settings.save = platform::SqliteStore::PreparedDefaultPath();
+    } catch (const std::exception& e) {
+      err << "citysweep sim: " << e.what() << '\n';
+      return 1;
     }
   }
-  platform::ResetClassWideState();
-  return 0;
+  return PlaySessions(settings, out, err);
 }
