@@ -3,8 +3,10 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
+# Debian's Python, which has python3-matplotlib (another python3 on PATH may not).
+PYTHON ?= /usr/bin/python3
 
-.PHONY: setup configure build run test bench debug-test format clean
+.PHONY: setup configure build run test bench balance debug-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -30,6 +32,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# The standard balance runs (16 hours of play each, side by side) and the
+# report made from them: docs/balance.md and docs/balance.png.
+balance: build
+	@$(PYTHON) scripts/balance.py --citysweep $(BUILD)/app/citysweep --runs $(BUILD)/balance
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug

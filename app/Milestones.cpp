@@ -11,7 +11,9 @@ constexpr double kFirstHour = 3600;
 
 Milestones::Milestones(const PlayState& start) : last_(start) {
   worldsOpened_[static_cast<std::size_t>(start.world - 1)] = 0.0;
-  if (start.EverythingBought()) everythingBought_ = 0.0;
+  for (int w = 1; w <= PlayState::kWorlds; ++w) {
+    if (start.EverythingBought(w)) boughtOut_[static_cast<std::size_t>(w - 1)] = 0.0;
+  }
 }
 
 void Milestones::Observe(double seconds, const PlayState& state) {
@@ -26,13 +28,13 @@ void Milestones::Observe(double seconds, const PlayState& state) {
       }
     }
     NoteBalance(seconds, static_cast<int>(w) + 1, state.worlds[w].coins);
+    if (!boughtOut_[w] && state.EverythingBought(static_cast<int>(w) + 1)) boughtOut_[w] = seconds;
   }
   for (int level = last_.playerLevel + 1; level <= state.playerLevel; ++level) {
     playerLevels_.emplace(level, seconds);
   }
   auto& opened = worldsOpened_[static_cast<std::size_t>(state.world - 1)];
   if (!opened) opened = seconds;
-  if (!everythingBought_ && state.EverythingBought()) everythingBought_ = seconds;
   last_ = state;
 }
 
@@ -78,11 +80,15 @@ void Milestones::Write(std::ostream& out, double endSeconds, const IncomeLedger&
           topped);
     }
   }
-  if (everythingBought_) row("everything bought", everythingBought_);
+  for (int w = 1; w <= PlayState::kWorlds; ++w) {
+    const auto& bought = boughtOut_[static_cast<std::size_t>(w - 1)];
+    if (bought) row(PlayState::WorldName(w) + " everything bought", bought);
+  }
+  if (EverythingBought()) row("everything bought", EverythingBought());
   row("purchases", endSeconds, static_cast<double>(purchases_.size()));
   row("longest wait first hour", std::min(endSeconds, kFirstHour),
       LongestWait(std::min(endSeconds, kFirstHour)));
-  const double beforeAllBought = everythingBought_.value_or(endSeconds);
+  const double beforeAllBought = EverythingBought().value_or(endSeconds);
   row("longest wait before everything bought", beforeAllBought, LongestWait(beforeAllBought));
   for (int w = 1; w <= PlayState::kWorlds; ++w) {
     const std::string world = PlayState::WorldName(w);

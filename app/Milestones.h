@@ -10,9 +10,11 @@
 #include "PlayState.h"
 
 // When a run reached what a designer looks for: the first purchase, each
-// player level, each world's opening, each track's top level, everything
-// bought, the longest waits between purchases; and at its end, what each
-// world earned by source. Times are seconds of play.
+// player level, each world's opening, each track's top level, each world
+// bought out, the longest waits between purchases; and at its end, what each
+// world earned by source. Everything is bought when the last world is bought
+// out (a player moves on from a world when the next one opens). Times are
+// seconds of play.
 class Milestones {
  public:
   // `start` is the progress the run began with (a save may hold some).
@@ -26,7 +28,7 @@ class Milestones {
   // The longest wait between purchases (or from the start to the first)
   // that begins before `until`, cut at `until`: a wait still running counts.
   double LongestWait(double until) const;
-  std::optional<double> EverythingBought() const { return everythingBought_; }
+  std::optional<double> EverythingBought() const { return boughtOut_.back(); }
 
   // As CSV: milestone,seconds,value.
   void Write(std::ostream& out, double endSeconds, const IncomeLedger& ledger) const;
@@ -42,6 +44,6 @@ class Milestones {
   std::map<int, double> playerLevels_;
   std::array<std::optional<double>, PlayState::kWorlds> worldsOpened_;
   std::array<std::array<std::optional<double>, PlayState::kTracks>, PlayState::kWorlds> topped_;
-  std::optional<double> everythingBought_;
+  std::array<std::optional<double>, PlayState::kWorlds> boughtOut_;
   std::array<Highest, PlayState::kWorlds> highest_;
 };

@@ -63,11 +63,10 @@ PlayState PlayState::Read() {
   return state;
 }
 
-bool PlayState::EverythingBought() const {
-  for (const World& world : worlds) {
-    for (int t = 0; t < kTracks; ++t) {
-      if (world.levels[static_cast<std::size_t>(t)] < TrackTop(t)) return false;
-    }
+bool PlayState::EverythingBought(int world) const {
+  const World& w = worlds[static_cast<std::size_t>(world - 1)];
+  for (int t = 0; t < kTracks; ++t) {
+    if (w.levels[static_cast<std::size_t>(t)] < TrackTop(t)) return false;
   }
   return true;
 }

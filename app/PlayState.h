@@ -32,6 +32,6 @@ struct PlayState {
 
   static PlayState Read();
   static std::string WorldName(int world);  // "World_1" for 1
-  // Every track of every world at its top level.
-  bool EverythingBought() const;
+  // Every track of `world` at its top level.
+  bool EverythingBought(int world) const;
 };
