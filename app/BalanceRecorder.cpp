@@ -29,6 +29,7 @@ void BalanceRecorder::Stepped(double seconds) {
 }
 
 void BalanceRecorder::Acted(double seconds, bool tapped) {
+  playedSinceRow_ = true;
   if (tapped) {
     ledger_.Collect();
     Look(seconds);
@@ -47,7 +48,7 @@ void BalanceRecorder::SessionEnded() {
 void BalanceRecorder::Finish(double seconds, std::ostream* milestones) {
   ledger_.Collect();
   Look(seconds);
-  if (seconds > lastRow_) WriteRow(seconds);
+  if (playedSinceRow_) WriteRow(seconds);
   if (milestones) milestones_->Write(*milestones, seconds, ledger_);
 }
 
@@ -65,5 +66,5 @@ void BalanceRecorder::WriteRow(double seconds) {
   }
   rowVideos_ = state_.videosShown;
   rowInterstitials_ = state_.interstitialsShown;
-  lastRow_ = seconds;
+  playedSinceRow_ = false;
 }

@@ -33,7 +33,7 @@ class BalanceRecorder {
   std::optional<Timeline> timeline_;
   double every_;
   double nextRow_;
-  double lastRow_ = 0;
+  bool playedSinceRow_ = false;
   int session_ = 0;
   IncomeLedger ledger_;
   PlayState state_;
