@@ -2,14 +2,11 @@
 
 #include <ostream>
 
+#include "PlayState.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
-#include "core/SharedTypes.h"
 #include "core/StoreKeys.h"
 #include "platform/Json.h"
-#include "platform/store/PlayerPrefs.h"
-
-using platform::PlayerPrefs;
 
 StateReport StateReport::Capture(double seconds, long long frames,
                                  const platform::GameObject* interfaceRoot) {
@@ -17,23 +14,20 @@ StateReport StateReport::Capture(double seconds, long long frames,
   report.seconds = seconds;
   report.frames = frames;
   report.currentWorld = StoreKeys::CurrentWorld();
-  for (SecenesType type :
-       {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3, SecenesType::World_4}) {
+  const PlayState state = PlayState::Read();
+  for (int w = 1; w <= PlayState::kWorlds; ++w) {
+    const PlayState::World& stored = state.worlds[static_cast<std::size_t>(w - 1)];
     World world;
-    world.name = SecenesTypeName(type);
-    world.coins =
-        PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, world.name));
+    world.name = PlayState::WorldName(w);
+    world.coins = stored.coins;
     world.coinsText = CoinsController::GetCoinUnitNumber(world.coins);
-    world.toolsLevel =
-        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix, world.name), 1);
-    world.speedLevel =
-        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix, world.name), 1);
-    world.garbageLevel =
-        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix, world.name), 1);
+    world.toolsLevel = stored.levels[PlayState::Tools];
+    world.speedLevel = stored.levels[PlayState::Speed];
+    world.garbageLevel = stored.levels[PlayState::Garbage];
     report.worlds.push_back(world);
   }
-  report.playerLevel = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
-  report.levelUpAccumulator = PlayerPrefs::GetFloat(StoreKeys::Percent);
+  report.playerLevel = state.playerLevel;
+  report.levelUpAccumulator = state.accumulator;
   if (const auto& offline = MainPanelController::Instance().m_iOfflineRewaed()) {
     report.offlineRewardId = offline->Id;
   }

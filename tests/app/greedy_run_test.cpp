@@ -25,13 +25,12 @@ int FirstLineWith(const std::vector<std::string>& lines, const std::string& text
   return -1;
 }
 
-// An hour of greedy play from a fresh save (at a tenth of a second a frame,
-// so it runs in a couple of seconds), then a second session after time away.
+// An hour of greedy play from a fresh save, then a second session after time away.
 TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   const testing_support::TempDir folder;
   const std::string save = (folder / "city.db").string();
-  const std::string first = Sim({"--seconds", "3600", "--step", "0.1", "--policy", "greedy",
-                                 "--save", save, "--now", "2026-12-23 10:00:00"});
+  const std::string first = Sim(
+      {"--seconds", "3600", "--policy", "greedy", "--save", save, "--now", "2026-12-23 10:00:00"});
   EXPECT_NE(first.find("current world: World_2"), std::string::npos) << first.substr(0, 400);
   const auto level = first.find("player level: ");
   ASSERT_NE(level, std::string::npos);
@@ -50,8 +49,10 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   EXPECT_GT(levelUp, upgrade) << "the first purchase comes before the first level-up";
   EXPECT_GT(reward, launch);
   EXPECT_GT(level15, levelUp);
-  // The third, fifth, seventh and ninth video of each kind, in that order.
-  for (const char* kind : {"激励视频", "插屏"}) {
+  // The third, fifth, seventh and ninth rewarded video, in that order. This
+  // player claims every level-up by video, so it sees no interstitial (the
+  // plain claims' interstitials are counted in balance_run_test).
+  for (const char* kind : {"激励视频"}) {
     int previous = launch;
     for (const char* count : {"3", "5", "7", "9"}) {
       const std::string entry =
