@@ -351,18 +351,29 @@ def shown_command(run):
     return " ".join(words)
 
 
+def source_version():
+    """The commit the runs were made from, as git names it; nothing outside git."""
+    try:
+        return subprocess.run(["git", "describe", "--always", "--dirty"], capture_output=True,
+                              text=True, check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return None
+
+
 def report(measured, tables, seconds_taken):
     table, failures = milestone_table(measured)
     worlds, world_failures = worlds_table(measured)
     offline, offline_failures, reference = offline_table(measured, tables)
+    version = source_version()
     failures += world_failures + offline_failures
     out = ["# Balance report", "",
            "Written by `make balance` (`scripts/balance.py`) from fresh runs of the headless",
            "game on the tables in `data/tables/`; do not edit it by hand. Every time is",
            "play time at the window's fixed 60 frames a second (the runs use the default",
-           "step, 1/60 s). Made %s UTC; the runs took %.0f s on this machine, side by side."
+           "step, 1/60 s). Made %s UTC%s; the runs took %.0f s on this machine, side by"
            % (datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M"),
-              seconds_taken),
+              " from commit %s" % version if version else "", seconds_taken),
+           "side.",
            "",
            "![player level, income by source and coins per world over play time](balance.png)",
            "", "## The runs", ""]
