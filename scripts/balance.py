@@ -370,10 +370,11 @@ def report(measured, tables, seconds_taken):
            "Written by `make balance` (`scripts/balance.py`) from fresh runs of the headless",
            "game on the tables in `data/tables/`; do not edit it by hand. Every time is",
            "play time at the window's fixed 60 frames a second (the runs use the default",
-           "step, 1/60 s). Made %s UTC%s; the runs took %.0f s on this machine, side by"
+           "step, 1/60 s).",
+           "",
+           "Made %s UTC%s; the runs took %.0f s on this machine, side by side."
            % (datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M"),
               " from commit %s" % version if version else "", seconds_taken),
-           "side.",
            "",
            "![player level, income by source and coins per world over play time](balance.png)",
            "", "## The runs", ""]
