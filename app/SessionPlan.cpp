@@ -7,6 +7,7 @@
 
 #include "BalanceRecorder.h"
 #include "GameServices.h"
+#include "ProgressLine.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
@@ -35,42 +36,49 @@ std::unordered_map<std::string, platform::StoredValue> KeptInMemory() {
   return {};
 }
 
-void StartProcess(const SimSettings& settings, std::uint64_t seed,
+void StartProcess(const SimOptions& options, std::uint64_t seed,
                   const std::unordered_map<std::string, platform::StoredValue>& kept,
                   platform::DateTime start) {
   platform::ResetClassWideState();
-  StartGameServices(settings.save, settings.resources, seed);
-  if (!settings.save) {
+  StartGameServices(options.save, options.resources, seed);
+  if (!options.save) {
     auto store = std::make_unique<platform::MemoryStore>();
     for (const auto& [key, value] : kept) store->Set(key, value);
     platform::PlayerPrefs::Use(std::move(store));
   }
-  platform::Clock::Set(
-      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
+  FollowGameTimeFrom(start);
 }
 
 }  // namespace
 
-int PlaySessions(const SimSettings& settings, std::ostream& out, std::ostream& err) {
+int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err,
+                 bool errIsTerminal) {
   std::unique_ptr<std::ofstream> timeline, milestones;
   try {
-    timeline = OpenOutput(settings.timeline);
-    milestones = OpenOutput(settings.milestones);
+    timeline = OpenOutput(options.timeline);
+    milestones = OpenOutput(options.milestones);
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';
     return 1;
   }
   std::optional<BalanceRecorder> recorder;
-  if (timeline || milestones) recorder.emplace(timeline.get(), settings.timelineEvery);
+  if (timeline || milestones) recorder.emplace(timeline.get(), options.timelineEvery);
 
-  const double sessionSeconds = static_cast<double>(settings.frames) * settings.step;
+  const long long sessionFrames = options.FrameCount();
+  const double sessionSeconds = static_cast<double>(sessionFrames) * options.step;
+  platform::ResetClassWideState();  // the machine's clock, not one a caller left set
+  const platform::DateTime begin = options.now.value_or(platform::Clock::Now());
+  std::optional<ProgressLine> progress;
+  if (errIsTerminal && !options.quiet) {
+    progress.emplace(err, sessionFrames * options.sessions, options.step);
+  }
   long long frames = 0;
-  for (int session = 0; session < settings.sessions; ++session) {
-    const double away = settings.awaySeconds * session;
+  for (int session = 0; session < options.sessions; ++session) {
+    const double away = options.awayMinutes * 60 * session;
     const platform::DateTime start =
-        settings.start + platform::TimeSpan::FromSeconds(sessionSeconds * session + away);
+        begin + platform::TimeSpan::FromSeconds(sessionSeconds * session + away);
     try {
-      StartProcess(settings, settings.seed + static_cast<std::uint64_t>(session),
+      StartProcess(options, options.seed + static_cast<std::uint64_t>(session),
                    session ? KeptInMemory() : decltype(KeptInMemory()){}, start);
     } catch (const std::exception& e) {
       err << "citysweep sim: " << e.what() << '\n';
@@ -80,29 +88,30 @@ int PlaySessions(const SimSettings& settings, std::ostream& out, std::ostream& e
     content::BuildPlayerScene(scene);
     platform::GameObject* ui = scene.Find("UIRoot");
     std::optional<GreedyPolicy> player;
-    if (settings.greedy && ui) player.emplace(*ui, settings.videos);
-    if (recorder) recorder->SessionStarted(static_cast<double>(frames) * settings.step);
-    for (long long frame = 0; frame < settings.frames; ++frame) {
-      scene.Step(settings.step);
-      const double seconds = static_cast<double>(++frames) * settings.step;
+    if (options.policy == SimPolicy::Greedy && ui) player.emplace(*ui, options.videos);
+    if (recorder) recorder->SessionStarted(static_cast<double>(frames) * options.step);
+    for (long long frame = 0; frame < sessionFrames; ++frame) {
+      scene.Step(options.step);
+      const double seconds = static_cast<double>(++frames) * options.step;
       if (recorder) recorder->Stepped(seconds);
       const bool tapped = player && player->Act();
       if (recorder) recorder->Acted(seconds, tapped);
+      if (progress) progress->Update(frames);
     }
     // A session ends as a player leaving the game.
     scene.ApplicationQuit();
-    const bool last = session + 1 == settings.sessions;
-    if (!last) {
+    if (session + 1 < options.sessions) {
       if (recorder) recorder->SessionEnded();
       continue;
     }
-    const double seconds = static_cast<double>(frames) * settings.step;
+    progress.reset();
+    const double seconds = static_cast<double>(frames) * options.step;
     if (recorder) recorder->Finish(seconds, milestones.get());
     const StateReport report = StateReport::Capture(seconds, frames, ui);
-    if (settings.json) {
-      report.WriteJson(out);
+    if (options.json || options.jsonCompact) {
+      report.WriteJson(out, options.jsonCompact);
     } else {
-      report.WriteText(out);
+      report.WriteText(out, options.log);
     }
   }
   platform::ResetClassWideState();

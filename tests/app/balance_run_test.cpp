@@ -102,7 +102,7 @@ TEST_F(BalanceRun, EveryCoinTheIdleCityPaysIsCountedByItsSource) {
   EXPECT_DOUBLE_EQ(found.at("World_1 credited share").second, 1);
   EXPECT_EQ(found.count("first purchase"), 0u);
   EXPECT_DOUBLE_EQ(found.at("longest wait first hour").second, 300);
-  EXPECT_NE(report.find("simulated: 300 s in 18000 frames"), std::string::npos);
+  EXPECT_NE(report.find("simulated: 300 s in 18,000 frames"), std::string::npos);
 }
 
 struct VideoCase {
@@ -151,7 +151,7 @@ TEST_F(BalanceRun, SessionsCarryTheSaveAndPayTheTimeAway) {
   EXPECT_GT(std::stod(rows[4].at("earned_offline_reward")), 0);
   EXPECT_GE(std::stoi(rows[2].at("player_level")), std::stoi(rows[1].at("player_level")));
   EXPECT_GE(std::stoi(rows[2].at("World_1_garbage")), std::stoi(rows[1].at("World_1_garbage")));
-  EXPECT_NE(inMemory.find("simulated: 360 s in 21600 frames"), std::string::npos)
+  EXPECT_NE(inMemory.find("simulated: 360 s in 21,600 frames"), std::string::npos)
       << inMemory.substr(0, 200);
   const auto found = ReadMilestones(milestones());
 
@@ -179,14 +179,15 @@ TEST_P(BalanceOptions, AreRefusedWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BalanceOptions,
     ::testing::Values(
-        BadOptions{{"--videos", "all"}, "--videos is for --policy greedy"},
+        BadOptions{{"--videos", "all"}, "--videos: is for --policy greedy"},
         BadOptions{{"--policy", "greedy", "--videos", "some"}, "expected all or none, got 'some'"},
-        BadOptions{{"--sessions", "3"}, "need --session-minutes"},
-        BadOptions{{"--away-minutes", "30"}, "need --session-minutes"},
+        BadOptions{{"--sessions", "3"}, "--sessions needs --session-minutes"},
+        BadOptions{{"--away-minutes", "30"}, "--away-minutes needs --session-minutes"},
         BadOptions{{"--sessions", "2.5", "--session-minutes", "1"}, "expected a whole number"},
-        BadOptions{{"--sessions", "0", "--session-minutes", "1"}, "is outside 1 to"},
-        BadOptions{{"--seconds", "60", "--session-minutes", "1"}, "give one of"},
-        BadOptions{{"--every", "30"}, "--every is for --timeline"},
+        BadOptions{{"--sessions", "0", "--session-minutes", "1"}, "--sessions: 0 is outside 1 to"},
+        BadOptions{{"--seconds", "60", "--session-minutes", "1"},
+                   "give --seconds or --session-minutes, not both"},
+        BadOptions{{"--every", "30"}, "--every needs --timeline"},
         BadOptions{{"--timeline", "t.csv", "--every", "0"}, "is outside"}));
 
 TEST(BalanceOutput, AFileThatCannotBeWrittenStopsTheRunBeforeItStarts) {
