@@ -25,8 +25,6 @@ namespace {
 
 constexpr const char* kCanvasName = "UIRoot";
 constexpr const char* kWorldCameraName = "Main Camera";
-// Portrait phones vary more in width than in height.
-constexpr float kMatchHeight = 1.0f;
 
 void BuildServices(platform::Scene& scene) {
   scene.CreateObject(VessaHelper::ObjectName).AddComponent<VessaHelper>();
@@ -41,7 +39,9 @@ platform::GameObject& BuildCanvas(platform::Scene& scene) {
   root.AddComponent<platform::Canvas>().renderMode = platform::RenderMode::ScreenSpaceOverlay;
   auto& scaler = root.AddComponent<platform::CanvasScaler>();
   scaler.referenceResolution = kReferenceCanvas;
-  scaler.matchWidthOrHeight = kMatchHeight;
+  // The whole layout fits on every screen shape, phones taller than 9:16
+  // included, where matching the height would cut its sides.
+  scaler.screenMatchMode = platform::ScreenMatchMode::Expand;
   root.AddComponent<SafeAreaCanvas>();
   return root;
 }
