@@ -52,7 +52,7 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   EXPECT_GT(level15, levelUp);
   // The third, fifth, seventh and ninth rewarded video, in that order. This
   // player claims every level-up by video, so it sees no interstitial (the
-  // plain claims' interstitials are counted in balance_run_test).
+  // plain claims' interstitials are counted below).
   for (const char* kind : {"激励视频"}) {
     int previous = launch;
     for (const char* count : {"3", "5", "7", "9"}) {
@@ -63,20 +63,6 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
       previous = milestone;
     }
   }
-  // Every plain level-up claim, which shows an interstitial, is paid: its
-  // next level follows before any other claim.
-  int plainClaims = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find("\"Interstitial_levelup\"") == std::string::npos) continue;
-    ++plainClaims;
-    bool paid = false;
-    for (std::size_t j = i + 1; j < lines.size() && !paid; ++j) {
-      if (lines[j].find("levelup\"") != std::string::npos) break;
-      paid = lines[j].find("\"id\":\"level") != std::string::npos;
-    }
-    EXPECT_TRUE(paid) << "an interstitial for an unpaid level-up claim at line " << i;
-  }
-  EXPECT_GT(plainClaims, 0);
 
   // Back two hours later: the countdown bought in the first session goes on
   // and the offline reward is offered.
@@ -89,6 +75,38 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   const auto countdown = second.find("Timer/Time: ");
   ASSERT_NE(countdown, std::string::npos);
   EXPECT_NE(second.substr(countdown + 12, 5), "00:00") << "the countdown resumed";
+}
+
+// Without videos every level-up is claimed plainly, with an interstitial;
+// each such claim is paid: its next level follows before any other claim.
+TEST(GreedyRun, EveryPlainLevelUpClaimIsPaid) {
+  const testing_support::TempDir folder;
+  const std::string save = (folder / "city.db").string();
+  Sim({"--seconds", "1500", "--policy", "greedy", "--videos", "none", "--save", save, "--now",
+       "2026-12-23 10:00:00"});
+  std::ifstream log(folder / "city-events.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  int plainClaims = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("\"Interstitial_levelup\"") == std::string::npos) continue;
+    ++plainClaims;
+    bool paid = false;
+    for (std::size_t j = i + 1; j < lines.size() && !paid; ++j) {
+      if (lines[j].find("levelup\"") != std::string::npos) break;
+      paid = lines[j].find("\"id\":\"level") != std::string::npos;
+    }
+    EXPECT_TRUE(paid) << "an interstitial for an unpaid level-up claim at line " << i;
+  }
+  EXPECT_GT(plainClaims, 0);
+  // The third, fifth and seventh interstitial, in that order.
+  int previous = FirstLineWith(lines, "\"launch\"");
+  for (const char* count : {"3", "5", "7"}) {
+    const std::string entry = std::string("\"用户看") + count + "个插屏\":\"" + count + "\"";
+    const int milestone = FirstLineWith(lines, entry);
+    EXPECT_GT(milestone, previous) << entry;
+    previous = milestone;
+  }
 }
 
 }  // namespace
