@@ -13,6 +13,7 @@
 #include "RunOptions.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
+#include "platform/audio/mixer/SoundDevice.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
@@ -104,6 +105,10 @@ int Run(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     err << "citysweep play: " << e.what()
         << "\n(with no display, citysweep play --screenshot FILE and citysweep sim still work)\n";
     return kNoWindowStatus;
+  }
+  const platform::SoundDevice sound;
+  if (!sound.isOpen()) {
+    err << "citysweep play: no sound device (" << sound.failure() << "); the game is silent\n";
   }
   platform::Scene scene;
   content::BuildPlayerScene(scene);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ConvoyFiller.h"
+#include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
 #include "effects/Shake.h"
@@ -100,9 +101,9 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   };
   upgrade.animator = animator;
   platform::Ref<ItemButton> target(upgrade);
-  button.onClick.AddListener([target] {
+  button.onClick.AddListener(SoundedPurchase([target] {
     if (target) target->OnClickButton();
-  });
+  }));
   // More garbage kinds, more cars.
   if (look.kind == ItemType::m_iGarbagelv) button.onClick.AddListener(GrowConvoy);
 

@@ -4,6 +4,8 @@
 #include "content/MainPanelContent.h"
 #include "content/OffersContent.h"
 #include "content/PopupsContent.h"
+#include "content/SoundBank.h"
+#include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "core/Controller.h"
 #include "core/CountdownTimeController.h"
@@ -30,6 +32,10 @@ void BuildServices(platform::Scene& scene) {
   scene.CreateObject(VessaHelper::ObjectName).AddComponent<VessaHelper>();
   platform::GameObject& speaker = scene.CreateObject("Audio");
   auto& source = speaker.AddComponent<platform::AudioSource>();
+  source.clip = MusicClip();
+  source.loop = true;
+  // Off until the controller's start follows the player's sound switch.
+  source.setEnabled(false);
   speaker.AddComponent<AudioController>().MainSource = source;
 }
 
@@ -74,6 +80,7 @@ void ConnectInterface(platform::Scene& scene, Controller& hub,
   if (platform::GameObject* camera = scene.Find(kWorldCameraName)) {
     camera->AddComponent<SafeAreaComera>();
   }
+  BuildSounds(interfaceRoot);
 }
 
 }  // namespace content
