@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#include <glm/mat4x4.hpp>
-
-#include "render/DrawContext.h"
-
 namespace platform {
 class Component;
 class GameObject;
@@ -29,8 +25,5 @@ void CollectParts(const platform::GameObject& object, bool onCanvas, std::vector
 // for the object's other parts the sort order of its first look (0 without
 // one); higher draws later.
 int SortOrderOf(const Part& part);
-
-// `toWorld` is the part's object's placement.
-void DrawPart(const Part& part, const glm::mat4& toWorld, const DrawContext& context);
 
 }  // namespace render

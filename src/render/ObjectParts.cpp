@@ -1,4 +1,4 @@
-#include "render/ObjectDrawing.h"
+#include "render/ObjectParts.h"
 
 #include <optional>
 
@@ -9,10 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
-#include "render/EffectDrawing.h"
-#include "render/ImageDrawing.h"
-#include "render/LookDrawing.h"
-#include "render/TextDrawing.h"
 
 namespace render {
 
@@ -36,11 +32,6 @@ std::optional<Kind> KindOf(const platform::Component& component, bool onCanvas) 
   return std::nullopt;
 }
 
-template <class T>
-const T& As(const Part& part) {
-  return static_cast<const T&>(*part.component);
-}
-
 }  // namespace
 
 void CollectParts(const platform::GameObject& object, bool onCanvas, std::vector<Part>& out) {
@@ -51,32 +42,9 @@ void CollectParts(const platform::GameObject& object, bool onCanvas, std::vector
 }
 
 int SortOrderOf(const Part& part) {
-  if (part.kind == Kind::Look) return As<platform::Look>(part).sortOrder;
+  if (part.kind == Kind::Look) return static_cast<const platform::Look&>(*part.component).sortOrder;
   const auto* look = part.component->gameObject().GetComponent<platform::Look>();
   return look ? look->sortOrder : 0;
-}
-
-void DrawPart(const Part& part, const glm::mat4& toWorld, const DrawContext& context) {
-  switch (part.kind) {
-    case Kind::Look:
-      DrawLook(As<platform::Look>(part), toWorld, context);
-      return;
-    case Kind::Particles:
-      DrawParticles(As<platform::ParticleEffect>(part), toWorld, context);
-      return;
-    case Kind::Line:
-      DrawLine(As<platform::LineRenderer>(part), context);
-      return;
-    case Kind::WorldText:
-      DrawTextMesh(As<platform::TextMesh>(part), toWorld, context);
-      return;
-    case Kind::Image:
-      DrawImage(As<platform::Image>(part), toWorld, context);
-      return;
-    case Kind::Label:
-      DrawLabel(As<platform::Text>(part), toWorld, context);
-      return;
-  }
 }
 
 }  // namespace render
