@@ -7,6 +7,7 @@
 
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
+#include "core/GameLimits.h"
 #include "city/PlayerManager.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
@@ -36,8 +37,8 @@ class BusiestWorld {
          {StoreKeys::ToolsLvPrefix, StoreKeys::SpeedLvPrefix, StoreKeys::GarbageLvPrefix}) {
       platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, world), kTopLevel);
     }
-    platform::PlayerPrefs::SetInt("streetlamp_" + world, kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("bus_" + world, kTopDecorationLevel);
+    platform::PlayerPrefs::SetInt("streetlamp_" + world, GameLimits::kTopDecorationLevel);
+    platform::PlayerPrefs::SetInt("bus_" + world, GameLimits::kTopDecorationLevel);
     platform::PlayerPrefs::SetInt("character_" + world, kTopLevel);
 
     scene_ = std::make_unique<platform::Scene>();
@@ -68,8 +69,7 @@ class BusiestWorld {
   std::size_t objects() const { return scene_->objects().size(); }
 
  private:
-  static constexpr int kTopLevel = 20;
-  static constexpr int kTopDecorationLevel = 5;
+  static constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
   static constexpr std::size_t kConvoy = 20;
 
   static PlayerManager& people() { return *PlayerManager::Instance(); }
