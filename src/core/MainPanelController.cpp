@@ -66,6 +66,10 @@ void MainPanelController::m_iCurrentLevelUp(int value) {
   PlayerPrefs::SetInt(key, value);
 }
 
+float MainPanelController::CitySpeed() {
+  return DataController::Instance().CitySpeedDataList.at(m_iSpeedLv()).CitySpeeds;
+}
+
 float MainPanelController::LevelUpProgress() {
   const auto& level = DataController::Instance().levelUpDatas.at(m_iCurrentLevelUp());
   return std::min(1.0f,

@@ -27,6 +27,9 @@ class MainPanelController {
   int m_iCurrentLevelUp();
   void m_iCurrentLevelUp(int value);
 
+  // The table's city speed at the current speed level, without the boost.
+  float CitySpeed();
+
   float m_ICurrentLevelUpMax() const { return m_icurrentlevelupMax; }
   void m_ICurrentLevelUpMax(float value) { m_icurrentlevelupMax = value; }
   float m_iProgressMaxNumber() const { return m_iprogressmaxnumber; }
