@@ -7,8 +7,8 @@
 
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
-#include "core/GameLimits.h"
 #include "city/PlayerManager.h"
+#include "core/GameLimits.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
@@ -37,9 +37,12 @@ class BusiestWorld {
          {StoreKeys::ToolsLvPrefix, StoreKeys::SpeedLvPrefix, StoreKeys::GarbageLvPrefix}) {
       platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, world), kTopLevel);
     }
-    platform::PlayerPrefs::SetInt("streetlamp_" + world, GameLimits::kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("bus_" + world, GameLimits::kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("character_" + world, kTopLevel);
+    for (Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
+      platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(kind, SecenesType::World_1),
+                                    GameLimits::kTopDecorationLevel);
+    }
+    platform::PlayerPrefs::SetInt(
+        StoreKeys::VenueLevelKey(venueType::character, SecenesType::World_1), kTopLevel);
 
     scene_ = std::make_unique<platform::Scene>();
     build(*scene_);

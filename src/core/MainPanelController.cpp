@@ -57,13 +57,13 @@ void MainPanelController::m_iGarbagelv(int value) {
 }
 
 int MainPanelController::m_iCurrentLevelUp() {
-  m_icurrentlevelup = PlayerPrefs::GetInt(key, 1);
+  m_icurrentlevelup = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
   return m_icurrentlevelup;
 }
 
 void MainPanelController::m_iCurrentLevelUp(int value) {
   m_icurrentlevelup = value;
-  PlayerPrefs::SetInt(key, value);
+  PlayerPrefs::SetInt(StoreKeys::CurrentLv, value);
 }
 
 float MainPanelController::CitySpeed() {

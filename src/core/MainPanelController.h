@@ -14,7 +14,6 @@ class MainPanelController {
 
   // True while a popup of the player interface is open.
   static bool& IsCurrentPanel();
-  static constexpr const char* key = "CurrentLv";
 
   // Upgrade levels: a write while the level last read is at the top or above is ignored.
   int m_iToolsLv();
