@@ -1,24 +1,17 @@
 #include "GreedyPolicy.h"
 
 #include <limits>
-#include <sstream>
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
 #include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
+#include "services/SafeAreaCanvas.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 
 namespace {
-
-platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
-  for (platform::GameObject* child : parent.children()) {
-    if (child->name() == name) return child;
-  }
-  return nullptr;
-}
 
 struct Purchase {
   float price = std::numeric_limits<float>::infinity();
@@ -26,21 +19,10 @@ struct Purchase {
   std::string popup;  // where the button is, when not on the main screen
 };
 
-
 }  // namespace
 
 platform::GameObject* GreedyPolicy::At(const std::string& path) const {
-  platform::GameObject* at = &ui_;
-  std::stringstream names(path);
-  std::string name;
-  while (at && std::getline(names, name, '/')) {
-    platform::GameObject* found = ChildNamed(*at, name);
-    if (!found && at == &ui_) {
-      if (platform::GameObject* area = ChildNamed(ui_, "SafeArea")) found = ChildNamed(*area, name);
-    }
-    at = found;
-  }
-  return at;
+  return SafeAreaCanvas::FindOnCanvas(ui_, path);
 }
 
 bool GreedyPolicy::Shown(const std::string& path) const {

@@ -10,6 +10,7 @@
 #include "SimOptions.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
+#include "content/UiContent.h"
 #include "platform/ClassWide.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
@@ -36,7 +37,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   {
     platform::Scene scene;
     content::BuildPlayerScene(scene);
-    platform::GameObject* ui = scene.Find("UIRoot");
+    platform::GameObject* ui = scene.Find(content::kCanvasName);
     std::optional<GreedyPolicy> player;
     if (options.policy == SimPolicy::Greedy && ui) player.emplace(*ui);
     const long long frames = options.FrameCount();

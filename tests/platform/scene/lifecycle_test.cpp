@@ -259,6 +259,18 @@ TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
   EXPECT_EQ(o.behaviours().size(), 1u);
 }
 
+TEST_F(Lifecycle, FindsADescendantByPathOneChildAtEachStep) {
+  GameObject& root = scene->CreateObject("root");
+  GameObject& window = scene->CreateObject("Window", &root);
+  GameObject& close = scene->CreateObject("Close", &window);
+  EXPECT_EQ(root.FindPath("Window"), &window);
+  EXPECT_EQ(root.FindPath("Window/Close"), &close);
+  EXPECT_EQ(root.FindPath("Window/Open"), nullptr);
+  EXPECT_EQ(root.FindPath("Close"), nullptr) << "a grandchild is no child";
+  scene->Destroy(window);
+  EXPECT_EQ(root.FindPath("Window/Close"), nullptr) << "an object being destroyed is gone";
+}
+
 TEST_F(Lifecycle, FindsByTypeAndName) {
   GameObject& hidden = scene->CreateObject("hidden");
   hidden.AddComponent<Recorder>(log, "h");
