@@ -4,6 +4,7 @@
 
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/outside/AdAppKey.h"
 #include "platform/scene/Scene.h"
 
@@ -214,11 +215,8 @@ void SimulatedAdNetwork::Close(bool rewarded) {
 }
 
 bool SimulatedAdNetwork::Fills() {
-  // splitmix64, as the engine's random source, on the network's own state.
-  std::uint64_t z = (random_ += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  z ^= z >> 31;
+  // The engine's generator on the network's own state.
+  const std::uint64_t z = SplitMix64(random_);
   const double draw = static_cast<double>(z >> 11) / static_cast<double>(1ULL << 53);  // [0, 1)
   return draw < settings_.fillRate;
 }
