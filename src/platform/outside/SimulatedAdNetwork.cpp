@@ -2,24 +2,16 @@
 
 #include <utility>
 
-#include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/outside/AdAppKey.h"
-#include "platform/scene/Scene.h"
+#include "platform/outside/ServiceInUse.h"
 
 namespace platform {
 
 namespace {
 
-class AdDelivery : public FrameSystem {
- public:
-  static constexpr FramePhase kPhase = FramePhase::Services;
-  explicit AdDelivery(Scene& /*scene*/) {}
-  void Run(float dt) override { SimulatedAdNetwork::Current().RunFrame(dt); }
-};
-
-ClassWideInstance<SimulatedAdNetwork> network;
+ServiceInUse<AdMediation, SimulatedAdNetwork> adService;
 
 AdError NotInitialised(const char* kind) {
   return {AdErrorCode::NotInitialised,
@@ -28,14 +20,16 @@ AdError NotInitialised(const char* kind) {
 
 }  // namespace
 
-// The stand-in is the ad service in use.
 AdMediation& AdMediation::Current() {
-  return SimulatedAdNetwork::Current();
+  return adService.get();
+}
+
+void AdMediation::Use(std::unique_ptr<AdMediation> service) {
+  adService.Use(std::move(service));
 }
 
 SimulatedAdNetwork& SimulatedAdNetwork::Current() {
-  if (Scene* scene = Scene::Active()) scene->system<AdDelivery>();
-  return network.get();
+  return adService.simulated("the ad service");
 }
 
 void SimulatedAdNetwork::Init(const AdMediationSetup& setup) {
