@@ -24,9 +24,9 @@ class ServiceInUse {
 
   // The service in use as the stand-in, for what only the stand-in offers.
   Simulated& simulated(const char* what) {
-    auto* stand_in = dynamic_cast<Simulated*>(&get());
-    if (!stand_in) throw std::logic_error(std::string(what) + " in use is not the stand-in");
-    return *stand_in;
+    auto* standIn = dynamic_cast<Simulated*>(&get());
+    if (!standIn) throw std::logic_error(std::string(what) + " in use is not the stand-in");
+    return *standIn;
   }
 
  private:
