@@ -19,10 +19,10 @@ namespace render {
 // current when it is made (and when it is used and destroyed): one mesh per
 // shape, the programs, the glyph atlas's texture and the shadow map, made
 // once. Each frame draws the cameras' worlds into a multisampled picture with
-// depth, resolves it into the target framebuffer (through a picture of its
-// own when the target does not hold sRGB colour) and draws the canvases and
-// the overlay there, their edges smoothed by their shader. A steady frame
-// uploads only its instance data.
+// depth (single-sampled on a software rasteriser), resolves it into the
+// target framebuffer (through a picture of its own when the target does not
+// hold sRGB colour) and draws the canvases and the overlay there, their edges
+// smoothed by their shader. A steady frame uploads only its instance data.
 class GlDevice {
  public:
   static constexpr int kSamples = 4;
@@ -72,6 +72,7 @@ class GlDevice {
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
   void Resolve(GLuint into);
 
+  int samples_;  // the world's per pixel, 0 for none
   Program lit_;
   Program shadow_;
   Program sprite_;
@@ -85,7 +86,7 @@ class GlDevice {
   static constexpr std::size_t kNoShadow = ~std::size_t{0};
   std::vector<glm::mat4> lights_;
   std::vector<std::size_t> shadowOf_;
-  GLuint picture_ = 0;  // the multisampled framebuffer
+  GLuint picture_ = 0;  // the world's framebuffer, multisampled where it pays
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;
   glm::ivec2 pictureSize_{0};
