@@ -247,14 +247,16 @@ GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
 }
 
 void GlDevice::Resolve(GLuint into) {
-  // The samples' bytes as they are: both pictures hold sRGB.
-  glDisable(GL_FRAMEBUFFER_SRGB);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-  glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, into);
-  glEnable(GL_FRAMEBUFFER_SRGB);
+  if (into != picture_) {
+    // The samples' bytes as they are: both pictures hold sRGB.
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
+    glEnable(GL_FRAMEBUFFER_SRGB);
+  }
   glDisable(GL_CULL_FACE);
   glDepthRange(0.0, 1.0);
 }
@@ -351,7 +353,10 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   drawCalls_ = 0;
   FitPicture(size);
   PackInstances(sorted);
-  const GLuint flat = FlatTarget(framebuffer, size);
+  // Single-sampled, the flat views draw over the world in its own picture:
+  // one picture for the frame, which a tiling rasteriser (llvmpipe) fills
+  // tile by tile without storing and reloading it in between.
+  const GLuint flat = samples_ == 0 ? picture_ : FlatTarget(framebuffer, size);
   const auto viewEnd = [&batches](std::size_t first) {
     std::size_t end = first;
     while (end < batches.size() && batches[end].view == batches[first].view) ++end;

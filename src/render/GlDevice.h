@@ -19,10 +19,12 @@ namespace render {
 // current when it is made (and when it is used and destroyed): one mesh per
 // shape, the programs, the glyph atlas's texture and the shadow map, made
 // once. Each frame draws the cameras' worlds into a multisampled picture with
-// depth (single-sampled on a software rasteriser), resolves it into the
-// target framebuffer (through a picture of its own when the target does not
-// hold sRGB colour) and draws the canvases and the overlay there, their edges
-// smoothed by their shader. A steady frame uploads only its instance data.
+// depth, resolves it into the target framebuffer (through a picture of its
+// own when the target does not hold sRGB colour) and draws the canvases and
+// the overlay there, their edges smoothed by their shader. On a software
+// rasteriser the picture is single-sampled and the canvases and the overlay
+// draw into it too before it is copied to the target. A steady frame uploads
+// only its instance data.
 class GlDevice {
  public:
   static constexpr int kSamples = 4;
@@ -70,6 +72,7 @@ class GlDevice {
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
   // Where the flat views draw: the target itself, or a picture of its size in sRGB.
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
+  // Ends the worlds' views: the picture resolved into `into`, unless that is the picture.
   void Resolve(GLuint into);
 
   int samples_;  // the world's per pixel, 0 for none
