@@ -32,7 +32,9 @@ const Color kInk{0.15f, 0.15f, 0.2f, 1.0f};
 const Color kPlain{0.3f, 0.6f, 0.95f, 1.0f};
 const Color kVideo{0.95f, 0.55f, 0.15f, 1.0f};
 const Color kClose{0.85f, 0.25f, 0.25f, 1.0f};
-const Color kLock{0.2f, 0.2f, 0.25f, 0.85f};
+const Color kLock{0.42f, 0.44f, 0.5f, 1.0f};
+const Color kLockInk{0.78f, 0.8f, 0.85f, 1.0f};
+const Color kRow{0.85f, 0.82f, 0.75f, 1.0f};
 
 // The level-up popup's claims: the plain one, and the video one whose
 // multiple sends it through a rewarded video.
@@ -58,7 +60,7 @@ GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
   GameObject& root = Filler(canvas, std::move(name));
   Picture(root, "panel", kDim);
   GameObject& window = Element(root, "Window", {{0.5f, 0.5f}, {0.0f, 0.0f}, windowSize});
-  Picture(window, "window", kWindow);
+  Picture(window, "window", kWindow).shadow = kWindowShadow;
   Label(Element(window, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {windowSize.x - 160.0f, 100.0f}}),
         title, 60, kInk);
   root.SetActive(false);
@@ -68,16 +70,16 @@ GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
 
 platform::Button& CloseButton(GameObject& window, std::function<void()> close) {
   platform::Button& button =
-      CaptionedButton(window, "Close", {{1.0f, 1.0f}, {-60.0f, -60.0f}, {90.0f, 90.0f}}, kClose,
-                      "X", std::move(close));
+      CaptionedButton(window, "Close", {{1.0f, 1.0f}, {-70.0f, -70.0f}, {90.0f, 90.0f}}, kClose, "",
+                      std::move(close), icons::kClose);
   button.gameObject().AddComponent<BackButton>();
   return button;
 }
 
 platform::Button& VideoButton(GameObject& window, const Place& place, std::string caption,
                               std::function<void()> play) {
-  platform::Button& button =
-      CaptionedButton(window, "VideoButton", place, kVideo, std::move(caption), std::move(play));
+  platform::Button& button = CaptionedButton(window, "VideoButton", place, kVideo,
+                                             std::move(caption), std::move(play), icons::kPlay);
   button.gameObject().AddComponent<IsVedioReady>();
   return button;
 }
@@ -92,7 +94,8 @@ void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
                   kPlain, "Claim", SoundedLevelUp([&panel] {
                     panel.LvUpClicks(kPlainMultiple);
                     panel.CloseUpgradePopup();
-                  }));
+                  }),
+                  icons::kCheck);
   VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3",
               [&panel] { panel.LvUpClicks(kVideoMultiple); });
   CloseButton(window, [&panel] { panel.CloseUpgradePopup(); });
@@ -100,22 +103,28 @@ void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
 
 void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, float y) {
   GameObject& row = Element(window, name, {{0.5f, 0.5f}, {0.0f, y}, {760.0f, 200.0f}});
-  Picture(row, "panel", Color{0.85f, 0.82f, 0.75f, 1.0f});
+  Picture(row, "panel", kRow);
   auto& item = row.AddComponent<OrnamentalItem>();
   item.OrnamentalType = kind;
-  Label(Element(row, "Name", {{0.0f, 0.5f}, {150.0f, 40.0f}, {260.0f, 70.0f}}),
-        kind == Ornamental::bus ? "Bus stop" : "Streetlamp", 40, kInk);
-  item.Lv = Label(Element(row, "Lv", {{0.0f, 0.5f}, {150.0f, -40.0f}, {260.0f, 60.0f}}), "Lv.1", 36,
+  item.NoColor = "Grey";
+  const bool bus = kind == Ornamental::bus;
+  Icon(Element(row, "Icon", {{0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 100.0f}}),
+       bus ? icons::kBus : icons::kLightbulb, 64, kInk);
+  Label(Element(row, "Name", {{0.0f, 0.5f}, {265.0f, 40.0f}, {290.0f, 70.0f}}),
+        bus ? "Bus stop" : "Streetlamp", 40, kInk);
+  item.Lv = Label(Element(row, "Lv", {{0.0f, 0.5f}, {265.0f, -40.0f}, {290.0f, 60.0f}}), "Lv.1", 36,
                   kInk);
-  platform::Button& buy =
-      CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 130.0f}}, kPlain,
-                      "Upgrade", SoundedPurchase([target = platform::Ref<OrnamentalItem>(item)] {
-                        if (target) target->OnClick();
-                      }));
-  item.LvBttton = buy;
-  GameObject& price = Element(row, "Price", {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}});
+  // The price stands above the button it buys with, apart from it.
+  GameObject& price = Element(row, "Price", {{1.0f, 0.5f}, {-150.0f, 62.0f}, {260.0f, 56.0f}});
   item.LvPrice = Label(price, "0", 40, kInk);
   price.AddComponent<Shake>().duration = 0.4f;
+  platform::Button& buy =
+      CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, -30.0f}, {260.0f, 110.0f}}, kPlain,
+                      "Upgrade", SoundedPurchase([target = platform::Ref<OrnamentalItem>(item)] {
+                        if (target) target->OnClick();
+                      }),
+                      icons::kArrowUp);
+  item.LvBttton = buy;
 }
 
 void BuildDecorations(GameObject& canvas, MainPanel& panel) {
@@ -137,17 +146,25 @@ void BuildWorldButtons(GameObject& window, MainPanel& panel) {
   for (std::size_t i = 0; i < kWorldButtons.size(); ++i) {
     const WorldButtonLook& look = kWorldButtons[i];
     const float y = 315.0f - 210.0f * static_cast<float>(i);
-    platform::Button& button = CaptionedButton(list, std::string("World_") + std::to_string(i + 1),
-                                               {{0.5f, 0.5f}, {0.0f, y}, {700.0f, 180.0f}}, kPlain,
-                                               look.caption, [&panel, change = look.change] {
-                                                 (panel.*change)();
-                                                 panel.CloseChangeScenariosPopup();
-                                               });
+    platform::Button& button = CaptionedButton(
+        list, std::string("World_") + std::to_string(i + 1),
+        {{0.5f, 0.5f}, {0.0f, y}, {700.0f, 180.0f}}, kPlain, look.caption,
+        [&panel, change = look.change] {
+          (panel.*change)();
+          panel.CloseChangeScenariosPopup();
+        },
+        icons::kGlobe);
     auto& item = button.gameObject().AddComponent<ChangsScenariosItem>();
     item.scenesType = look.world;
+    // Covers the whole button: the world's name, a padlock and the level that opens it, apart.
     GameObject& lock = Filler(button.gameObject(), "Lock");
     Picture(lock, "lock", kLock);
-    item.LockTextLv = Label(Filler(lock, "LockLv"), "", 52);
+    Icon(Element(lock, "Padlock", {{0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 120.0f}}), icons::kLock, 56,
+         kLockInk);
+    Label(Element(lock, "Name", {{0.0f, 0.5f}, {280.0f, 0.0f}, {280.0f, 100.0f}}), look.caption, 52,
+          kLockInk);
+    item.LockTextLv =
+        Label(Element(lock, "LockLv", {{1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 100.0f}}), "", 52);
     item.LockObj = {lock};
   }
   list.AddComponent<ChangeScenariosWin>();
@@ -172,11 +189,12 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
                         if (target) target->AudioOnClick();
                       });
   settings.audio = audio.gameObject().GetComponent<platform::Image>();
-  platform::Button& vibration =
-      CaptionedButton(window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {280.0f, 160.0f}},
-                      kPlain, "Vibration", [target] {
-                        if (target) target->VibrationOnClick();
-                      });
+  platform::Button& vibration = CaptionedButton(
+      window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {280.0f, 160.0f}}, kPlain, "Vibration",
+      [target] {
+        if (target) target->VibrationOnClick();
+      },
+      icons::kMobile);
   settings.vibration = vibration.gameObject().GetComponent<platform::Image>();
   CloseButton(window, [&panel] { panel.CloseSettingPopup(); });
 }
@@ -184,11 +202,12 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
 void BuildExit(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
       Popup(canvas, "ExitPopup", {800.0f, 600.0f}, "Leave the game?", panel.ExitPopup);
-  CaptionedButton(window, "Quit", {{0.5f, 0.0f}, {-180.0f, 140.0f}, {280.0f, 130.0f}}, kClose,
-                  "Quit", [&panel] { panel.QuitGame(); });
-  platform::Button& stay =
-      CaptionedButton(window, "Stay", {{0.5f, 0.0f}, {180.0f, 140.0f}, {280.0f, 130.0f}}, kPlain,
-                      "Stay", [&panel] { panel.CloseExitPopup(); });
+  CaptionedButton(
+      window, "Quit", {{0.5f, 0.0f}, {-180.0f, 140.0f}, {280.0f, 130.0f}}, kClose, "Quit",
+      [&panel] { panel.QuitGame(); }, icons::kSignOut);
+  platform::Button& stay = CaptionedButton(
+      window, "Stay", {{0.5f, 0.0f}, {180.0f, 140.0f}, {280.0f, 130.0f}}, kPlain, "Stay",
+      [&panel] { panel.CloseExitPopup(); }, icons::kCheck);
   stay.gameObject().AddComponent<BackButton>();
 }
 
@@ -198,9 +217,9 @@ void BuildNewGarbage(GameObject& canvas, MainPanel& panel) {
   panel.NewGarbagePopup->AddComponent<NewGarbagePop>();
   Picture(Element(window, "Picture", {{0.5f, 0.5f}, {0.0f, 20.0f}, {260.0f, 260.0f}}), "garbage",
           platform::colors::white);
-  platform::Button& ok =
-      CaptionedButton(window, "Ok", {{0.5f, 0.0f}, {0.0f, 120.0f}, {300.0f, 130.0f}}, kPlain, "OK",
-                      [&panel] { panel.CloseNewGarbagePopup(); });
+  platform::Button& ok = CaptionedButton(
+      window, "Ok", {{0.5f, 0.0f}, {0.0f, 120.0f}, {300.0f, 130.0f}}, kPlain, "OK",
+      [&panel] { panel.CloseNewGarbagePopup(); }, icons::kCheck);
   ok.gameObject().AddComponent<BackButton>();
 }
 
@@ -212,11 +231,12 @@ void BuildOfflineReward(GameObject& canvas, MainPanel& panel) {
       Label(Element(window, "BasePirce", {{0.5f, 0.5f}, {0.0f, 100.0f}, {700.0f, 120.0f}}), "+0",
             80, kInk);
   platform::Ref<OfflineRewardPopUp> target(popup);
-  platform::Button& claim =
-      CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
-                      kPlain, "Claim", [target] {
-                        if (target) target->ClosePopUp();
-                      });
+  platform::Button& claim = CaptionedButton(
+      window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}}, kPlain, "Claim",
+      [target] {
+        if (target) target->ClosePopUp();
+      },
+      icons::kCheck);
   claim.gameObject().AddComponent<BackButton>();
   VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3", [target] {
     if (target) target->OnPlayAd();

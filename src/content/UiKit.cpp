@@ -1,5 +1,6 @@
 #include "content/UiKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/scene/Scene.h"
@@ -44,21 +45,39 @@ platform::Text& Label(platform::GameObject& element, std::string text, int fontS
   return label;
 }
 
+platform::Text& Icon(platform::GameObject& element, const char* icon, int fontSize,
+                     platform::Color color) {
+  return Label(element, icon, fontSize, color);
+}
+
 platform::Button& CaptionedButton(platform::GameObject& parent, std::string name,
                                   const Place& place, platform::Color face, std::string caption,
-                                  std::function<void()> onClick) {
+                                  std::function<void()> onClick, const char* icon) {
   platform::GameObject& element = Element(parent, std::move(name), place);
-  Picture(element, "button", face);
+  Picture(element, "button", face).shadow = kButtonShadow;
   auto& button = element.AddComponent<platform::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
-  const int fontSize = static_cast<int>(place.size.y * 0.4f);
-  Label(Filler(element, "Label"), std::move(caption), fontSize > 56 ? 56 : fontSize);
+  const int fontSize = std::min(static_cast<int>(place.size.y * 0.4f), 56);
+  const bool alone = caption.empty();
+  platform::GameObject& label = Filler(element, "Label");
+  Label(label, std::move(caption), fontSize);
+  if (!icon) return button;
+  // The caption keeps the room right of the icon; a side margin keeps both off the edge.
+  const float iconWidth = static_cast<float>(fontSize) * 1.3f;
+  const float margin = std::min(place.size.x * 0.06f, 16.0f);
+  auto& rect = *label.GetComponent<platform::RectTransform>();
+  rect.setOffsetMin({alone ? 0.0f : iconWidth + margin, 0.0f});
+  rect.setOffsetMax({alone ? 0.0f : -margin, 0.0f});
+  const Place at = alone
+                       ? Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {iconWidth, place.size.y}}
+                       : Place{{0.0f, 0.5f}, {-iconWidth * 0.5f, 0.0f}, {iconWidth, place.size.y}};
+  Icon(Element(label, "Icon", at), icon, fontSize);
   return button;
 }
 
 platform::GameObject& Badge(platform::Button& button, std::string name, platform::Color color) {
   platform::GameObject& badge = Element(button.gameObject(), std::move(name),
-                                        {{1.0f, 1.0f}, {-12.0f, -12.0f}, {40.0f, 40.0f}});
+                                        {{1.0f, 1.0f}, {-26.0f, -26.0f}, {36.0f, 36.0f}});
   Picture(badge, "dot", color);
   badge.SetActive(false);
   return badge;

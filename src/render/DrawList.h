@@ -30,7 +30,8 @@ enum class Material : std::uint8_t {
 
 // What a Sprite record shows on its unit square (x and y from -0.5 to 0.5).
 enum class SpriteKind : std::uint8_t {
-  RoundedRect,  // params: width, height, corner radius in the same units; fill below
+  RoundedRect,  // params: width, height, corner radius, soft edge (0: crisp) in the same units;
+                // fill below
   Disc,         // the circle touching the square's edges
   Band,         // a line's piece: params.x its length over its width
   Glyph,        // params: the glyph's rectangle in the atlas, in texels

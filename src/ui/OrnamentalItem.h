@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/SharedTypes.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Button.h"
@@ -15,17 +17,20 @@ class OrnamentalItem : public platform::Behaviour {
   platform::Ref<platform::Text> Lv;
   platform::Ref<platform::Text> LvPrice;  // its object carries the Shake played when unaffordable
   platform::Ref<platform::Button> LvBttton;
+  std::string NoColor;  // the buy button's material while the balance does not cover the price
 
   void Refresh();
   // The buy button.
   void OnClick();
   // Takes the price of the next level when the balance covers it; shakes the
-  // price otherwise.
+  // price and shows it red for a moment otherwise.
   bool IsDecreaseCoins();
   void UpLvVenues();
 
   // Also the row's first draw when it is created.
   void OnEnable() override;
+  // Keeps the buy button grey while the balance does not cover the price.
+  void Update() override;
 
  private:
   bool Sold() const {
@@ -34,4 +39,7 @@ class OrnamentalItem : public platform::Behaviour {
   int CurrentLevel() const;
   // The price of the level after `level`.
   float NextLevelPrice(int level) const;
+
+  float refusedSeconds_ = 0.0f;  // left of the price's red after a refused purchase
+  platform::Color priceColor_;
 };
