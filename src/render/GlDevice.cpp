@@ -26,18 +26,24 @@ float ToLinear(float c) {
   return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
+// Throws with the driver's words when a shader did not compile or a program did not link.
+void Require(GLuint object, bool program, const char* failure) {
+  GLint ok = 0;
+  program ? glGetProgramiv(object, GL_LINK_STATUS, &ok)
+          : glGetShaderiv(object, GL_COMPILE_STATUS, &ok);
+  if (ok) return;
+  char log[2048] = "";
+  program ? glGetProgramInfoLog(object, sizeof log, nullptr, log)
+          : glGetShaderInfoLog(object, sizeof log, nullptr, log);
+  program ? glDeleteProgram(object) : glDeleteShader(object);
+  throw std::runtime_error(std::string(failure) + log);
+}
+
 GLuint Compile(GLenum type, const char* source) {
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("a shader does not compile: ") + log);
-  }
+  Require(shader, false, "a shader does not compile: ");
   return shader;
 }
 
@@ -50,14 +56,7 @@ GLuint Link(const char* vertex, const char* fragment) {
   glLinkProgram(program);
   glDeleteShader(v);
   glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    glDeleteProgram(program);
-    throw std::runtime_error(std::string("a program does not link: ") + log);
-  }
+  Require(program, true, "a program does not link: ");
   return program;
 }
 
@@ -340,7 +339,6 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const glm::vec4& background) {
   drawCalls_ = 0;
   FitPicture(size);
-  UploadAtlas(atlas);
   PackInstances(sorted);
   const GLuint flat = FlatTarget(framebuffer, size);
   const auto viewEnd = [&batches](std::size_t first) {
@@ -364,6 +362,8 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     shadowOf_[v] = &ShadowMapAt(maps++);
     DrawShadows(*shadowOf_[v], sorted.views[v], batches, first, end, lights_[v]);
   }
+  // After the shadow maps, whose making binds their textures.
+  UploadAtlas(atlas);
   bool resolved = false;
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glViewport(0, 0, size.x, size.y);

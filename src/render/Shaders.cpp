@@ -10,49 +10,47 @@ layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uEye;
+uniform bool uOrthographic;
+out float vSun;
 out vec4 vColor;
 out vec4 vParams;
 out vec2 vUv;
-out vec4 vShadow;
+out vec3 vShadow;
+// Lit per vertex: the sun is a direction, so a flat face is lit evenly anyway,
+// and the pixels are left only the shadow's test.
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
-  vWorld = world.xyz;
   // The normal matrix of a turned and scaled placement: its axes over their squared lengths.
   mat3 axes = mat3(iModel);
-  vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
+  vec3 n = normalize(axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]),
+                                             dot(axes[2], axes[2]))));
+  vec3 toEye = uOrthographic ? uEye : uEye - world.xyz;
+  if (dot(n, toEye) < 0.0) n = -n;  // a flat shape seen from behind
+  vSun = max(dot(n, uToLight), 0.0);
   vColor = iColor;
   vParams = iParams;
   vUv = aPosition.xy + 0.5;
-  vShadow = uLightViewProjection * world;
+  // The sun's view is orthographic, so its map's coordinates interpolate as they are.
+  vShadow = (uLightViewProjection * world).xyz * 0.5 + 0.5;
 }
 )";
 
 const char* const kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+in float vSun;
 in vec4 vColor;
 in vec4 vParams;
 in vec2 vUv;
-in vec4 vShadow;
-uniform vec3 uToLight;
+in vec3 vShadow;
 uniform float uAmbient;
-uniform vec3 uEye;
-uniform bool uOrthographic;
 uniform bool uShadowed;
 uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 toEye = uOrthographic ? uEye : uEye - vWorld;
-  if (dot(n, toEye) < 0.0) n = -n;  // a flat shape seen from behind
-  float sun = max(dot(n, uToLight), 0.0);
-  if (uShadowed && sun > 0.0) {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    sun *= texture(uShadowMap, vec3(p.xy, p.z - 0.002));
-  }
+  float sun = vSun;
+  if (uShadowed) sun *= texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.002));
   vec3 color = vColor.rgb * (uAmbient + (1.0 - uAmbient) * sun);
   vec2 edge = min(vUv, 1.0 - vUv);
   if (edge.x < vParams.x || edge.y < vParams.y) color *= 0.36;

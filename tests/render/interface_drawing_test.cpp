@@ -7,6 +7,7 @@
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using platform::Color;
+using platform::GameObject;
 using render::SceneRenderer;
 using render_testing::Near;
 using render_testing::OffscreenScene;
@@ -97,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                     AlignmentCase{"MiddleCenter", platform::TextAnchor::MiddleCenter, 0.5f, 0.5f},
                     AlignmentCase{"LowerRight", platform::TextAnchor::LowerRight, 0.9f, 0.15f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InterfaceDrawing, LabelShowsInTheFirstFrameOverAWorldWithShadows) {
+  GameObject& view = scene->CreateObject("Main Camera");
+  view.transform().setPosition({0, 10, -10});
+  view.transform().setEulerAngles({45, 0, 0});
+  view.AddComponent<platform::Camera>();
+  GameObject& crate = scene->CreateObject("crate");
+  crate.AddComponent<platform::Look>().color = {1, 1, 1, 1};
+  AddLabel({20, 100, 160, 90}, "Mi", platform::TextAnchor::MiddleCenter);
+  EXPECT_FALSE(FindInk(Draw()).empty());
+}
 
 TEST_F(InterfaceDrawing, LongLabelWrapsAtItsRectanglesWidth) {
   const ScreenBox box{40, 60, 120, 200};
