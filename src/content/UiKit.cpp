@@ -57,21 +57,33 @@ platform::Button& CaptionedButton(platform::GameObject& parent, std::string name
   Picture(element, "button", face).shadow = kButtonShadow;
   auto& button = element.AddComponent<platform::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
-  const int fontSize = std::min(static_cast<int>(place.size.y * 0.4f), 56);
+  const glm::vec2 size = place.size;
   const bool alone = caption.empty();
+  // A narrow button stacks its icon above its caption.
+  const bool stacked = icon && !alone && size.x < 240.0f && size.y >= size.x * 0.6f;
+  const int fontSize = std::min(static_cast<int>(size.y * (stacked ? 0.3f : 0.4f)), 56);
   platform::GameObject& label = Filler(element, "Label");
   Label(label, std::move(caption), fontSize);
   if (!icon) return button;
-  // The caption keeps the room right of the icon; a side margin keeps both off the edge.
-  const float iconWidth = static_cast<float>(fontSize) * 1.3f;
-  const float margin = std::min(place.size.x * 0.06f, 16.0f);
+  const float margin = std::min(size.x * 0.06f, 16.0f);
   auto& rect = *label.GetComponent<platform::RectTransform>();
-  rect.setOffsetMin({alone ? 0.0f : iconWidth + margin, 0.0f});
-  rect.setOffsetMax({alone ? 0.0f : -margin, 0.0f});
-  const Place at = alone
-                       ? Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {iconWidth, place.size.y}}
-                       : Place{{0.0f, 0.5f}, {-iconWidth * 0.5f, 0.0f}, {iconWidth, place.size.y}};
-  Icon(Element(label, "Icon", at), icon, fontSize);
+  if (alone) {
+    Icon(Element(label, "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, size}), icon, fontSize);
+  } else if (stacked) {
+    const float iconHeight = size.y * 0.45f;
+    rect.setOffsetMin({margin, margin * 0.5f});
+    rect.setOffsetMax({-margin, -iconHeight});
+    Icon(Element(element, "Icon",
+                 {{0.5f, 1.0f}, {0.0f, -iconHeight * 0.5f - margin * 0.5f}, {size.x, iconHeight}}),
+         icon, static_cast<int>(iconHeight * 0.7f));
+  } else {
+    // The caption keeps the room right of the icon.
+    const float iconWidth = static_cast<float>(fontSize) * 1.3f;
+    rect.setOffsetMin({iconWidth + margin, 0.0f});
+    rect.setOffsetMax({-margin, 0.0f});
+    Icon(Element(label, "Icon", {{0.0f, 0.5f}, {-iconWidth * 0.5f, 0.0f}, {iconWidth, size.y}}),
+         icon, fontSize);
+  }
   return button;
 }
 

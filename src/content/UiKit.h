@@ -62,8 +62,8 @@ platform::Text& Label(platform::GameObject& element, std::string text, int fontS
                       platform::Color color = platform::colors::white);
 
 // A pictured button with a soft shadow whose first child is its caption,
-// filling it; an icon (one of `icons`) stands left of the caption, or alone
-// in the middle when the caption is empty.
+// filling it; an icon (one of `icons`) stands left of the caption (above it
+// on a narrow button), or alone in the middle when the caption is empty.
 platform::Button& CaptionedButton(platform::GameObject& parent, std::string name,
                                   const Place& place, platform::Color face, std::string caption,
                                   std::function<void()> onClick, const char* icon = nullptr);
