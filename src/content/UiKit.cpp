@@ -73,8 +73,8 @@ platform::Button& CaptionedButton(platform::GameObject& parent, std::string name
     const float iconHeight = size.y * 0.45f;
     rect.setOffsetMin({margin, margin * 0.5f});
     rect.setOffsetMax({-margin, -iconHeight});
-    Icon(Element(element, "Icon",
-                 {{0.5f, 1.0f}, {0.0f, -iconHeight * 0.5f - margin * 0.5f}, {size.x, iconHeight}}),
+    // Above the caption, within the button (the button's next children are its own).
+    Icon(Element(label, "Icon", {{0.5f, 1.0f}, {0.0f, iconHeight * 0.5f}, {size.x, iconHeight}}),
          icon, static_cast<int>(iconHeight * 0.7f));
   } else {
     // The caption keeps the room right of the icon.

@@ -29,14 +29,9 @@ struct ScreenSize {
 
 constexpr std::array<ScreenSize, 3> kScreens{{{540, 960}, {720, 1280}, {1080, 1920}}};
 // None open first: the main panel alone.
-const std::vector<std::string> kPopups{"",
-                                       "UpgradePopup",
-                                       "VenueStandsPopUp",
-                                       "ChangeScenariosPopup",
-                                       "SettingPopup",
-                                       "ExitPopup",
-                                       "NewGarbagePopup",
-                                       "OfflineRewaedPopup"};
+const std::vector<std::string> kPopups{
+    "",          "UpgradePopup",    "VenueStandsPopUp",  "ChangeScenariosPopup", "SettingPopup",
+    "ExitPopup", "NewGarbagePopup", "OfflineRewaedPopup"};
 
 // An element's rectangle on the screen, in pixels from the bottom-left.
 struct Box {
