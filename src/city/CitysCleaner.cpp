@@ -15,6 +15,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextMesh.h"
 #include "tables/DataController.h"
@@ -84,6 +85,18 @@ float CitysCleaner::m_getPercent() {
 }
 
 void CitysCleaner::ShowNumber(float amount) {
+  const double now = platform::Time::time();
+  const auto labelOf = [](platform::GameObject& number) -> platform::TextMesh* {
+    const auto& children = number.children();
+    return children.empty() ? nullptr : children.front()->GetComponent<platform::TextMesh>();
+  };
+  if (lastNumber_ && !lastNumber_->destroying() && now - lastNumberTime_ < NumberMergeSeconds) {
+    lastNumberAmount_ += amount;
+    if (platform::TextMesh* label = labelOf(*lastNumber_)) {
+      label->text = "+" + CoinsController::GetCoinUnitNumber(lastNumberAmount_);
+    }
+    return;
+  }
   const auto asset =
       std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(kNumberPath));
   if (!asset) {
@@ -93,11 +106,11 @@ void CitysCleaner::ShowNumber(float amount) {
   }
   platform::GameObject& number =
       gameObject().scene().Instantiate(asset->recipe(), gameObject().parent());
-  const auto& children = number.children();
-  if (!children.empty()) {
-    if (auto* label = children.front()->GetComponent<platform::TextMesh>()) {
-      label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
-    }
+  if (platform::TextMesh* label = labelOf(number)) {
+    label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
   }
+  lastNumber_ = number;
+  lastNumberAmount_ = amount;
+  lastNumberTime_ = now;
   if (CitysObjTools* tools = CitysObjTools::Instances()) tools->NumberListPool.emplace_back(number);
 }

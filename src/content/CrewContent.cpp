@@ -39,6 +39,7 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
   GameObject& volume = Child(crew, "Cleaner", {0.0f, 0.5f, 0.0f});
   AddBox(volume, layout::kCleanerSize, true);
   auto& cleaner = volume.AddComponent<CitysCleaner>();
+  cleaner.NumberMergeSeconds = kFloatingNumberMergeSeconds;
   cleaner.GarbageType = PickupEffects(look);
   cleaner.CoinParticleSystem = coinBurst;
 }

@@ -84,8 +84,13 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
   const DrawRecord base = Base(target, sortOrder, center, look.color.a < kOpaque);
   if (target.onCanvas) {
     if (look.shape == platform::LookShape::Sphere) {
+      // A flat coin: a darker rim round its face.
       const float diameter = std::max({scaled.x, scaled.y, scaled.z});
-      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), look.color));
+      const Color& face = look.color;
+      const Color rim{face.r * kCoinRim, face.g * kCoinRim, face.b * kCoinRim, face.a};
+      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), rim));
+      target.list.Add(
+          Disc(base, center, diameter * kCoinFace, frame.right(), frame.up(), look.color));
     } else {
       target.list.Add(
           RoundedRect(base, toWorld, glm::vec2(0.0f), glm::vec2(look.size), 0.0f, look.color));
