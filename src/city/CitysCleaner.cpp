@@ -85,18 +85,6 @@ float CitysCleaner::m_getPercent() {
 }
 
 void CitysCleaner::ShowNumber(float amount) {
-  const double now = platform::Time::time();
-  const auto labelOf = [](platform::GameObject& number) -> platform::TextMesh* {
-    const auto& children = number.children();
-    return children.empty() ? nullptr : children.front()->GetComponent<platform::TextMesh>();
-  };
-  if (lastNumber_ && !lastNumber_->destroying() && now - lastNumberTime_ < NumberMergeSeconds) {
-    lastNumberAmount_ += amount;
-    if (platform::TextMesh* label = labelOf(*lastNumber_)) {
-      label->text = "+" + CoinsController::GetCoinUnitNumber(lastNumberAmount_);
-    }
-    return;
-  }
   const auto asset =
       std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(kNumberPath));
   if (!asset) {
@@ -104,13 +92,28 @@ void CitysCleaner::ShowNumber(float amount) {
                          kNumberPath + "\" for the floating number; the payout goes on without it");
     return;
   }
+  const auto labelOf = [](platform::GameObject& number) -> platform::TextMesh* {
+    const auto& children = number.children();
+    return children.empty() ? nullptr : children.front()->GetComponent<platform::TextMesh>();
+  };
   platform::GameObject& number =
       gameObject().scene().Instantiate(asset->recipe(), gameObject().parent());
-  if (platform::TextMesh* label = labelOf(number)) {
-    label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
+  platform::TextMesh* label = labelOf(number);
+  if (label) label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
+  if (CitysObjTools* tools = CitysObjTools::Instances()) tools->NumberListPool.emplace_back(number);
+
+  // Each payout keeps its own number, but one shortly after another shows
+  // on the one already rising, as their sum.
+  const double now = platform::Time::time();
+  platform::TextMesh* shown =
+      lastNumber_ && !lastNumber_->destroying() ? labelOf(*lastNumber_) : nullptr;
+  if (shown && label && now - lastNumberTime_ < NumberMergeSeconds) {
+    lastNumberAmount_ += amount;
+    shown->text = "+" + CoinsController::GetCoinUnitNumber(lastNumberAmount_);
+    label->gameObject().SetActive(false);
+    return;
   }
   lastNumber_ = number;
   lastNumberAmount_ = amount;
   lastNumberTime_ = now;
-  if (CitysObjTools* tools = CitysObjTools::Instances()) tools->NumberListPool.emplace_back(number);
 }

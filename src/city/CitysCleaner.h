@@ -25,8 +25,8 @@ class CitysCleaner : public platform::Behaviour {
   // Pickup effects by garbage type; several entries may name one type.
   std::vector<MashTypeL> GarbageType;
   platform::Ref<platform::ParticleEffect> CoinParticleSystem;
-  // A payout this soon (seconds) after the last floating number adds to it
-  // instead of starting another, so the numbers never stack into a blur.
+  // A payout this soon (seconds) after the last shown floating number shows
+  // on it, as their sum, its own number hidden: numbers never stack into a blur.
   float NumberMergeSeconds = 0.6f;
 
   // Pays one item at today's tool price, doubled while double income runs.
