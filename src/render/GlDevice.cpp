@@ -349,7 +349,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   // The sun's views first: changing framebuffers midway through the picture
   // would make a tiling renderer (llvmpipe) store and reload all of it.
   lights_.assign(sorted.views.size(), glm::mat4(1.0f));
-  shadowOf_.assign(sorted.views.size(), nullptr);
+  shadowOf_.assign(sorted.views.size(), kNoShadow);
   std::size_t maps = 0;
   for (std::size_t first = 0; first < batches.size(); first = viewEnd(first)) {
     const std::uint16_t v = batches[first].view;
@@ -359,8 +359,8 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                                      [](const Batch& batch) { return batch.castsShadow; });
     if (!sorted.views[v].world || !casting) continue;
     lights_[v] = SunView(sorted, batches, first, end);
-    shadowOf_[v] = &ShadowMapAt(maps++);
-    DrawShadows(*shadowOf_[v], sorted.views[v], batches, first, end, lights_[v]);
+    shadowOf_[v] = maps;
+    DrawShadows(ShadowMapAt(maps++), sorted.views[v], batches, first, end, lights_[v]);
   }
   // After the shadow maps, whose making binds their textures.
   UploadAtlas(atlas);
@@ -384,7 +384,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     const std::uint16_t viewIndex = batches[first].view;
     const std::size_t end = viewEnd(first);
     const View& view = sorted.views[viewIndex];
-    const ShadowMap* shadow = shadowOf_[viewIndex];
+    const bool shadowed = shadowOf_[viewIndex] != kNoShadow;
     if (!view.world && !resolved) {
       Resolve(flat);
       resolved = true;
@@ -394,9 +394,9 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
       glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
       ++worldView;
     }
-    if (shadow) {
+    if (shadowed) {
       glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, shadow->texture);
+      glBindTexture(GL_TEXTURE_2D, shadowMaps_[shadowOf_[viewIndex]].texture);
       glActiveTexture(GL_TEXTURE0);
     }
     const Program* current = nullptr;
@@ -423,7 +423,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
       }
       const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
       if (current != &program) {
-        Use(program, view, lights_[viewIndex], shadow != nullptr);
+        Use(program, view, lights_[viewIndex], shadowed);
         current = &program;
       }
       DrawBatch(batch);

@@ -81,9 +81,10 @@ class GlDevice {
   GLuint atlasTexture_ = 0;
   std::uint64_t atlasVersion_ = ~std::uint64_t{0};
   std::vector<ShadowMap> shadowMaps_;
-  // Per view of the frame: the sun's view and its shadow map, if it has one.
+  // Per view of the frame: the sun's view and which shadow map it has, if any.
+  static constexpr std::size_t kNoShadow = ~std::size_t{0};
   std::vector<glm::mat4> lights_;
-  std::vector<const ShadowMap*> shadowOf_;
+  std::vector<std::size_t> shadowOf_;
   GLuint picture_ = 0;  // the multisampled framebuffer
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;
