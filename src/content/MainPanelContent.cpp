@@ -15,6 +15,7 @@
 #include "ui/FlyAniController.h"
 #include "ui/ItemButton.h"
 #include "ui/MainPanel.h"
+#include "ui/RefusedFlash.h"
 
 namespace content {
 
@@ -122,8 +123,10 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
         40);
   upgrade.LvText = Label(Element(element, "Lv", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}}),
                          "Lv.1", 44, kGold);
-  upgrade.LvPrice =
-      Label(Element(element, "Price", {{0.5f, 0.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}}), "$ 0", 40);
+  GameObject& price = Element(element, "Price", {{0.5f, 0.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}});
+  upgrade.LvPrice = Label(price, "$ 0", 40);
+  price.AddComponent<Shake>().duration = 0.4f;
+  price.AddComponent<RefusedFlash>();
 }
 
 void BuildSideButtons(GameObject& canvas, MainPanel& panel) {

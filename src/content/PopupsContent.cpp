@@ -17,6 +17,7 @@
 #include "ui/OfflineRewardPopUp.h"
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
+#include "ui/RefusedFlash.h"
 #include "ui/SettingPopUp.h"
 
 namespace content {
@@ -118,6 +119,7 @@ void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, f
   GameObject& price = Element(row, "Price", {{1.0f, 0.5f}, {-150.0f, 62.0f}, {260.0f, 56.0f}});
   item.LvPrice = Label(price, "0", 40, kInk);
   price.AddComponent<Shake>().duration = 0.4f;
+  price.AddComponent<RefusedFlash>();
   platform::Button& buy =
       CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, -30.0f}, {260.0f, 110.0f}}, kPlain,
                       "Upgrade", SoundedPurchase([target = platform::Ref<OrnamentalItem>(item)] {

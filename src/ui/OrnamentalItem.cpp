@@ -4,16 +4,10 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
-#include "effects/Shake.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "tables/DataController.h"
-
-namespace {
-constexpr float kRefusedSeconds = 0.6f;
-const platform::Color kRefused{0.9f, 0.15f, 0.15f, 1.0f};
-}  // namespace
+#include "ui/RefusedFlash.h"
 
 void OrnamentalItem::OnEnable() {
   Refresh();
@@ -29,9 +23,6 @@ void OrnamentalItem::Update() {
       face->material = covered ? std::string() : NoColor;
     }
   }
-  if (refusedSeconds_ <= 0.0f) return;
-  refusedSeconds_ -= platform::Time::deltaTime();
-  if (refusedSeconds_ <= 0.0f && LvPrice) LvPrice->color = priceColor_;
 }
 
 int OrnamentalItem::CurrentLevel() const {
@@ -67,13 +58,9 @@ bool OrnamentalItem::IsDecreaseCoins() {
   const float price = NextLevelPrice(CurrentLevel());
   CoinsController& wallet = CoinsController::Instance();
   if (wallet.Coins() - price < 0) {
-    if (LvPrice) {
-      if (refusedSeconds_ <= 0.0f) priceColor_ = LvPrice->color;
-      LvPrice->color = kRefused;
-      refusedSeconds_ = kRefusedSeconds;
-    }
-    if (Shake* shake = LvPrice ? LvPrice->gameObject().GetComponent<Shake>() : nullptr) {
-      shake->StartShake();
+    if (RefusedFlash* flash =
+            LvPrice ? LvPrice->gameObject().GetComponent<RefusedFlash>() : nullptr) {
+      flash->Flash();
     }
     return false;
   }

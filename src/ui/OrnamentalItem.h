@@ -15,15 +15,16 @@ class OrnamentalItem : public platform::Behaviour {
 
   Ornamental OrnamentalType = Ornamental::none;
   platform::Ref<platform::Text> Lv;
-  platform::Ref<platform::Text> LvPrice;  // its object carries the Shake played when unaffordable
+  platform::Ref<platform::Text>
+      LvPrice;  // its object carries the RefusedFlash played when unaffordable
   platform::Ref<platform::Button> LvBttton;
   std::string NoColor;  // the buy button's material while the balance does not cover the price
 
   void Refresh();
   // The buy button.
   void OnClick();
-  // Takes the price of the next level when the balance covers it; shakes the
-  // price and shows it red for a moment otherwise.
+  // Takes the price of the next level when the balance covers it; flashes the
+  // price otherwise.
   bool IsDecreaseCoins();
   void UpLvVenues();
 
@@ -39,7 +40,4 @@ class OrnamentalItem : public platform::Behaviour {
   int CurrentLevel() const;
   // The price of the level after `level`.
   float NextLevelPrice(int level) const;
-
-  float refusedSeconds_ = 0.0f;  // left of the price's red after a refused purchase
-  platform::Color priceColor_;
 };
