@@ -18,6 +18,7 @@
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
 #include "ui/RefusedFlash.h"
+#include "ui/ScaleIn.h"
 #include "ui/SettingPopUp.h"
 
 namespace content {
@@ -62,6 +63,7 @@ GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
   Picture(root, "panel", kDim);
   GameObject& window = Element(root, "Window", {{0.5f, 0.5f}, {0.0f, 0.0f}, windowSize});
   Picture(window, "window", kWindow).shadow = kWindowShadow;
+  window.AddComponent<ScaleIn>();
   Label(Element(window, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {windowSize.x - 160.0f, 100.0f}}),
         title, 60, kInk);
   root.SetActive(false);
