@@ -16,9 +16,11 @@ using WindowPoint = glm::vec2;
 // The shapes the renderer keeps one mesh of each. A new shape is a new
 // name here and its vertices in MeshShapes.cpp.
 enum class MeshShape : std::uint8_t {
-  Box,     // the unit cube round the origin
-  Sphere,  // the ball of diameter 1 round the origin
-  Quad,    // the unit square round the origin in the x-y plane, facing -z
+  Box,       // the unit cube round the origin
+  Sphere,    // the ball of diameter 1 round the origin
+  Quad,      // the unit square round the origin in the x-y plane, facing -z
+  Cylinder,  // diameter 1 and height 1 round the origin, along y
+  Cone,      // a cylinder's base narrowing to a point at its top
   Count,
 };
 

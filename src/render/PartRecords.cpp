@@ -70,6 +70,10 @@ MeshShape MeshOf(platform::LookShape shape) {
     case platform::LookShape::Quad:
     case platform::LookShape::Picture:
       return MeshShape::Quad;
+    case platform::LookShape::Cylinder:
+      return MeshShape::Cylinder;
+    case platform::LookShape::Cone:
+      return MeshShape::Cone;
   }
   return MeshShape::Box;
 }
