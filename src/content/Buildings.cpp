@@ -41,8 +41,6 @@ void AddBuilding(GameObject& tile, const WorldLook& look, float x, float width, 
   const float front = -kDepth / 2.0f - kSkin;
   GameObject& door = Child(body, "Door", {-width / 4.0f, -height / 2.0f + 0.8f, front});
   AddLook(door, LookShape::Box, {1.0f, 1.6f, 0.1f}, kDoor);
-  GameObject& shopWindow = Child(body, "Windows", {width / 6.0f, -height / 2.0f + 1.0f, front});
-  AddLook(shopWindow, LookShape::Box, {width / 3.0f, kWindowHeight, 0.1f}, kWindow);
   // One strip of windows a floor above the ground floor.
   for (int floor = 1; floor < floors; ++floor) {
     const float y = -height / 2.0f + kFloorHeight * (static_cast<float>(floor) + 0.5f);
@@ -55,7 +53,7 @@ void AddBuilding(GameObject& tile, const WorldLook& look, float x, float width, 
 
 void AddBuildings(GameObject& tile, const WorldLook& look, std::uint32_t seed) {
   std::mt19937 random(seed);
-  std::uniform_real_distribution<float> widths(6.0f, 12.0f);
+  std::uniform_real_distribution<float> widths(9.0f, 16.0f);
   std::uniform_int_distribution<int> floors(kLowestFloors, kHighestFloors);
   std::uniform_real_distribution<float> shades(0.75f, 1.15f);
   float x = -layout::kTileHalfLength;
