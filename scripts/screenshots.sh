@@ -33,13 +33,13 @@ shot() {
 
 "$game" play --frames "$frames" --screenshot docs/fresh.png
 save world1 1200
-save world2 3600
-save world3 10800
-save world4 21600
+save world2 7200
+save world3 43200
+save world4 108000
 shot levelup.png world1 1200 levelup
 shot world1.png world1 1200
-shot world2.png world2 3600
-shot world3.png world3 10800
-shot world4.png world4 21600
+shot world2.png world2 7200
+shot world3.png world3 43200
+shot world4.png world4 108000
 shot decorations.png world1 1200 decorations
-shot worlds.png world3 10800 worlds
+shot worlds.png world3 43200 worlds
