@@ -36,12 +36,15 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
     const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
     if (std::abs(distance) > ra + eb[j]) return false;
   }
+  // The other two axes of each axis, by table: a remainder costs more than the test.
+  constexpr int kNext[3] = {1, 2, 0};
+  constexpr int kAfter[3] = {2, 0, 1};
   for (int i = 0; i < 3; ++i) {
-    const int i1 = (i + 1) % 3;
-    const int i2 = (i + 2) % 3;
+    const int i1 = kNext[i];
+    const int i2 = kAfter[i];
     for (int j = 0; j < 3; ++j) {
-      const int j1 = (j + 1) % 3;
-      const int j2 = (j + 2) % 3;
+      const int j1 = kNext[j];
+      const int j2 = kAfter[j];
       const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
       const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
       const float distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];

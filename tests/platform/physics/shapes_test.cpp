@@ -88,6 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
              WorldShape::Sphere(At({0.2f, 0, 0}), glm::vec3(0.0f), 0.05f), false}),
     [](const testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
+// A shape placed by a pure offset is the one the full placement makes.
+TEST(ShapeBounds, PlacedByAnOffsetEqualsPlacedByThePlacement) {
+  const glm::vec3 position{-171.35f, 0.85f, 15.13f};
+  const glm::vec3 center{0.25f, -0.5f, 0.1f};
+  WorldShape box;
+  WorldShape::PlaceBox(position, center, {1, -2, 10}, box);
+  WorldShape sphere;
+  WorldShape::PlaceSphere(position, center, -0.4f, sphere);
+  const WorldShape boxes[] = {box, WorldShape::Box(At(position), center, {1, -2, 10})};
+  const WorldShape spheres[] = {sphere, WorldShape::Sphere(At(position), center, -0.4f)};
+  for (const WorldShape* pair : {boxes, spheres}) {
+    EXPECT_EQ(pair[0].kind, pair[1].kind);
+    EXPECT_EQ(pair[0].center, pair[1].center);
+    EXPECT_EQ(pair[0].axes, pair[1].axes);
+    EXPECT_EQ(pair[0].halfSize, pair[1].halfSize);
+    EXPECT_EQ(pair[0].radius, pair[1].radius);
+    EXPECT_EQ(pair[0].bounds.min, pair[1].bounds.min);
+    EXPECT_EQ(pair[0].bounds.max, pair[1].bounds.max);
+  }
+}
+
 TEST(ShapeBounds, EncloseATurnedBoxExactly) {
   const WorldShape box = UnitBox(At({1, 0, 0}, 45));
   EXPECT_NEAR(box.bounds.max.x, 1 + std::sqrt(2.0f), 1e-5f);
