@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Pair{"boxes_apart", UnitBox(At({0, 0, 0})), UnitBox(At({2.1f, 0, 0})), false},
         Pair{"boxes_touching_faces", UnitBox(At({0, 0, 0})), UnitBox(At({2, 0, 0})), true},
+        Pair{"boxes_apart_in_y", UnitBox(At({0, 0, 0})), UnitBox(At({0.5f, 2.1f, 0})), false},
+        Pair{"boxes_apart_in_z", UnitBox(At({0, 0, 0})), UnitBox(At({0, 0.5f, -2.1f})), false},
+        Pair{"boxes_touching_in_z", UnitBox(At({0, 0, 0})), UnitBox(At({0.5f, 0.5f, 2})), true},
+        Pair{"boxes_meeting_at_a_corner", UnitBox(At({0, 0, 0})), UnitBox(At({1.9f, -1.9f, 1.9f})),
+             true},
+        Pair{"unturned_box_off_a_turned_one", UnitBox(At({0, 0, 0}, 45)), UnitBox(At({0, 0, 3.2f})),
+             false},
         Pair{"turned_box_corner_off_the_other_corner", UnitBox(At({0, 0, 0}, 45)),
              UnitBox(At({2.2f, 2.2f, 0})), false},
         Pair{"turned_box_corner_in_the_face", UnitBox(At({0, 0, 0}, 45)), UnitBox(At({2.3f, 0, 0})),
