@@ -139,12 +139,13 @@ bool GreedyPolicy::BuyCheapest() {
     button = &candidate;
     popup = within;
   };
-  consider(progress.m_iToolsLv(), kTopUpgradeLevel,
-           tables.ToolsDataList.at(progress.m_iToolsLv()).LvPice, tools_, nullptr);
-  consider(progress.m_iSpeedLv(), kTopUpgradeLevel,
-           tables.CitySpeedDataList.at(progress.m_iSpeedLv()).LvPice, speed_, nullptr);
-  consider(progress.m_iGarbagelv(), kTopUpgradeLevel,
-           tables.GarbageDataList.at(progress.m_iGarbagelv()).LvPice, garbage_, nullptr);
+  // Each level read once: nothing changes them while the player looks.
+  const int tools = progress.m_iToolsLv();
+  const int speed = progress.m_iSpeedLv();
+  const int garbage = progress.m_iGarbagelv();
+  consider(tools, kTopUpgradeLevel, tables.ToolsDataList.at(tools).LvPice, tools_, nullptr);
+  consider(speed, kTopUpgradeLevel, tables.CitySpeedDataList.at(speed).LvPice, speed_, nullptr);
+  consider(garbage, kTopUpgradeLevel, tables.GarbageDataList.at(garbage).LvPice, garbage_, nullptr);
   CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
   const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
   const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
