@@ -7,7 +7,10 @@
 namespace StoreKeys {
 
 std::string CurrentWorld() {
-  return platform::PlayerPrefs::GetString(SecenesType, DefaultWorld);
+  // Made once: the world is read at every access to a per-world key.
+  static const std::string key = SecenesType;
+  static const std::string fallback = DefaultWorld;
+  return platform::PlayerPrefs::GetString(key, fallback);
 }
 
 const std::string& WorldKey(const char* prefix) {
