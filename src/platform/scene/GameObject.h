@@ -9,6 +9,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Recycler.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -92,8 +93,11 @@ class GameObject : public Object {
     return found;
   }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Lists whose storage comes from the recycler, as the objects do.
+  template <class T>
+  using List = std::vector<T, RecyclingAllocator<T>>;
+  const List<std::unique_ptr<Component>>& components() const { return components_; }
+  const List<Behaviour*>& behaviours() const { return behaviours_; }
   std::uint64_t serial() const { return serial_; }
 
  private:
@@ -125,8 +129,8 @@ class GameObject : public Object {
   bool freeing_ = false;  // freed in the current round of the end of the frame
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Behaviour*> behaviours_;
+  List<std::unique_ptr<Component>> components_;
+  List<Behaviour*> behaviours_;
 };
 
 }  // namespace platform
