@@ -20,6 +20,10 @@ class Scene;
 // transform and the components it owns. Created and freed only by its Scene.
 class GameObject : public Object {
  public:
+  // Lists whose storage comes from the recycler, as the objects do.
+  template <class T>
+  using List = std::vector<T, RecyclingAllocator<T>>;
+
   GameObject(Scene& scene, std::string name, std::uint64_t serial);
   ~GameObject() override;
 
@@ -38,7 +42,7 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  const List<GameObject*>& children() const { return children_; }
   // With `worldPositionStays` the object keeps its world placement; without it
   // its local values are kept and so its world placement follows the parent.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
@@ -93,9 +97,6 @@ class GameObject : public Object {
     return found;
   }
 
-  // Lists whose storage comes from the recycler, as the objects do.
-  template <class T>
-  using List = std::vector<T, RecyclingAllocator<T>>;
   const List<std::unique_ptr<Component>>& components() const { return components_; }
   const List<Behaviour*>& behaviours() const { return behaviours_; }
   std::uint64_t serial() const { return serial_; }
@@ -128,7 +129,7 @@ class GameObject : public Object {
   bool inFrameLoop_ = false;
   bool freeing_ = false;  // freed in the current round of the end of the frame
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  List<GameObject*> children_;
   List<std::unique_ptr<Component>> components_;
   List<Behaviour*> behaviours_;
 };
