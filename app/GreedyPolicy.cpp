@@ -6,6 +6,7 @@
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
+#include "platform/time/Time.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 
@@ -67,8 +68,6 @@ platform::GameObject* GreedyPolicy::Widget::Walk(platform::GameObject& root) con
   return at;
 }
 
-GreedyPolicy::GreedyPolicy(platform::GameObject& interfaceRoot) : ui_(interfaceRoot) {}
-
 bool GreedyPolicy::Shown(Widget& widget) {
   const platform::GameObject* object = widget.Find(ui_);
   return object && object->activeInHierarchy();
@@ -83,22 +82,27 @@ bool GreedyPolicy::TapIfReady(Widget& widget) {
   return true;
 }
 
-void GreedyPolicy::Act() {
+bool GreedyPolicy::Act() {
   // Nothing can be tapped while an ad covers the screen.
-  if (platform::SimulatedAdNetwork::Current().showing()) return;
-  if (ClaimRewards()) return;
+  if (platform::SimulatedAdNetwork::Current().showing()) return false;
+  // A claim popup holds the player until it is claimed.
+  for (ClaimPopup& popup : claims_) {
+    if (Shown(popup.popup)) return Claim(popup);
+  }
+  waitingSince_.reset();
   // Before the popups close: the world popup stays open for its switch.
-  if (SwitchToUnlockedWorld()) return;
-  if (ClosePopups()) return;
-  if (TapIfReady(levelUp_)) return;
-  if (TakeOffers()) return;
-  BuyCheapest();
+  return SwitchToUnlockedWorld() || ClosePopups() || TapIfReady(levelUp_) ||
+         (videos_ == Videos::All && TakeOffers()) || BuyCheapest();
 }
 
-bool GreedyPolicy::ClaimRewards() {
-  if (Shown(offlinePopup_)) return TapIfReady(offlineVideo_) || TapIfReady(offlineClaim_);
-  if (Shown(upgradePopup_)) return TapIfReady(upgradeVideo_) || TapIfReady(upgradeClaim_);
-  return false;
+bool GreedyPolicy::Claim(ClaimPopup& popup) {
+  if (videos_ == Videos::All) {
+    if (TapIfReady(popup.video)) return true;
+    const double now = platform::Time::time();
+    if (!waitingSince_) waitingSince_ = now;
+    if (now - *waitingSince_ < kVideoWaitSeconds) return false;
+  }
+  return TapIfReady(popup.claim);
 }
 
 bool GreedyPolicy::ClosePopups() {

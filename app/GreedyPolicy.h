@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,21 @@
 #include "platform/ui/Button.h"
 
 // A player who taps the real buttons of the interface: claims every full
-// level-up bar, takes every offered video, switches to a world when it
-// unlocks and buys the cheapest affordable upgrade or decoration.
+// level-up bar, switches to a world when it unlocks and buys the cheapest
+// affordable upgrade or decoration. With every video it also takes every
+// offered video and, at a level-up or offline reward, waits a few seconds
+// for a video to load before it claims plainly; with none it never watches.
 class GreedyPolicy {
  public:
-  explicit GreedyPolicy(platform::GameObject& interfaceRoot);
+  enum class Videos { All, None };
+  // How long a claim waits for a video to load.
+  static constexpr double kVideoWaitSeconds = 5.0;
 
-  // One look at the screen and at most one tap.
-  void Act();
+  GreedyPolicy(platform::GameObject& interfaceRoot, Videos videos)
+      : ui_(interfaceRoot), videos_(videos) {}
+
+  // One look at the screen and at most one tap; true when it tapped.
+  bool Act();
 
  private:
   // A widget by its path of names under the interface root (a top name may
@@ -34,23 +42,31 @@ class GreedyPolicy {
     std::vector<std::string> names_;
     platform::Ref<platform::GameObject> found_;
   };
+  // A claim popup and its two buttons.
+  struct ClaimPopup {
+    Widget popup;
+    Widget video;
+    Widget claim;
+  };
 
   bool Shown(Widget& widget);
   // Taps the button of `widget` when it is shown and can be pressed.
   bool TapIfReady(Widget& widget);
-  bool ClaimRewards();
+  // A claim popup open: the video or, failing that, the plain claim.
+  bool Claim(ClaimPopup& popup);
   bool ClosePopups();
   bool TakeOffers();
   bool SwitchToUnlockedWorld();
   bool BuyCheapest();
 
   platform::GameObject& ui_;
-  Widget offlinePopup_{"OfflineRewaedPopup"};
-  Widget offlineVideo_{"OfflineRewaedPopup/Window/VideoButton"};
-  Widget offlineClaim_{"OfflineRewaedPopup/Window/ClaimButton"};
-  Widget upgradePopup_{"UpgradePopup"};
-  Widget upgradeVideo_{"UpgradePopup/Window/VideoButton"};
-  Widget upgradeClaim_{"UpgradePopup/Window/ClaimButton"};
+  Videos videos_;
+  std::optional<double> waitingSince_;  // game time a claim began to wait for a video
+  std::array<ClaimPopup, 2> claims_{
+      ClaimPopup{Widget{"OfflineRewaedPopup"}, Widget{"OfflineRewaedPopup/Window/VideoButton"},
+                 Widget{"OfflineRewaedPopup/Window/ClaimButton"}},
+      ClaimPopup{Widget{"UpgradePopup"}, Widget{"UpgradePopup/Window/VideoButton"},
+                 Widget{"UpgradePopup/Window/ClaimButton"}}};
   std::array<Widget, 5> closes_{
       Widget{"NewGarbagePopup/Window/Ok"}, Widget{"VenueStandsPopUp/Window/Close"},
       Widget{"ChangeScenariosPopup/Window/Close"}, Widget{"SettingPopup/Window/Close"},

@@ -40,7 +40,7 @@ class LateGame {
         [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
     scene_ = std::make_unique<platform::Scene>();
     content::BuildPlayerScene(*scene_);
-    player_ = std::make_unique<GreedyPolicy>(*scene_->Find("UIRoot"));
+    player_ = std::make_unique<GreedyPolicy>(*scene_->Find("UIRoot"), GreedyPolicy::Videos::All);
     for (int frame = 0; frame < 90 * 60 * 60; ++frame) Frame();
   }
 

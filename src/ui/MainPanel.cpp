@@ -7,6 +7,7 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -160,12 +161,16 @@ void MainPanel::LvUpPercentCall(int _multiple) {
   const LevelUpData& row = CurrentLevelRow();
   const std::int64_t reward = _multiple < 2 ? row.LvExpectedReward : row.LvRewardTimes;
   wallet.IncreaseCoins(static_cast<float>(reward), true);
+  IncomeTally::Paid(IncomeSource::LevelUp, static_cast<float>(reward));
   FlyAniController::Instance().ShowCoinsAnim(CoinsAnimPosition(), kPayoutFlyCount);
   const int next = level + 1;
   Progress().m_iCurrentLevelUp(next);
   ShowLevel();
   VessaHelper::Vessa_EventStatistics("level" + std::to_string(next));
   SetSecondChildActive(ChangeScenarBtn, next == kNewWorldLevel);
+  // A video's reward comes after this frame's refresh; a tap before the next
+  // one would find the claim still offered on the emptied bar.
+  RefreshProgress();
 }
 
 bool MainPanel::DetectionRedPoints(Ornamental ornamental) {
