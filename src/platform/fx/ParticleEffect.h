@@ -26,7 +26,7 @@ struct ParticleBurst {
 struct ParticleEmission {
   bool enabled = true;
   float rateOverTime = 10.0f;  // particles per second of simulation
-  std::vector<ParticleBurst> bursts;
+  std::vector<ParticleBurst, RecyclingAllocator<ParticleBurst>> bursts;  // storage recycled
 };
 
 // A particle effect. While playing it emits for cycles of `duration` seconds
