@@ -4,29 +4,15 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/time/Time.h"
+#include "services/SafeAreaCanvas.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 
-namespace {
-
-platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
-  for (platform::GameObject* child : parent.children()) {
-    if (child->name() == name) return child;
-  }
-  return nullptr;
-}
-
-// The worlds and the player level each unlocks at.
-constexpr int kWorldUnlockLevels[] = {1, 15, 25, 35};
-constexpr int kTopUpgradeLevel = 20;
-constexpr int kTopDecorationLevel = 5;
-
-}  // namespace
-
-GreedyPolicy::Widget::Widget(const std::string& path) {
+GreedyPolicy::Widget::Widget(const std::string& path) : path_(path) {
   std::size_t from = 0;
   while (true) {
     const std::size_t slash = path.find('/', from);
@@ -51,21 +37,11 @@ bool GreedyPolicy::Widget::StillAt(const platform::GameObject& object,
     at = at->parent();
   }
   if (at == &root) return true;
-  return at && at->name() == "SafeArea" && at->parent() == &root;
+  return at && at->name() == SafeAreaCanvas::kSafeAreaName && at->parent() == &root;
 }
 
 platform::GameObject* GreedyPolicy::Widget::Walk(platform::GameObject& root) const {
-  platform::GameObject* at = &root;
-  for (const std::string& name : names_) {
-    platform::GameObject* found = ChildNamed(*at, name);
-    if (!found && at == &root) {
-      if (platform::GameObject* area = ChildNamed(root, "SafeArea"))
-        found = ChildNamed(*area, name);
-    }
-    at = found;
-    if (!at) break;
-  }
-  return at;
+  return SafeAreaCanvas::FindOnCanvas(root, path_);
 }
 
 bool GreedyPolicy::Shown(Widget& widget) {
@@ -122,8 +98,8 @@ bool GreedyPolicy::TakeOffers() {
 bool GreedyPolicy::SwitchToUnlockedWorld() {
   const int level = MainPanelController::Instance().m_iCurrentLevelUp();
   int newest = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (level >= kWorldUnlockLevels[i]) newest = i + 1;
+  for (int i = 0; i < static_cast<int>(GameLimits::kWorldUnlockLevels.size()); ++i) {
+    if (level >= GameLimits::kWorldUnlockLevels[i]) newest = i + 1;
   }
   if (static_cast<int>(ScenesController::StoredWorld()) >= newest) return false;
   if (!Shown(worldsPopup_)) return TapIfReady(worldsOpen_);
@@ -147,18 +123,22 @@ bool GreedyPolicy::BuyCheapest() {
   const int tools = progress.m_iToolsLv();
   const int speed = progress.m_iSpeedLv();
   const int garbage = progress.m_iGarbagelv();
-  consider(tools, kTopUpgradeLevel, tables.ToolsDataList.at(tools).LvPice, tools_, nullptr);
-  consider(speed, kTopUpgradeLevel, tables.CitySpeedDataList.at(speed).LvPice, speed_, nullptr);
-  consider(garbage, kTopUpgradeLevel, tables.GarbageDataList.at(garbage).LvPice, garbage_, nullptr);
+  consider(tools, GameLimits::kTopUpgradeLevel, tables.ToolsDataList.at(tools).LvPice, tools_,
+           nullptr);
+  consider(speed, GameLimits::kTopUpgradeLevel, tables.CitySpeedDataList.at(speed).LvPice, speed_,
+           nullptr);
+  consider(garbage, GameLimits::kTopUpgradeLevel, tables.GarbageDataList.at(garbage).LvPice,
+           garbage_, nullptr);
   CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
   const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
   const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
-  if (bus < kTopDecorationLevel) {
-    consider(bus, kTopDecorationLevel, tables.BusDataList.at(bus).LvPice, bus_, &decorations_);
-  }
-  if (lamp < kTopDecorationLevel) {
-    consider(lamp, kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice, streetlamp_,
+  if (bus < GameLimits::kTopDecorationLevel) {
+    consider(bus, GameLimits::kTopDecorationLevel, tables.BusDataList.at(bus).LvPice, bus_,
              &decorations_);
+  }
+  if (lamp < GameLimits::kTopDecorationLevel) {
+    consider(lamp, GameLimits::kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
+             streetlamp_, &decorations_);
   }
   if (!button) return false;
   // A decoration is bought inside its popup, which the next look closes.

@@ -39,6 +39,7 @@ class GreedyPolicy {
     bool StillAt(const platform::GameObject& object, const platform::GameObject& root) const;
     platform::GameObject* Walk(platform::GameObject& root) const;
 
+    std::string path_;
     std::vector<std::string> names_;
     platform::Ref<platform::GameObject> found_;
   };
