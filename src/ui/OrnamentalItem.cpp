@@ -4,6 +4,7 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "tables/DataController.h"
@@ -16,8 +17,8 @@ void OrnamentalItem::OnEnable() {
 void OrnamentalItem::Update() {
   if (!Sold()) return;
   const int level = CurrentLevel();
-  const bool covered =
-      level >= kMaxLevel || CoinsController::Instance().Coins() >= NextLevelPrice(level);
+  const bool covered = level >= GameLimits::kTopDecorationLevel ||
+                       CoinsController::Instance().Coins() >= NextLevelPrice(level);
   if (LvBttton) {
     if (auto* face = LvBttton->gameObject().GetComponent<platform::Image>()) {
       face->material = covered ? std::string() : NoColor;
@@ -38,7 +39,7 @@ float OrnamentalItem::NextLevelPrice(int level) const {
 void OrnamentalItem::Refresh() {
   if (!Sold()) return;
   const int level = CurrentLevel();
-  const bool top = level >= kMaxLevel;
+  const bool top = level >= GameLimits::kTopDecorationLevel;
   if (LvBttton) LvBttton->interactable = !top;
   if (Lv) Lv->text = "Lv." + std::to_string(level);
   if (LvPrice) {

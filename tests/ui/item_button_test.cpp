@@ -12,6 +12,7 @@
 #include "city/VenueUpLvItems.h"
 #include "city/VenueUpLvManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/fx/ParticleEffect.h"
@@ -29,7 +30,7 @@ using platform::PlayerPrefs;
 using platform::Ref;
 
 constexpr const char* kGrey = "UI/NoColor";
-constexpr int kTopLevel = 20;
+constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
 
 MainPanelController& Progress() {
   return MainPanelController::Instance();
@@ -214,6 +215,27 @@ TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
   Frame();
   EXPECT_EQ(speed.LvPrice->text, PriceText(kKinds[1].price(1)));
   EXPECT_TRUE(Grey(speed));  // nothing earned in this world yet
+}
+
+// The label is remade only on change, yet every frame shows what a fresh
+// formatting would: a level written straight to the store, the top level,
+// and a text someone else put on the label.
+TEST_F(UpgradeButtons, ThePriceLabelIsNeverLeftStale) {
+  ItemButton& tools = Button(ItemType::m_iToolslv);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(1)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  tools.LvPrice->text = "something else";
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 20);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, "Max");
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
 }
 
 TEST_F(UpgradeButtons, ATapPlaysThePressAnimation) {
