@@ -26,10 +26,6 @@ constexpr float kSkin = 0.05f;  // how far a window or door stands out of the wa
 const Color kWindow{0.75f, 0.88f, 0.98f, 1.0f};
 const Color kDoor{0.3f, 0.2f, 0.15f, 1.0f};
 
-Color Shade(const Color& color, float factor) {
-  return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
-
 void AddBuilding(GameObject& tile, const WorldLook& look, float x, float width, int floors,
                  float shade) {
   const float height = kFloorHeight * static_cast<float>(floors);

@@ -33,10 +33,6 @@ const Color kCarrot{1.0f, 0.5f, 0.1f, 1.0f};
 const Color kHat{0.1f, 0.1f, 0.12f, 1.0f};
 const Color kNeon{1.0f, 0.3f, 0.9f, 1.0f};
 
-Color Shade(const Color& color, float factor) {
-  return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
-
 void AddTree(GameObject& park, const WorldLook& look, glm::vec3 at, bool pine) {
   GameObject& tree = Child(park, "Tree", at);
   GameObject& trunk = Child(tree, "Trunk", {0.0f, 0.75f, 0.0f});

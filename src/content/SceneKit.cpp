@@ -66,6 +66,10 @@ platform::Color Blend(platform::Color color, platform::Color to, float t) {
   return glm::mix(color, to, t);
 }
 
+platform::Color Shade(platform::Color color, float factor) {
+  return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
 }  // namespace content
 
 namespace content {

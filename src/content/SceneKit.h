@@ -48,5 +48,7 @@ platform::ParticleEffect& AddStream(platform::GameObject& object, platform::Colo
 
 // `color` moved a share `t` (0 to 1) of the way to `to`.
 platform::Color Blend(platform::Color color, platform::Color to, float t);
+// The colour darker (below 1) or lighter by `factor`, its alpha kept.
+platform::Color Shade(platform::Color color, float factor);
 
 }  // namespace content

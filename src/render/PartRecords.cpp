@@ -56,6 +56,11 @@ glm::vec3 ScaleOf(const glm::mat4& toWorld) {
           glm::length(glm::vec3(toWorld[2]))};
 }
 
+// The darker rim round a coin's face.
+Color RimOf(const Color& face) {
+  return {face.r * kCoinRim, face.g * kCoinRim, face.b * kCoinRim, face.a};
+}
+
 Color TextColorOn(const Color& background) {
   const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
   return luminance > 0.55f ? platform::colors::black : platform::colors::white;
@@ -90,9 +95,7 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
     if (look.shape == platform::LookShape::Sphere) {
       // A flat coin: a darker rim round its face.
       const float diameter = std::max({scaled.x, scaled.y, scaled.z});
-      const Color& face = look.color;
-      const Color rim{face.r * kCoinRim, face.g * kCoinRim, face.b * kCoinRim, face.a};
-      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), rim));
+      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), RimOf(look.color)));
       target.list.Add(
           Disc(base, center, diameter * kCoinFace, frame.right(), frame.up(), look.color));
     } else {
@@ -229,8 +232,7 @@ void AddImage(const platform::Image& image, const glm::mat4& toWorld, int sortOr
   }
   if (image.sprite == "coin") {
     // A darker rim round the coin's face.
-    const Color rim{color.r * kCoinRim, color.g * kCoinRim, color.b * kCoinRim, color.a};
-    target.list.Add(RoundedRect(base, toWorld, rect.center(), rect.size, radius, rim));
+    target.list.Add(RoundedRect(base, toWorld, rect.center(), rect.size, radius, RimOf(color)));
     const glm::vec2 face = rect.size * kCoinFace;
     target.list.Add(RoundedRect(base, toWorld, rect.center(), face, radius * kCoinFace, color));
     return;
