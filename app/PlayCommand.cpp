@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include <SDL.h>
 
@@ -20,6 +22,7 @@
 #include "render/GameWindow.h"
 #include "render/Screenshot.h"
 #include "render/SdlLibrary.h"
+#include "ui/MainPanel.h"
 
 namespace {
 
@@ -44,7 +47,18 @@ struct PlayOptions {
   std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
   std::optional<std::filesystem::path> screenshot;
   int frames = 60;
+  std::string popup;  // opened before a screenshot's frames; none when empty
 };
+
+// The popups a screenshot can show open, by the word that names each.
+void OpenPopup(const std::string& popup) {
+  MainPanel* panel = MainPanel::Instance();
+  if (!panel) throw std::runtime_error("the scene has no main panel to open a popup on");
+  if (popup == "levelup") panel->OpenUpgradePopup();
+  if (popup == "decorations") panel->OpenVenueStandsPopUp();
+  if (popup == "worlds") panel->OpenChangeScenariosPopup();
+  if (popup == "settings") panel->OpenSettingPopup();
+}
 
 void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
   app.description(kDescription);
@@ -80,6 +94,12 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
       ->type_name("N")
       ->check(WholeNumberIn(1, 100'000'000))
       ->needs(screenshot);
+  app.add_option("--popup", options.popup,
+                 "open this popup before the screenshot's frames: levelup, decorations, worlds "
+                 "or settings")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"levelup", "decorations", "worlds", "settings"}))
+      ->needs(screenshot);
 }
 
 // The store, the analytics log next to the save file, the resources and the random source.
@@ -89,6 +109,7 @@ int Run(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const render::SdlLibrary sdl(SDL_INIT_EVENTS);
     platform::Scene scene;
     content::BuildPlayerScene(scene);
+    if (!options.popup.empty()) OpenPopup(options.popup);
     render::TakeScreenshot(scene, {options.width, options.height, options.frames},
                            *options.screenshot);
     scene.ApplicationQuit();

@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "services/VessaHelper.h"
 #include "tables/DataController.h"
+#include "ui/RefusedFlash.h"
 
 namespace {
 
@@ -114,7 +115,12 @@ float ItemButton::RefreshPrice(ItemType _itemType) {
   const int level = LevelOf(*kind);
   const float price = kind->price(level);
   if (LvPrice) {
-    LvPrice->text = AtMaxLevel(level) ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price);
+    // Formatted only when what it shows changes: this runs every frame.
+    const bool max = AtMaxLevel(level);
+    if (max != shownPrice_.max || price != shownPrice_.price || LvPrice->text != shownPrice_.text) {
+      shownPrice_ = {max, price, max ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price)};
+      LvPrice->text = shownPrice_.text;
+    }
   }
   return price;
 }
@@ -131,8 +137,15 @@ void ItemButton::LevelUpClick(ItemType _itemType) {
   if (level == 1) VessaHelper::Vessa_EventStatistics(std::string(kind->eventPrefix) + "1");
   const float balance = CoinsController::Instance().Coins();
   const float price = RefreshPrice(_itemType);
+  if (AtMaxLevel(level)) return;
   // The balance must stay above zero after paying.
-  if (balance - price <= 0 || AtMaxLevel(level)) return;
+  if (balance - price <= 0) {
+    if (RefusedFlash* flash =
+            LvPrice ? LvPrice->gameObject().GetComponent<RefusedFlash>() : nullptr) {
+      flash->Flash();
+    }
+    return;
+  }
   const int next = level + 1;
   (Progress().*kind->setLevel)(next);
   switch (_itemType) {

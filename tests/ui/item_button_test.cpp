@@ -20,6 +20,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
 #include "tables/DataController.h"
+#include "ui/RefusedFlash.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ class UpgradeButtons : public services_test::FacadeScene {
     button.NoColor = kGrey;
     button.LvText = scene->CreateObject("Lv", &object).AddComponent<platform::Text>();
     button.LvPrice = scene->CreateObject("Price", &object).AddComponent<platform::Text>();
+    button.LvPrice->gameObject().AddComponent<RefusedFlash>();
     button.NoColorbg = object.AddComponent<platform::Image>();
     button.animator = object.AddComponent<platform::Animator>();
     button.animator->AddState("LevelUpButton", 0.2f);
@@ -152,9 +154,13 @@ TEST_F(UpgradeButtons, ABalanceEqualToThePriceDoesNotBuyAndStaysGreyed) {
   Wallet().Coins(price);
   Frame();
   EXPECT_TRUE(Grey(tools));
+  const auto& flash = *tools.LvPrice->gameObject().GetComponent<RefusedFlash>();
+  EXPECT_FALSE(flash.flashing());
   tools.OnClickButton();
   EXPECT_EQ(Progress().m_iToolsLv(), 1);
   EXPECT_FLOAT_EQ(Wallet().Coins(), price);
+  EXPECT_TRUE(flash.flashing()) << "the refusal shows on the price";
+  EXPECT_EQ(tools.LvPrice->color, flash.color);
 
   Wallet().Coins(price + 0.5f);
   Frame();
@@ -209,6 +215,27 @@ TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
   Frame();
   EXPECT_EQ(speed.LvPrice->text, PriceText(kKinds[1].price(1)));
   EXPECT_TRUE(Grey(speed));  // nothing earned in this world yet
+}
+
+// The label is remade only on change, yet every frame shows what a fresh
+// formatting would: a level written straight to the store, the top level,
+// and a text someone else put on the label.
+TEST_F(UpgradeButtons, ThePriceLabelIsNeverLeftStale) {
+  ItemButton& tools = Button(ItemType::m_iToolslv);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(1)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  tools.LvPrice->text = "something else";
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 20);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, "Max");
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
 }
 
 TEST_F(UpgradeButtons, ATapPlaysThePressAnimation) {
