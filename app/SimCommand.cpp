@@ -7,6 +7,7 @@
 #include "GameServices.h"
 #include "GreedyPolicy.h"
 #include "Options.h"
+#include "Replay.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
@@ -37,6 +38,11 @@ and levels, the player level, the level-up accumulator and the log.
   --policy NAME    who plays: "idle" (default, taps nothing) or "greedy"
                    (claims every level-up, takes every video, switches to
                    each world as it unlocks, buys the cheapest upgrade)
+  --replay FILE    play a recording made with citysweep play --record (or
+                   kept by the window) at full speed on a copy of its start
+                   save, instead of the options above; no save file is written
+  --force          replay a recording made with other tables, another
+                   recording format or another ad key validity
   --json           print the report as JSON instead of text
   --help           this text
 )";
@@ -51,10 +57,23 @@ struct Settings {
   std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
   bool json = false;
   bool greedy = false;
+  std::optional<std::filesystem::path> replay;
+  bool force = false;
 };
 
 Settings ReadSettings(const Options& options) {
   Settings s;
+  if (const auto file = options.text("--replay")) s.replay = *file;
+  s.force = options.has("--force");
+  if (s.force && !s.replay) throw UsageError("--force needs --replay");
+  if (s.replay) {
+    for (const char* name : {"--seconds", "--frames", "--step", "--seed", "--save", "--user-save",
+                             "--now", "--policy"}) {
+      if (options.has(name)) {
+        throw UsageError(std::string(name) + " cannot go with --replay: the recording says");
+      }
+    }
+  }
   if (const auto step = options.number("--step", 1e-4, 10)) s.step = static_cast<float>(*step);
   if (options.has("--seconds") && options.has("--frames")) {
     throw UsageError("give --seconds or --frames, not both");
@@ -89,22 +108,53 @@ Settings ReadSettings(const Options& options) {
   return s;
 }
 
+void WriteReport(const Settings& settings, const platform::GameObject* ui, std::ostream& out) {
+  const StateReport report =
+      StateReport::Capture(platform::Time::time(), platform::Time::frameCount(), ui);
+  if (settings.json) {
+    report.WriteJson(out);
+  } else {
+    report.WriteText(out);
+  }
+}
+
+int RunReplay(const Settings& settings, std::ostream& out, std::ostream& err) {
+  try {
+    const LoadedReplay replay = LoadReplay(*settings.replay, settings.resources, settings.force);
+    StartReplayServices(replay, settings.resources);
+    platform::Scene scene;
+    content::BuildPlayerScene(scene);
+    PlayHeadless(scene, replay.recording);
+    WriteReport(settings, scene.Find("UIRoot"), out);
+  } catch (const std::exception& e) {
+    err << "citysweep sim: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Settings settings;
-  if (const auto status = ReadCommandLine("sim", args,
-                                          {.valued = {"--seconds", "--frames", "--step", "--seed",
-                                                      "--save", "--now", "--resources", "--policy"},
-                                           .switches = {"--json", "--user-save", "--help"}},
-                                          kUsage, out, err, [&](const Options& options) {
-                                            settings = ReadSettings(options);
-                                            RequireResources(settings.resources);
-                                          })) {
+  if (const auto status =
+          ReadCommandLine("sim", args,
+                          {.valued = {"--seconds", "--frames", "--step", "--seed", "--save",
+                                      "--now", "--resources", "--policy", "--replay"},
+                           .switches = {"--json", "--user-save", "--force", "--help"}},
+                          kUsage, out, err, [&](const Options& options) {
+                            settings = ReadSettings(options);
+                            RequireResources(settings.resources);
+                          })) {
     return *status;
   }
 
   platform::ResetClassWideState();
+  if (settings.replay) {
+    const int status = RunReplay(settings, out, err);
+    platform::ResetClassWideState();
+    return status;
+  }
   try {
     if (settings.userSave) settings.save = platform::SqliteStore::PreparedDefaultPath();
     StartGameServices(settings.save, settings.resources, settings.seed);
@@ -112,9 +162,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "citysweep sim: " << e.what() << '\n';
     return 1;
   }
-  const platform::DateTime start = settings.start;
-  platform::Clock::Set(
-      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
+  FollowGameTimeFrom(settings.start);
 
   {
     platform::Scene scene;
@@ -128,13 +176,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     // The run ends as a player leaving the game.
     scene.ApplicationQuit();
-    const StateReport report =
-        StateReport::Capture(platform::Time::time(), platform::Time::frameCount(), ui);
-    if (settings.json) {
-      report.WriteJson(out);
-    } else {
-      report.WriteText(out);
-    }
+    WriteReport(settings, ui, out);
   }
   platform::ResetClassWideState();
   return 0;

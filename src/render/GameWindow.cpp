@@ -43,17 +43,27 @@ GameWindow::~GameWindow() {
   SDL_DestroyWindow(window_);
 }
 
-void GameWindow::Play(platform::Scene& scene) {
+SDL_Point GameWindow::outputSize() const {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+void GameWindow::Play(platform::Scene& scene, const WindowSession& session) {
   FrameLoop loop(scene, *renderer_);
+  loop.Watch(session.hook);
+  loop.Replay(session.replay);
   const double period = 1.0 / kFramesPerSecond;
   Uint64 last = SDL_GetPerformanceCounter();
-  float step = static_cast<float>(period);
+  float step = session.fixedStep > 0.0f ? session.fixedStep : static_cast<float>(period);
   while (loop.RunFrame(step)) {
     // Vertical sync may already have waited; otherwise wait out the frame.
     const double spent = Seconds(SDL_GetPerformanceCounter() - last);
     if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     const Uint64 now = SDL_GetPerformanceCounter();
-    step = std::min(static_cast<float>(Seconds(now - last)), kLongestStep);
+    if (session.fixedStep <= 0.0f) {
+      step = std::min(static_cast<float>(Seconds(now - last)), kLongestStep);
+    }
     last = now;
   }
   scene.ApplicationQuit();

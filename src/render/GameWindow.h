@@ -3,10 +3,22 @@
 #include <SDL.h>
 
 namespace platform {
+class ReplayFeed;
 class Scene;
-}
+}  // namespace platform
 
 namespace render {
+
+class InputHook;
+
+// How a window session runs besides the game (FrameLoop::Watch, Replay).
+struct WindowSession {
+  InputHook* hook = nullptr;
+  platform::ReplayFeed* replay = nullptr;
+  // Seconds per frame whatever the frames take, so that a recording plays
+  // again frame for frame; 0: the time the frame took.
+  float fixedStep = 0.0f;
+};
 
 // The game's portrait window: resizable, drawn by the display's renderer
 // (SDL's software one where there is none), at 60 frames per second.
@@ -26,8 +38,13 @@ class GameWindow {
 
   // Runs the scene until the window is closed or the game asks to quit, then
   // ends it as the player leaving (Scene::ApplicationQuit). Each frame steps
-  // the scene by the time since the last one, at most a tenth of a second.
-  void Play(platform::Scene& scene);
+  // the scene by the time since the last one, at most a tenth of a second,
+  // unless the session fixes the step.
+  void Play(platform::Scene& scene, const WindowSession& session = {});
+
+  // The drawing area in pixels (more than the window's size on a
+  // high-density display).
+  SDL_Point outputSize() const;
 
  private:
   SDL_Window* window_ = nullptr;
