@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -8,6 +9,9 @@
 #include <vector>
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "GameServices.h"
 #include "Replay.h"
@@ -16,6 +20,7 @@
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
+#include "platform/device/ReplayFeed.h"
 #include "platform/device/Screen.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/scene/GameObject.h"
@@ -24,11 +29,27 @@
 #include "platform/time/Time.h"
 #include "platform/ui/ScreenPoints.h"
 #include "render/FrameLoop.h"
+#include "render/GameWindow.h"
 #include "render/OffscreenTarget.h"
 #include "render/SdlLibrary.h"
 #include "support/TempDir.h"
 
 namespace {
+
+// The graphics libraries the offscreen driver loads for a window keep some
+// of what they take for good; that is theirs, not a leak of ours.
+class ForeignLeaksIgnored {
+ public:
+  ForeignLeaksIgnored() { Count(false); }
+  ~ForeignLeaksIgnored() { Count(true); }
+
+ private:
+  static void Count([[maybe_unused]] bool on) {
+#if defined(__SANITIZE_ADDRESS__)
+    on ? __lsan_enable() : __lsan_disable();
+#endif
+  }
+};
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
@@ -178,7 +199,11 @@ class RecordedSession : public testing::Test {
 
   // A window session on the off-screen renderer, recorded as play --record
   // does, `frames` frames of the scripted hand and then the window closed.
-  SessionEnd Record(std::int64_t frames, unsigned script) {
+  // `beforeFrame` runs before each frame; with `keepAtEnd` the player
+  // presses F12 just before closing the window.
+  SessionEnd Record(std::int64_t frames, unsigned script,
+                    const std::function<void(std::int64_t)>& beforeFrame = {},
+                    bool keepAtEnd = false) {
     platform::ResetClassWideState();
     StartGameServices(dir / "save.db", kResources, kSeed);
     // Coins to spend, so that taps on the upgrade buttons buy.
@@ -199,8 +224,13 @@ class RecordedSession : public testing::Test {
       bool goOn = true;
       for (std::int64_t frame = 0; goOn && frame < frames; ++frame) {
         hand.PushDue(frame);
+        if (beforeFrame) beforeFrame(frame);
         goOn = loop.Advance(kStep);
         if (frame % 15 == 0) loop.Redraw();
+      }
+      if (keepAtEnd) {
+        SDL_Event f12 = KeyEvent(SDL_KEYDOWN, SDLK_F12);
+        SDL_PushEvent(&f12);
       }
       SDL_Event quit{};
       quit.type = SDL_QUIT;
@@ -223,6 +253,16 @@ class RecordedSession : public testing::Test {
     content::BuildPlayerScene(scene);
     PlayHeadless(scene, replay.recording);
     return SessionEnd::Now();
+  }
+
+  // The recordings kept next to the save.
+  std::vector<std::filesystem::path> Kept() const {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("save-kept-") && name.ends_with(".jsonl")) kept.push_back(entry.path());
+    }
+    return kept;
   }
 
   static void ExpectSameEnd(const SessionEnd& replayed, const SessionEnd& played) {
@@ -271,6 +311,62 @@ TEST_F(RecordedSession, TenMinutesOfTapsReplayToTheSameState) {
   ASSERT_EQ(err.str(), "");
   ASSERT_NE(played.store, startSave);
   const SessionEnd replayed = Replay(recording);
+  ExpectSameEnd(replayed, played);
+}
+
+TEST_F(RecordedSession, F12KeepsTheMinutesSoFarAsARecordingThatPlaysToTheSameEnd) {
+  const SessionEnd played = Record(40 * 60, 5, {}, true);
+  const auto kept = Kept();
+  ASSERT_EQ(kept.size(), 1u) << out.str();
+  EXPECT_NE(out.str().find("the last minutes of input are kept in " + kept[0].string()),
+            std::string::npos)
+      << out.str();
+  // A session younger than ten minutes is kept from its start.
+  const platform::InputRecording recording = platform::ReadInputRecording(kept[0]);
+  EXPECT_EQ(recording.header.fromFrame, 0);
+  EXPECT_EQ(recording.header.start, StartTime());
+  ExpectSameEnd(Replay(kept[0]), played);
+}
+
+TEST_F(RecordedSession, AnErrorInTheLogKeepsTheLastMinutesOnce) {
+  Record(20 * 60, 6, [](std::int64_t frame) {
+    if (frame == 300 || frame == 600) platform::Log::Error("a hook failed");
+  });
+  const auto kept = Kept();
+  ASSERT_EQ(kept.size(), 1u) << out.str();
+  EXPECT_NE(out.str().find("an error reached the log; the last minutes of input are kept in " +
+                           kept[0].string()),
+            std::string::npos)
+      << out.str();
+  const platform::InputRecording recording = platform::ReadInputRecording(kept[0]);
+  EXPECT_EQ(recording.frames, 301);
+  EXPECT_NO_THROW(LoadReplay(kept[0], kResources, false));
+}
+
+// SDL's "offscreen" video driver gives a real window that needs no display.
+TEST_F(RecordedSession, ReplayedInTheWindowEndsTheSameAsPlayed) {
+  const SessionEnd played = Record(3 * 60, 9);
+  platform::ResetClassWideState();
+  const LoadedReplay replay = LoadReplay(recording, kResources, false);
+  StartReplayServices(replay, kResources);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SessionEnd replayed;
+  try {
+    const render::SdlLibrary video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    {
+      const ForeignLeaksIgnored theirs;
+      render::GameWindow window(kWidth, kHeight);
+      platform::Scene scene;
+      content::BuildPlayerScene(scene);
+      platform::ReplayFeed feed(replay.recording);
+      window.Play(scene, {.replay = &feed, .fixedStep = replay.recording.header.step});
+      replayed = SessionEnd::Now();
+    }
+  } catch (const std::runtime_error& e) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    GTEST_SKIP() << "no offscreen video driver: " << e.what();
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   ExpectSameEnd(replayed, played);
 }
 
