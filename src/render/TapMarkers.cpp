@@ -1,10 +1,15 @@
 #include "render/TapMarkers.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
 namespace render {
 
 namespace {
 constexpr float kRadius = 18.0f;
 constexpr int kThickness = 3;
+constexpr int kSides = 32;
 }  // namespace
 
 void TapMarkers::Add(std::int64_t frame, glm::vec2 at) {
@@ -21,8 +26,12 @@ void TapMarkers::Draw(SDL_Renderer& renderer, std::int64_t frame) {
     const float radius = kRadius * (1.5f - 0.5f * left);
     for (int i = 0; i < kThickness; ++i) {
       const float r = radius - static_cast<float>(i);
-      const SDL_FRect box{marker.at.x - r, marker.at.y - r, 2.0f * r, 2.0f * r};
-      SDL_RenderDrawRectF(&renderer, &box);
+      std::array<SDL_FPoint, kSides + 1> ring;
+      for (int k = 0; k <= kSides; ++k) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSides;
+        ring[k] = {marker.at.x + r * std::cos(angle), marker.at.y + r * std::sin(angle)};
+      }
+      SDL_RenderDrawLinesF(&renderer, ring.data(), static_cast<int>(ring.size()));
     }
   }
 }
