@@ -5,9 +5,8 @@
 #include <string>
 
 #include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+
+#include "SdlEvents.h"
 
 #include "platform/scene/Scene.h"
 #include "render/GameWindow.h"
@@ -15,21 +14,6 @@
 #include "support/Fresh.h"
 
 namespace {
-
-// The graphics libraries the offscreen driver loads for a window keep some
-// of what they take for good; that is theirs, not a leak of ours.
-class ForeignLeaksIgnored {
- public:
-  ForeignLeaksIgnored() { Count(false); }
-  ~ForeignLeaksIgnored() { Count(true); }
-
- private:
-  static void Count([[maybe_unused]] bool on) {
-#if defined(__SANITIZE_ADDRESS__)
-    on ? __lsan_enable() : __lsan_disable();
-#endif
-  }
-};
 
 // Closes the window in its third frame, as a player would, and sees the game end.
 class ClosingPlayer : public platform::Behaviour {
@@ -71,7 +55,7 @@ TEST_F(WindowOffscreen, ClosingTheWindowEndsPlayAsThePlayerLeaving) {
   if (!sdl) GTEST_SKIP() << "no offscreen video driver: " << unavailable;
   std::optional<render::GameWindow> window;
   {
-    const ForeignLeaksIgnored theirs;
+    const render_testing::ForeignLeaksIgnored theirs;
     window.emplace(render::GameWindow::kDefaultWidth, render::GameWindow::kDefaultHeight);
   }
   auto& player = scene->CreateObject("player").AddComponent<ClosingPlayer>();

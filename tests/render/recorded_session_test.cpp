@@ -9,12 +9,10 @@
 #include <vector>
 
 #include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "GameServices.h"
 #include "Replay.h"
+#include "SdlEvents.h"
 #include "SessionRecorder.h"
 #include "SessionStart.h"
 #include "content/PlayerScene.h"
@@ -35,21 +33,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-// The graphics libraries the offscreen driver loads for a window keep some
-// of what they take for good; that is theirs, not a leak of ours.
-class ForeignLeaksIgnored {
- public:
-  ForeignLeaksIgnored() { Count(false); }
-  ~ForeignLeaksIgnored() { Count(true); }
-
- private:
-  static void Count([[maybe_unused]] bool on) {
-#if defined(__SANITIZE_ADDRESS__)
-    on ? __lsan_enable() : __lsan_disable();
-#endif
-  }
-};
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
@@ -80,35 +63,8 @@ struct SessionEnd {
   }
 };
 
-SDL_Event MouseEvent(Uint32 type, glm::vec2 at) {
-  SDL_Event event{};
-  event.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    event.motion.x = static_cast<Sint32>(at.x);
-    event.motion.y = static_cast<Sint32>(at.y);
-  } else {
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Sint32>(at.x);
-    event.button.y = static_cast<Sint32>(at.y);
-  }
-  return event;
-}
-
 SDL_Event FingerEvent(Uint32 type, glm::vec2 at) {
-  SDL_Event event{};
-  event.type = type;
-  event.tfinger.fingerId = 7;
-  event.tfinger.x = at.x / kWidth;
-  event.tfinger.y = at.y / kHeight;
-  return event;
-}
-
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
-  SDL_Event event{};
-  event.type = type;
-  event.key.keysym.sym = key;
-  return event;
+  return render_testing::FingerEvent(type, 7, at, glm::vec2(kWidth, kHeight));
 }
 
 SDL_Event WindowEvent(Uint8 what) {
@@ -160,9 +116,9 @@ class ScriptedHand {
     const std::int64_t hold = std::uniform_int_distribution<int>(1, 8)(draw_);
     if (roll < 60) {
       const glm::vec2 at = roll < 35 ? Anywhere() : UpgradeButton();
-      At(frame, MouseEvent(SDL_MOUSEMOTION, at));
-      At(frame, MouseEvent(SDL_MOUSEBUTTONDOWN, at));
-      At(frame + hold, MouseEvent(SDL_MOUSEBUTTONUP, at));
+      At(frame, render_testing::MouseEvent(SDL_MOUSEMOTION, at));
+      At(frame, render_testing::MouseEvent(SDL_MOUSEBUTTONDOWN, at));
+      At(frame + hold, render_testing::MouseEvent(SDL_MOUSEBUTTONUP, at));
     } else if (roll < 85) {
       glm::vec2 at = Anywhere();
       At(frame, FingerEvent(SDL_FINGERDOWN, at));
@@ -172,8 +128,8 @@ class ScriptedHand {
       }
       At(frame + 7, FingerEvent(SDL_FINGERUP, at));
     } else if (roll < 93) {
-      At(frame, KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
-      At(frame + hold, KeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+      At(frame, render_testing::KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+      At(frame + hold, render_testing::KeyEvent(SDL_KEYUP, SDLK_ESCAPE));
     } else if (roll < 96) {
       At(frame, WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
       At(frame + 20, WindowEvent(SDL_WINDOWEVENT_RESTORED));
@@ -229,7 +185,7 @@ class RecordedSession : public testing::Test {
         if (frame % 15 == 0) loop.Redraw();
       }
       if (keepAtEnd) {
-        SDL_Event f12 = KeyEvent(SDL_KEYDOWN, SDLK_F12);
+        SDL_Event f12 = render_testing::KeyEvent(SDL_KEYDOWN, SDLK_F12);
         SDL_PushEvent(&f12);
       }
       SDL_Event quit{};
@@ -354,7 +310,7 @@ TEST_F(RecordedSession, ReplayedInTheWindowEndsTheSameAsPlayed) {
   try {
     const render::SdlLibrary video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     {
-      const ForeignLeaksIgnored theirs;
+      const render_testing::ForeignLeaksIgnored theirs;
       render::GameWindow window(kWidth, kHeight);
       platform::Scene scene;
       content::BuildPlayerScene(scene);
