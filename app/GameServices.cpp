@@ -14,12 +14,16 @@ void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed) {
   if (save) {
     platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*save));
-    std::filesystem::path events = *save;
-    events.replace_filename(save->stem().string() + "-events.jsonl");
-    platform::EventLogAnalytics::Current().SetLogPath(events);
+    platform::EventLogAnalytics::Current().SetLogPath(EventLogPathFor(*save));
   }
   platform::Resources::SetRoot(resources);
   platform::Random::InitState(seed);
+}
+
+std::filesystem::path EventLogPathFor(const std::filesystem::path& save) {
+  std::filesystem::path events = save;
+  events.replace_filename(save.stem().string() + "-events.jsonl");
+  return events;
 }
 
 void RequireResources(const std::filesystem::path& resources) {

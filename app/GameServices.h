@@ -11,5 +11,8 @@
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed);
 
+// The analytics event log kept next to a save file: "<stem>-events.jsonl".
+std::filesystem::path EventLogPathFor(const std::filesystem::path& save);
+
 // Throws UsageError when `resources` holds no ExcelData folder.
 void RequireResources(const std::filesystem::path& resources);

@@ -129,6 +129,23 @@ Settings ReadSettings(const Options& options) {
   return s;
 }
 
+// Throws UsageError when the recording or its start save's copy would be
+// written over the save file or its event log.
+void RequireRecordingApart(const std::filesystem::path& record,
+                           const std::optional<std::filesystem::path>& save) {
+  if (!save) return;
+  const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+    return std::filesystem::weakly_canonical(a) == std::filesystem::weakly_canonical(b);
+  };
+  for (const auto& written : {record, SessionRecorder::StartSaveOf(record)}) {
+    for (const auto& kept : {*save, EventLogPathFor(*save)}) {
+      if (same(written, kept)) {
+        throw UsageError("--record " + record.string() + " would write over " + kept.string());
+      }
+    }
+  }
+}
+
 // The recorded session again in the window, at its own step and size.
 void Replay(const Settings& settings, const LoadedReplay& replay, std::ostream& out) {
   const platform::RecordingHeader& header = replay.recording.header;
@@ -172,11 +189,10 @@ void Run(const Settings& settings, std::ostream& out, std::ostream& err) {
   // Whole seconds, as a recording's header keeps the start.
   const platform::DateTime start = *platform::DateTime::Parse(platform::Clock::Now().Format());
   if (settings.record) FollowGameTimeFrom(start);
-  const float step = settings.record ? kRecordedStep : 1.0f / 60.0f;
   const std::filesystem::path keepFolder = settings.save
                                                ? settings.save->parent_path()
                                                : platform::SqliteStore::DefaultPath().parent_path();
-  SessionRecorder recorder(SessionStart(settings.seed, start, settings.resources, step),
+  SessionRecorder recorder(SessionStart(settings.seed, start, settings.resources, kRecordedStep),
                            settings.record, keepFolder,
                            settings.save ? settings.save->stem().string() : "citysweep", out, err);
   platform::Scene scene;
@@ -214,6 +230,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
       Replay(settings, replay, out);
     } else {
       if (settings.userSave) settings.save = platform::SqliteStore::PreparedDefaultPath();
+      if (settings.record) RequireRecordingApart(*settings.record, settings.save);
       StartGameServices(settings.save, settings.resources, settings.seed);
       Run(settings, out, err);
     }

@@ -46,11 +46,15 @@ SessionRecorder::SessionRecorder(platform::RecordingHeader header,
   ring_.Begin(StartNow(0));
   if (!record) return;
   platform::RecordingHeader recorded = header_;
-  const std::filesystem::path save = record->parent_path() / (record->stem().string() + ".save.db");
+  const std::filesystem::path save = StartSaveOf(*record);
   platform::WriteStoreCopy(ring_.start().save, save);
   recorded.save = save.filename().string();
   recorded.saveHash = platform::StoreHash(ring_.start().save);
   writer_.emplace(*record, recorded);
+}
+
+std::filesystem::path SessionRecorder::StartSaveOf(const std::filesystem::path& record) {
+  return record.parent_path() / (record.stem().string() + ".save.db");
 }
 
 void SessionRecorder::Took(std::int64_t frame, const platform::DeviceInput& input) {

@@ -29,6 +29,9 @@ class SessionRecorder : public render::InputHook {
                   std::filesystem::path keepFolder, std::string keepName, std::ostream& out,
                   std::ostream& err);
 
+  // Where a recording's start save is copied: "<stem>.save.db" beside it.
+  static std::filesystem::path StartSaveOf(const std::filesystem::path& record);
+
   void Took(std::int64_t frame, const platform::DeviceInput& input) override;
   void Ran(std::int64_t frames) override;
   void KeepAsked(std::int64_t frames) override;

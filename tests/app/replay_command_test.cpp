@@ -227,6 +227,23 @@ TEST_F(ReplayCommand, AStartSaveThatIsNotTheRecordedOneIsRefusedAndLeftAsItIs) {
   EXPECT_NE(missing.err.find("no such save file"), std::string::npos) << missing.err;
 }
 
+TEST_F(ReplayCommand, ARecordingNeverTakesThePlaceOfTheSave) {
+  platform::WriteStoreCopy(kStartSave, dir / "city.db");
+  platform::WriteStoreCopy(kStartSave, dir / "x.save.db");
+  const auto before = Files(dir.path());
+  for (const auto& [record, save] : std::vector<std::pair<std::string, std::string>>{
+           {"city.db", "city.db"},               // the recording itself
+           {"x.jsonl", "x.save.db"},             // its start save's copy
+           {"city-events.jsonl", "city.db"}}) {  // the save's event log
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPlayCommand({"--record", (dir / record).string(), "--save", (dir / save).string()},
+                             out, err),
+              1);
+    EXPECT_NE(err.str().find("would write over"), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(Files(dir.path()), before);
+}
+
 TEST(ReplayOptions, TheRecordingDecidesWhatItPlaysOn) {
   for (const std::vector<std::string>& args : {
            std::vector<std::string>{"--replay", "x.jsonl", "--seconds", "5"},
