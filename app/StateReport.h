@@ -27,7 +27,7 @@ struct StateReport {
   float levelUpAccumulator = 0;
   std::optional<int> offlineRewardId;
   std::vector<platform::LogLine> log;
-  std::size_t logDropped = 0;          // older lines the log no longer holds
+  std::size_t logDropped = 0;  // older lines the log no longer holds
   std::optional<ScreenReport> screen;  // when the run had an interface
 
   // Reads the state as it stands now; the screen too when an interface is given.
