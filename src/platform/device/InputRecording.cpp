@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -16,8 +18,9 @@ using Kind = DeviceInput::Kind;
 constexpr const char* kMarker = "citysweep";
 constexpr int kMostPointers = 32;
 constexpr int kLargestSide = 16384;
+constexpr std::uint64_t kLatest = std::numeric_limits<std::int64_t>::max();
 
-// The name of each kind in the file, in the order of DeviceInput::Kind.
+// The name of each kind in the file.
 constexpr std::array<std::pair<Kind, const char*>, 11> kKindNames{{
     {Kind::Press, "press"},
     {Kind::Move, "move"},
@@ -112,8 +115,8 @@ RecordingHeader ReadHeader(const json& line) {
     throw Problem{"not a citysweep recording (the first line needs \"recording\": \"citysweep\")"};
   }
   RecordingHeader header;
-  header.format = Whole<int>(line, "format", 0, INT32_MAX);
-  header.seed = Whole<std::uint64_t>(line, "seed", 0, UINT64_MAX);
+  header.format = Whole<int>(line, "format", 0, std::numeric_limits<std::int32_t>::max());
+  header.seed = Whole<std::uint64_t>(line, "seed", 0, std::numeric_limits<std::uint64_t>::max());
   const std::string start = Text(Field(line, "start"), "start");
   const auto parsed = DateTime::Parse(start);
   if (!parsed) throw Problem{"\"start\" is not \"yyyy-MM-dd HH:mm:ss\": " + start};
@@ -142,7 +145,7 @@ RecordingHeader ReadHeader(const json& line) {
     header.save = file;
     header.saveHash = Text(Field(line, "saveHash"), "saveHash");
   }
-  header.fromFrame = Whole<std::int64_t>(line, "fromFrame", 0, INT64_MAX);
+  header.fromFrame = Whole<std::int64_t>(line, "fromFrame", 0, kLatest);
   return header;
 }
 
@@ -233,7 +236,7 @@ InputRecording ReadInputRecording(const std::filesystem::path& file) {
       if (text.empty()) throw Problem{"empty line"};
       if (ended) throw Problem{"a line after the window was closed (\"quit\")"};
       const json line = ParseObject(text);
-      const auto frame = Whole<std::int64_t>(line, "frame", 0, INT64_MAX);
+      const auto frame = Whole<std::int64_t>(line, "frame", 0, kLatest);
       if (frame < recording.frames) {
         throw Problem{"frame " + std::to_string(frame) + " comes after frame " +
                       std::to_string(recording.frames)};
