@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 #include "platform/device/Log.h"
@@ -60,9 +61,13 @@ std::filesystem::path SessionRecorder::StartSaveOf(const std::filesystem::path& 
 void SessionRecorder::Took(std::int64_t frame, const platform::DeviceInput& input) {
   ring_.Add({frame, input});
   closed_ = input.kind == platform::DeviceInput::Kind::Quit;
+  Write([&] { writer_->Add({frame, input}); });
+}
+
+void SessionRecorder::Write(const std::function<void()>& write) {
   if (!writer_) return;
   try {
-    writer_->Add({frame, input});
+    write();
   } catch (const std::exception& e) {
     err_ << "citysweep play: " << e.what() << "; recording stopped, the game goes on\n";
     writer_.reset();
@@ -72,14 +77,7 @@ void SessionRecorder::Took(std::int64_t frame, const platform::DeviceInput& inpu
 void SessionRecorder::Ran(std::int64_t frames) {
   frames_ = frames;
   if (ring_.Due(frames)) ring_.Begin(StartNow(frames));
-  if (writer_ && frames % kReachedEvery == 0) {
-    try {
-      writer_->Reached(frames);
-    } catch (const std::exception& e) {
-      err_ << "citysweep play: " << e.what() << "; recording stopped, the game goes on\n";
-      writer_.reset();
-    }
-  }
+  if (frames % kReachedEvery == 0) Write([&] { writer_->Reached(frames); });
   if (NewErrorLine() && (!lastErrorKeep_ || frames - *lastErrorKeep_ >= ring_.span())) {
     lastErrorKeep_ = frames;
     if (const auto file = Keep(frames)) {
@@ -128,17 +126,14 @@ std::optional<std::filesystem::path> SessionRecorder::Keep(std::int64_t frames) 
 
 void SessionRecorder::Finish() {
   // A closed window's recording ends with its "quit".
-  if (!writer_ || closed_) return;
-  try {
-    writer_->Reached(frames_);
-  } catch (const std::exception& e) {
-    err_ << "citysweep play: " << e.what() << '\n';
-  }
+  if (!closed_) Write([&] { writer_->Reached(frames_); });
 }
 
 bool SessionRecorder::NewErrorLine() {
   const std::size_t written = LogLinesWritten();
-  const std::size_t fresh = std::min(written - logSeen_, platform::Log::Lines().size());
+  // A cleared log counts from nothing again.
+  const std::size_t fresh =
+      std::min(written >= logSeen_ ? written - logSeen_ : written, platform::Log::Lines().size());
   logSeen_ = written;
   const auto& lines = platform::Log::Lines();
   return std::any_of(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -43,6 +44,8 @@ class SessionRecorder : public render::InputHook {
   std::int64_t frames() const { return frames_; }
 
  private:
+  // Runs a write to the recording; a failure stops the recording, not the game.
+  void Write(const std::function<void()>& write);
   bool NewErrorLine();
 
   platform::RecordingHeader header_;
