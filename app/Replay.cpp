@@ -51,7 +51,7 @@ LoadedReplay LoadReplay(const std::filesystem::path& file, const std::filesystem
   try {
     replay.recording = platform::ReadInputRecording(file);
   } catch (const platform::RecordingError& e) {
-    throw ReplayRefused(std::string("damaged recording: ") + e.what());
+    throw ReplayRefused(e.what());
   }
   const platform::RecordingHeader& header = replay.recording.header;
   const auto differences = DifferencesFromBuild(header, platform::TableHashes(resources),
