@@ -77,11 +77,6 @@ LoadedReplay LoadReplay(const std::filesystem::path& file, const std::filesystem
   return replay;
 }
 
-void FollowGameTimeFrom(const platform::DateTime& start) {
-  platform::Clock::Set(
-      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
-}
-
 void StartReplayServices(const LoadedReplay& replay, const std::filesystem::path& resources) {
   const platform::RecordingHeader& header = replay.recording.header;
   StartGameServices(std::nullopt, resources, header.seed);

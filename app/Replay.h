@@ -46,9 +46,6 @@ LoadedReplay LoadReplay(const std::filesystem::path& file, const std::filesystem
 // recorded window size.
 void StartReplayServices(const LoadedReplay& replay, const std::filesystem::path& resources);
 
-// The clock at `start` plus the game time, as a recorded or replayed session has it.
-void FollowGameTimeFrom(const platform::DateTime& start);
-
 // Plays the recording's inputs into the built scene headless, frame by frame
 // at the recorded step, until the window was closed, the game asked to quit
 // or the recording ends; then ends the scene as the player leaving. Returns

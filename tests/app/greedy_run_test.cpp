@@ -66,7 +66,8 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   // and the offline reward is offered.
   const std::string second =
       Sim({"--seconds", "2", "--save", save, "--now", "2026-12-23 13:00:00"});
-  EXPECT_NE(second.find("offline reward: row"), std::string::npos) << second.substr(0, 400);
+  EXPECT_NE(second.find(" after a video, for more than "), std::string::npos)
+      << second.substr(0, 800);
   EXPECT_NE(second.find("open popups: OfflineRewaedPopup"), std::string::npos);
   const auto countdown = second.find("Timer/Time: ");
   ASSERT_NE(countdown, std::string::npos);

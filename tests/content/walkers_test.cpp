@@ -10,6 +10,7 @@
 #include "core/CoinsController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/PathAnimation.h"
+#include "support/CaseName.h"
 #include "tables/DataController.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEST_P(QueueAndConvoy, FollowTheGarbageLevel) {
 INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueAndConvoy,
                          ::testing::Values(QueueCase{1, 20, 1}, QueueCase{3, 18, 3},
                                            QueueCase{10, 11, 10}, QueueCase{15, 6, 6},
-                                           QueueCase{20, 1, 1}));
+                                           QueueCase{20, 1, 1}),
+                         testing_support::PrintedName());
 
 class Convoy : public GameSceneTest {};
 

@@ -33,6 +33,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/TextMesh.h"
 #include "services/ScenesManager.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "tables/DataController.h"
 
@@ -137,7 +138,8 @@ TEST_P(TileTemplate, CarriesTheCityBehavioursAndTwoSignSets) {
   EXPECT_EQ(edge->center.x + edge->size.x / 2.0f, layout::kTileHalfLength);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWorlds, TileTemplate, ::testing::ValuesIn(AllTiles()));
+INSTANTIATE_TEST_SUITE_P(AllWorlds, TileTemplate, ::testing::ValuesIn(AllTiles()),
+                         testing_support::PrintedName());
 
 TEST(GarbageLevels, AreAFixedShufflePerSeed) {
   EXPECT_EQ(content::GarbageLevels(7), content::GarbageLevels(7));
@@ -226,7 +228,8 @@ TEST_P(WorldRoots, OnlyTheStoredWorldIsShown) {
 INSTANTIATE_TEST_SUITE_P(Stored, WorldRoots,
                          ::testing::Values(WorldChoice{nullptr, "World_1", false},
                                            WorldChoice{"World_3", "World_3", false},
-                                           WorldChoice{"World_9", "World_1", true}));
+                                           WorldChoice{"World_9", "World_1", true}),
+                         testing_support::PrintedName());
 
 class Worlds : public GameSceneTest {};
 

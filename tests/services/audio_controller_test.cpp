@@ -5,6 +5,7 @@
 
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ struct StoredSwitch {
   std::optional<std::string> stored;
   bool audible;
 };
+
+void PrintTo(const StoredSwitch& c, std::ostream* os) {
+  *os << (c.stored ? "stored " + *c.stored : std::string("nothing stored"));
+}
 
 class AudioStart : public testing_support::Fresh,
                    public ::testing::WithParamInterface<StoredSwitch> {};
@@ -43,7 +48,8 @@ TEST_P(AudioStart, TheMainSourceFollowsTheStoredSoundSwitch) {
 INSTANTIATE_TEST_SUITE_P(Settings, AudioStart,
                          ::testing::Values(StoredSwitch{std::nullopt, true},
                                            StoredSwitch{"on", true}, StoredSwitch{"off", false},
-                                           StoredSwitch{"On", false}));
+                                           StoredSwitch{"On", false}),
+                         testing_support::PrintedName());
 
 class SoundOff : public FacadeScene {
  protected:

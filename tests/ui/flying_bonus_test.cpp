@@ -16,6 +16,7 @@
 #include "platform/tween/PathAnimation.h"
 #include "platform/ui/Button.h"
 #include "services/VessaHelper.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
@@ -138,7 +139,8 @@ TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait
   EXPECT_EQ(Balance(), paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35));
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35),
+                         testing_support::PrintedName());
 
 TEST_F(FlyingBonus, WithoutReadyVideosTheBonusNeverComesOut) {
   network.settings().fillRate = 0;

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -30,6 +31,11 @@ struct ScaleCase {
   float match;
   float scale;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "screen " << c.screen.x << " x " << c.screen.y << " reference " << c.reference.x << " x "
+      << c.reference.y << " match " << c.match;
+}
 
 class ScalerFactor : public testing_support::Fresh,
                      public testing::WithParamInterface<ScaleCase> {};
@@ -56,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerFactor,
                                          // Twice as wide and half as high meet at 1 halfway.
                                          ScaleCase{{2160, 960}, {1080, 1920}, 0.5f, 1.0f},
                                          ScaleCase{
-                                             {1080, 1920}, {1080, 2360}, 1.0f, 1920.0f / 2360.0f}));
+                                             {1080, 1920}, {1080, 2360}, 1.0f, 1920.0f / 2360.0f}),
+                         testing_support::PrintedName());
 
 // A phone-sized overlay canvas with a full-screen "SafeArea" inset by 110 at
 // top and bottom, and a title pinned to the top of that area.
