@@ -16,6 +16,7 @@
 #include "SessionStart.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
+#include "platform/audio/mixer/SoundDevice.h"
 #include "platform/device/ReplayFeed.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
@@ -151,6 +152,12 @@ std::optional<int> OpenWindow(std::optional<render::SdlLibrary>& sdl,
   return std::nullopt;
 }
 
+void SayWhenSilent(const platform::SoundDevice& sound, std::ostream& err) {
+  if (!sound.isOpen()) {
+    err << "citysweep play: no sound device (" << sound.failure() << "); the game is silent\n";
+  }
+}
+
 // The recorded session again in the window, at its own step and size.
 int Replay(const PlayOptions& options, const LoadedReplay& replay, std::ostream& out,
            std::ostream& err) {
@@ -160,6 +167,8 @@ int Replay(const PlayOptions& options, const LoadedReplay& replay, std::ostream&
   if (const auto status = OpenWindow(sdl, window, header.width, header.height, err)) {
     return *status;
   }
+  const platform::SoundDevice sound;
+  SayWhenSilent(sound, err);
   platform::Scene scene;
   content::BuildPlayerScene(scene);
   platform::ReplayFeed feed(replay.recording);
@@ -190,6 +199,8 @@ int Run(const PlayOptions& options, const std::optional<std::filesystem::path>& 
   if (const auto status = OpenWindow(sdl, window, options.width, options.height, err)) {
     return *status;
   }
+  const platform::SoundDevice sound;
+  SayWhenSilent(sound, err);
   // The scene is laid out for the drawing area from its first frame.
   const SDL_Point size = window->outputSize();
   platform::Screen::SetSize(size.x, size.y);

@@ -56,21 +56,35 @@ class SoundOff : public FacadeScene {
   SoundOff() : FacadeScene("off") {}
 };
 
-TEST_F(SoundOff, AFinishedVideoSwitchesTheSourceOnWhateverTheSetting) {
+TEST_F(SoundOff, AFinishedVideoKeepsTheSoundThePlayerSwitchedOff) {
   EXPECT_FALSE(source->audible());
   StartUpAndLoad();
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
   Seconds(network.settings().videoSeconds + kStep);
-  EXPECT_TRUE(source->audible());
+  EXPECT_FALSE(source->audible());
   EXPECT_EQ(PlayerPrefs::GetString("IsAudioOnOff"), "off");
 }
 
-TEST_F(SoundOff, AVideoClosedEarlySwitchesTheSourceOnToo) {
+TEST_F(SoundOff, AVideoClosedEarlyKeepsItOffToo) {
   StartUpAndLoad();
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
   Seconds(1);
   network.CloseShowing();
   Seconds(kStep);
+  EXPECT_FALSE(source->audible());
+}
+
+class SoundOn : public FacadeScene {
+ protected:
+  SoundOn() : FacadeScene("on") {}
+};
+
+TEST_F(SoundOn, AVideoMutesWhileItPlaysAndGivesTheSoundBack) {
+  StartUpAndLoad();
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  Seconds(1);
+  EXPECT_FALSE(source->audible());
+  Seconds(network.settings().videoSeconds + kStep);
   EXPECT_TRUE(source->audible());
 }
 

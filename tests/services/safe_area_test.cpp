@@ -142,7 +142,7 @@ TEST_F(SafeAreaRules, AreKeptOnceReadExceptTheOnesWorkedOutOnEachRead) {
   SystemInfo::SetDeviceModel("iPhone9,2");
   Screen::SetSize(1080, 1920);
   EXPECT_TRUE(SafeArea().IsPhoneWithEars()) << "made of rules that were kept";
-  EXPECT_TRUE(SafeArea().IsWideDevice());
+  EXPECT_FALSE(SafeArea().IsWideDevice()) << "a window can change its shape";
   EXPECT_TRUE(SafeArea().IsIphone7OrIsIphone6P());
   EXPECT_EQ(SafeArea().Iphone7OrIsIphone6PAdapter(), glm::vec2(1242, 2208));
   SystemInfo::SetDeviceModel("iPhone9,3");

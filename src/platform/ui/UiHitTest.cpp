@@ -104,17 +104,22 @@ const Camera* ViewOf(const Canvas& canvas) {
   return nullptr;
 }
 
-Button* ButtonAt(const Scene& scene, glm::vec2 screenPoint) {
+GameObject* ElementAt(const Scene& scene, glm::vec2 screenPoint) {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(scene);
   for (const Canvas* canvas : std::views::reverse(canvases)) {
     const std::vector<GameObject*> elements = ElementsInDrawOrder(*canvas);
-    for (const GameObject* element : std::views::reverse(elements)) {
+    for (GameObject* element : std::views::reverse(elements)) {
       const auto* rect = element->GetComponent<RectTransform>();
       if (!rect || (!element->GetComponent<Image>() && !element->GetComponent<Button>())) continue;
-      if (Inside(ScreenCorners(*canvas, *rect), screenPoint)) return HandlerOf(*element);
+      if (Inside(ScreenCorners(*canvas, *rect), screenPoint)) return element;
     }
   }
   return nullptr;
+}
+
+Button* ButtonAt(const Scene& scene, glm::vec2 screenPoint) {
+  const GameObject* element = ElementAt(scene, screenPoint);
+  return element ? HandlerOf(*element) : nullptr;
 }
 
 }  // namespace platform
