@@ -7,6 +7,7 @@
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
+#include "platform/time/Time.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 
@@ -60,28 +61,27 @@ bool GreedyPolicy::TapIfReady(const std::string& path) {
   return true;
 }
 
-void GreedyPolicy::Act() {
+bool GreedyPolicy::Act() {
   // Nothing can be tapped while an ad covers the screen.
-  if (platform::SimulatedAdNetwork::Current().showing()) return;
-  if (ClaimRewards()) return;
+  if (platform::SimulatedAdNetwork::Current().showing()) return false;
+  // A claim popup holds the player until it is claimed.
+  for (const char* popup : {"OfflineRewaedPopup", "UpgradePopup"}) {
+    if (Shown(popup)) return Claim(popup);
+  }
+  waitingSince_.reset();
   // Before the popups close: the world popup stays open for its switch.
-  if (SwitchToUnlockedWorld()) return;
-  if (ClosePopups()) return;
-  if (TapIfReady("MainPanel/TopBar/LvUpButton")) return;
-  if (TakeOffers()) return;
-  BuyCheapest();
+  return SwitchToUnlockedWorld() || ClosePopups() || TapIfReady("MainPanel/TopBar/LvUpButton") ||
+         (videos_ == Videos::All && TakeOffers()) || BuyCheapest();
 }
 
-bool GreedyPolicy::ClaimRewards() {
-  if (Shown("OfflineRewaedPopup")) {
-    return TapIfReady("OfflineRewaedPopup/Window/VideoButton") ||
-           TapIfReady("OfflineRewaedPopup/Window/ClaimButton");
+bool GreedyPolicy::Claim(const std::string& popup) {
+  if (videos_ == Videos::All) {
+    if (TapIfReady(popup + "/Window/VideoButton")) return true;
+    const double now = platform::Time::time();
+    if (!waitingSince_) waitingSince_ = now;
+    if (now - *waitingSince_ < kVideoWaitSeconds) return false;
   }
-  if (Shown("UpgradePopup")) {
-    return TapIfReady("UpgradePopup/Window/VideoButton") ||
-           TapIfReady("UpgradePopup/Window/ClaimButton");
-  }
-  return false;
+  return TapIfReady(popup + "/Window/ClaimButton");
 }
 
 bool GreedyPolicy::ClosePopups() {

@@ -1,13 +1,10 @@
 #include "SimCommand.h"
 
-#include <optional>
 #include <ostream>
 
 #include "CommandLine.h"
-#include "GameServices.h"
-#include "GreedyPolicy.h"
-#include "ProgressLine.h"
 #include "Replay.h"
+#include "SessionPlan.h"
 #include "SimOptions.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
@@ -18,29 +15,25 @@
 
 namespace {
 
-void WriteReport(const SimOptions& options, const platform::GameObject* ui, std::ostream& out) {
-  const StateReport report =
-      StateReport::Capture(platform::Time::time(), platform::Time::frameCount(), ui);
-  if (options.json || options.jsonCompact) {
-    report.WriteJson(out, options.jsonCompact);
-  } else {
-    report.WriteText(out, options.log);
-  }
-}
-
-int RunReplay(const SimOptions& options, std::ostream& out, std::ostream& err) {
+// The recording played headless on its start save, and the usual report.
+int PlayRecording(const SimOptions& options, std::ostream& out, std::ostream& err) {
+  platform::ResetClassWideState();
+  int status = 0;
   try {
     const LoadedReplay replay = LoadReplay(*options.replay, options.resources, options.force);
     StartReplayServices(replay, options.resources);
     platform::Scene scene;
     content::BuildPlayerScene(scene);
     PlayHeadless(scene, replay.recording);
-    WriteReport(options, scene.Find("UIRoot"), out);
+    WriteStateReport(StateReport::Capture(platform::Time::time(), platform::Time::frameCount(),
+                                          scene.Find("UIRoot")),
+                     options, out);
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';
-    return 1;
+    status = 1;
   }
-  return 0;
+  platform::ResetClassWideState();
+  return status;
 }
 
 }  // namespace
@@ -52,41 +45,14 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   SimOptions options;
   DeclareSimOptions(app, options);
   if (const auto status = ParseCommand(app, args, out, err)) return *status;
-
-  platform::ResetClassWideState();
-  if (options.replay) {
-    const int status = RunReplay(options, out, err);
-    platform::ResetClassWideState();
-    return status;
-  }
-  try {
-    if (options.userSave) options.save = platform::SqliteStore::PreparedDefaultPath();
-    StartGameServices(options.save, options.resources, options.seed);
-  } catch (const std::exception& e) {
-    err << "citysweep sim: " << e.what() << '\n';
-    return 1;
-  }
-  FollowGameTimeFrom(options.now.value_or(platform::Clock::Now()));
-
-  {
-    platform::Scene scene;
-    content::BuildPlayerScene(scene);
-    platform::GameObject* ui = scene.Find("UIRoot");
-    std::optional<GreedyPolicy> player;
-    if (options.policy == SimPolicy::Greedy && ui) player.emplace(*ui);
-    const long long frames = options.FrameCount();
-    std::optional<ProgressLine> progress;
-    if (errIsTerminal && !options.quiet) progress.emplace(err, frames, options.step);
-    for (long long frame = 0; frame < frames; ++frame) {
-      scene.Step(options.step);
-      if (player) player->Act();
-      if (progress) progress->Update(frame + 1);
+  if (options.replay) return PlayRecording(options, out, err);
+  if (options.userSave) {
+    try {
+      options.save = platform::SqliteStore::PreparedDefaultPath();
+    } catch (const std::exception& e) {
+      err << "citysweep sim: " << e.what() << '\n';
+      return 1;
     }
-    progress.reset();
-    // The run ends as a player leaving the game.
-    scene.ApplicationQuit();
-    WriteReport(options, ui, out);
   }
-  platform::ResetClassWideState();
-  return 0;
+  return PlaySessions(options, out, err, errIsTerminal);
 }

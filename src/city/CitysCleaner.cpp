@@ -6,6 +6,7 @@
 #include "city/CitysObjTools.h"
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
+#include "core/IncomeTally.h"
 #include "core/Logger.h"
 #include "core/MainPanelController.h"
 #include "effects/ParricleSystemUtils.h"
@@ -67,8 +68,10 @@ void CitysCleaner::IncreaseCoins() {
   CoinsController& wallet = CoinsController::Instance();
   // Double income counts as it stands now, not as it stood at the pickup.
   const float multiple = CountdownTimeController::Off() ? 2.0f : 1.0f;
-  const float amount =
-      DataController::Instance().ToolsDataList.at(progression.m_iToolsLv()).BasePrice * multiple;
+  const float single =
+      DataController::Instance().ToolsDataList.at(progression.m_iToolsLv()).BasePrice;
+  const float amount = single * multiple;
+  IncomeTally::PaidWithOffer(IncomeSource::Garbage, single, multiple);
   ShowNumber(amount);
   if (CoinParticleSystem) CoinParticleSystem->Play();
   wallet.Coins(wallet.Coins() + amount);

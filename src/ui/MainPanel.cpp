@@ -7,6 +7,7 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -160,6 +161,7 @@ void MainPanel::LvUpPercentCall(int _multiple) {
   const LevelUpData& row = CurrentLevelRow();
   const std::int64_t reward = _multiple < 2 ? row.LvExpectedReward : row.LvRewardTimes;
   wallet.IncreaseCoins(static_cast<float>(reward), true);
+  IncomeTally::Paid(IncomeSource::LevelUp, static_cast<float>(reward));
   FlyAniController::Instance().ShowCoinsAnim(CoinsAnimPosition(), kPayoutFlyCount);
   const int next = level + 1;
   Progress().m_iCurrentLevelUp(next);

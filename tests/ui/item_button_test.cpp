@@ -118,7 +118,9 @@ TEST_F(UpgradeButtons, EachKindClimbsOneLevelPerTapAtTablePricesUpToMax) {
   for (const KindCase& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     ItemButton& button = Button(kind.type);
-    float expected = 1e7f;
+    // Twice what the climb costs, whatever the tables ask.
+    float expected = 0;
+    for (int level = 1; level < kTopLevel; ++level) expected += 2 * kind.price(level);
     Wallet().Coins(expected);
     for (int level = 1; level < kTopLevel; ++level) {
       button.OnClickButton();
