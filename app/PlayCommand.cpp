@@ -104,19 +104,10 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
              "so the recording plays again frame for frame (citysweep sim --replay FILE)")
           ->type_name("FILE")
           ->excludes(screenshot);
-  CLI::Option* replay =
-      app.add_option_function<std::string>(
-             "--replay", [&options](const std::string& file) { options.replay = file; },
-             "show a recorded session again at normal speed, taps marked, on a copy of its "
-             "start save")
-          ->type_name("FILE");
-  for (CLI::Option* decided : {width, height, save, fresh, seed, now, screenshot, record}) {
-    replay->excludes(decided);
-  }
-  app.add_flag("--force", options.force,
-               "replay a recording made with other tables, another recording format or another "
-               "ad key validity")
-      ->needs(replay);
+  AddReplayOptions(app, options.replay, options.force,
+                   "show a recorded session again at normal speed, taps marked, on a copy of "
+                   "its start save",
+                   {width, height, save, fresh, seed, now, screenshot, record});
 }
 
 // Throws std::runtime_error when the recording or its start save's copy

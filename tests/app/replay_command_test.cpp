@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayCommand.h"
+#include "CommandOutcome.h"
 #include "SessionStart.h"
-#include "SimCommand.h"
 #include "platform/ClassWide.h"
 #include "platform/device/InputRecording.h"
 #include "platform/device/Screen.h"
@@ -24,17 +23,9 @@ using Kind = platform::DeviceInput::Kind;
 
 const std::filesystem::path kResources = CITYSWEEP_RESOURCE_DIR;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Sim(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunSimCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using app_testing::Outcome;
+using app_testing::Play;
+using app_testing::Sim;
 
 // Every file under `folder` with its bytes.
 std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
@@ -194,9 +185,9 @@ TEST_P(DamagedReplays, AreRefusedWithTheLineAndWriteNoSave) {
     EXPECT_NE(run.err.find(file.string() + ":" + std::to_string(c.line) + ": " + c.says),
               std::string::npos)
         << run.err;
-    std::ostringstream out, err;
-    EXPECT_EQ(RunPlayCommand(args, out, err), 1);
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    const Outcome played = Play(args);
+    EXPECT_EQ(played.status, 1);
+    EXPECT_NE(played.err.find(c.says), std::string::npos) << played.err;
   }
   // Nothing written anywhere: not beside the recording, not the player's own save.
   EXPECT_EQ(Files(dir.path()), before);
@@ -235,11 +226,10 @@ TEST_F(ReplayCommand, ARecordingNeverTakesThePlaceOfTheSave) {
            {"city.db", "city.db"},               // the recording itself
            {"x.jsonl", "x.save.db"},             // its start save's copy
            {"city-events.jsonl", "city.db"}}) {  // the save's event log
-    std::ostringstream out, err;
-    EXPECT_EQ(RunPlayCommand({"--record", (dir / record).string(), "--save", (dir / save).string()},
-                             out, err),
-              1);
-    EXPECT_NE(err.str().find("would write over"), std::string::npos) << err.str();
+    const Outcome run =
+        Play({"--record", (dir / record).string(), "--save", (dir / save).string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("would write over"), std::string::npos) << run.err;
   }
   EXPECT_EQ(Files(dir.path()), before);
 }
@@ -260,8 +250,7 @@ TEST(ReplayOptions, TheRecordingDecidesWhatItPlaysOn) {
            std::vector<std::string>{"--record", "a.jsonl", "--screenshot", "x.png"},
            std::vector<std::string>{"--force"},
        }) {
-    std::ostringstream out, err;
-    EXPECT_EQ(RunPlayCommand(args, out, err), 2) << args[0];
+    EXPECT_EQ(Play(args).status, 2) << args[0];
   }
 }
 
