@@ -1,24 +1,18 @@
 #include "GreedyPolicy.h"
 
 #include <limits>
-#include <sstream>
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/time/Time.h"
+#include "services/SafeAreaCanvas.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 
 namespace {
-
-platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
-  for (platform::GameObject* child : parent.children()) {
-    if (child->name() == name) return child;
-  }
-  return nullptr;
-}
 
 struct Purchase {
   float price = std::numeric_limits<float>::infinity();
@@ -26,25 +20,10 @@ struct Purchase {
   std::string popup;  // where the button is, when not on the main screen
 };
 
-// The worlds and the player level each unlocks at.
-constexpr int kWorldUnlockLevels[] = {1, 15, 25, 35};
-constexpr int kTopUpgradeLevel = 20;
-constexpr int kTopDecorationLevel = 5;
-
 }  // namespace
 
 platform::GameObject* GreedyPolicy::At(const std::string& path) const {
-  platform::GameObject* at = &ui_;
-  std::stringstream names(path);
-  std::string name;
-  while (at && std::getline(names, name, '/')) {
-    platform::GameObject* found = ChildNamed(*at, name);
-    if (!found && at == &ui_) {
-      if (platform::GameObject* area = ChildNamed(ui_, "SafeArea")) found = ChildNamed(*area, name);
-    }
-    at = found;
-  }
-  return at;
+  return SafeAreaCanvas::FindOnCanvas(ui_, path);
 }
 
 bool GreedyPolicy::Shown(const std::string& path) const {
@@ -102,8 +81,8 @@ bool GreedyPolicy::TakeOffers() {
 bool GreedyPolicy::SwitchToUnlockedWorld() {
   const int level = MainPanelController::Instance().m_iCurrentLevelUp();
   int newest = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (level >= kWorldUnlockLevels[i]) newest = i + 1;
+  for (int i = 0; i < static_cast<int>(GameLimits::kWorldUnlockLevels.size()); ++i) {
+    if (level >= GameLimits::kWorldUnlockLevels[i]) newest = i + 1;
   }
   if (static_cast<int>(ScenesController::StoredWorld()) >= newest) return false;
   const std::string button = "World_" + std::to_string(newest);
@@ -121,24 +100,24 @@ bool GreedyPolicy::BuyCheapest() {
     candidate.price = price;
     best = candidate;
   };
-  consider(progress.m_iToolsLv(), kTopUpgradeLevel,
+  consider(progress.m_iToolsLv(), GameLimits::kTopUpgradeLevel,
            tables.ToolsDataList.at(progress.m_iToolsLv()).LvPice,
            {0, "MainPanel/UpgradeButtons/ToolsButton", ""});
-  consider(progress.m_iSpeedLv(), kTopUpgradeLevel,
+  consider(progress.m_iSpeedLv(), GameLimits::kTopUpgradeLevel,
            tables.CitySpeedDataList.at(progress.m_iSpeedLv()).LvPice,
            {0, "MainPanel/UpgradeButtons/SpeedButton", ""});
-  consider(progress.m_iGarbagelv(), kTopUpgradeLevel,
+  consider(progress.m_iGarbagelv(), GameLimits::kTopUpgradeLevel,
            tables.GarbageDataList.at(progress.m_iGarbagelv()).LvPice,
            {0, "MainPanel/UpgradeButtons/GarbageButton", ""});
   CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
   const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
   const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
-  if (bus < kTopDecorationLevel) {
-    consider(bus, kTopDecorationLevel, tables.BusDataList.at(bus).LvPice,
+  if (bus < GameLimits::kTopDecorationLevel) {
+    consider(bus, GameLimits::kTopDecorationLevel, tables.BusDataList.at(bus).LvPice,
              {0, "VenueStandsPopUp/Window/Bus/Buy", "MainPanel/OrnamentalBtn"});
   }
-  if (lamp < kTopDecorationLevel) {
-    consider(lamp, kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
+  if (lamp < GameLimits::kTopDecorationLevel) {
+    consider(lamp, GameLimits::kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
              {0, "VenueStandsPopUp/Window/Streetlamp/Buy", "MainPanel/OrnamentalBtn"});
   }
   if (best.button.empty()) return false;

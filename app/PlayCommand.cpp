@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Time.h"
+#include "render/FixedStep.h"
 #include "render/GameWindow.h"
 #include "render/Screenshot.h"
 #include "render/SdlLibrary.h"
@@ -42,7 +43,8 @@ constexpr const char* kFooter =
     "minutes of input as a recording next to the save file (the window's output\n"
     "says where).";
 
-constexpr float kRecordedStep = 1.0f / 60.0f;
+// The window's step, which a recording keeps for its replay.
+constexpr float kWindowStep = static_cast<float>(render::FixedStep::kStep);
 
 struct PlayOptions {
   int width = render::GameWindow::kDefaultWidth;
@@ -89,8 +91,9 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
   CLI::Option* screenshot =
       app.add_option_function<std::string>(
              "--screenshot", [&options](const std::string& file) { options.screenshot = file; },
-             "open no window: run --frames frames off screen, which needs no display, and "
-             "write the last one to FILE as PNG; on a fresh store unless --save")
+             "open no window: run --frames frames off screen (the window's OpenGL renderer "
+             "on EGL, which needs no display), and write the last one to FILE, a .png in a "
+             "folder that exists; on a fresh store unless --save")
           ->type_name("FILE");
   app.add_option("--frames", options.frames, "frames before the screenshot (default 60)")
       ->type_name("N")
@@ -153,6 +156,11 @@ void SayWhenSilent(const platform::SoundDevice& sound, std::ostream& err) {
 int Replay(const PlayOptions& options, const LoadedReplay& replay, std::ostream& out,
            std::ostream& err) {
   const platform::RecordingHeader& header = replay.recording.header;
+  if (header.step != kWindowStep) {
+    err << "citysweep play: the recording steps " << header.step << " s a frame, the window "
+        << kWindowStep << " s; citysweep sim --replay plays it\n";
+    return 1;
+  }
   std::optional<render::SdlLibrary> sdl;
   std::optional<render::GameWindow> window;
   if (const auto status = OpenWindow(sdl, window, header.width, header.height, err)) {
@@ -163,7 +171,7 @@ int Replay(const PlayOptions& options, const LoadedReplay& replay, std::ostream&
   platform::Scene scene;
   content::BuildPlayerScene(scene);
   platform::ReplayFeed feed(replay.recording);
-  window->Play(scene, {.replay = &feed, .fixedStep = header.step});
+  window->Play(scene, {.replay = &feed});
   out << "replayed " << options.replay->string() << " to frame " << platform::Time::frameCount()
       << " of " << replay.recording.frames << '\n';
   return 0;
@@ -201,12 +209,12 @@ int Run(const PlayOptions& options, const std::optional<std::filesystem::path>& 
   if (options.record) FollowGameTimeFrom(start);
   const std::filesystem::path keepFolder =
       save ? save->parent_path() : platform::SqliteStore::DefaultPath().parent_path();
-  SessionRecorder recorder(SessionStart(seed, start, options.resources, kRecordedStep),
+  SessionRecorder recorder(SessionStart(seed, start, options.resources, kWindowStep),
                            options.record, keepFolder, save ? save->stem().string() : "citysweep",
                            out, err);
   platform::Scene scene;
   content::BuildPlayerScene(scene);
-  window->Play(scene, {.hook = &recorder, .fixedStep = options.record ? kRecordedStep : 0.0f});
+  window->Play(scene, {.hook = &recorder});
   recorder.Finish();
   if (options.record) {
     out << "recorded " << recorder.frames() << " frames to " << options.record->string() << '\n';

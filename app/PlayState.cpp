@@ -10,7 +10,9 @@ using platform::PlayerPrefs;
 namespace {
 
 // The key each track's level is stored under, in the given world.
-std::string LevelKey(int track, const std::string& world) {
+std::string LevelKey(int track, int worldNumber) {
+  const auto scenes = static_cast<SecenesType>(worldNumber);
+  const std::string world = SecenesTypeName(scenes);
   switch (track) {
     case PlayState::Tools:
       return StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix, world);
@@ -19,9 +21,9 @@ std::string LevelKey(int track, const std::string& world) {
     case PlayState::Garbage:
       return StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix, world);
     case PlayState::Streetlamp:
-      return OrnamentalName(Ornamental::streetlamp) + "_" + world;
+      return StoreKeys::DecorationLevelKey(Ornamental::streetlamp, scenes);
     default:
-      return OrnamentalName(Ornamental::bus) + "_" + world;
+      return StoreKeys::DecorationLevelKey(Ornamental::bus, scenes);
   }
 }
 
@@ -49,7 +51,7 @@ PlayState PlayState::Read() {
     World& world = state.worlds[static_cast<std::size_t>(w)];
     world.coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, name));
     for (int t = 0; t < kTracks; ++t) {
-      world.levels[static_cast<std::size_t>(t)] = PlayerPrefs::GetInt(LevelKey(t, name), 1);
+      world.levels[static_cast<std::size_t>(t)] = PlayerPrefs::GetInt(LevelKey(t, w + 1), 1);
     }
   }
   state.playerLevel = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);

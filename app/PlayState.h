@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameLimits.h"
+
 // The progress a balance run looks at, read from the store: what the player
 // would see of every world at this moment.
 struct PlayState {
   static constexpr int kWorlds = 4;
-  static constexpr int kUpgradeTop = 20;
-  static constexpr int kDecorationTop = 5;
+  static constexpr int kUpgradeTop = GameLimits::kTopUpgradeLevel;
+  static constexpr int kDecorationTop = GameLimits::kTopDecorationLevel;
 
   // Every track a world's coins buy, upgrades first.
   enum Track { Tools, Speed, Garbage, Streetlamp, Bus };

@@ -10,6 +10,7 @@
 #include "ProgressLine.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
+#include "content/UiContent.h"
 #include "platform/ClassWide.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/MemoryStore.h"
@@ -86,7 +87,7 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     }
     platform::Scene scene;
     content::BuildPlayerScene(scene);
-    platform::GameObject* ui = scene.Find("UIRoot");
+    platform::GameObject* ui = scene.Find(content::kCanvasName);
     std::optional<GreedyPolicy> player;
     if (options.policy == SimPolicy::Greedy && ui) player.emplace(*ui, options.videos);
     if (recorder) recorder->SessionStarted(static_cast<double>(frames) * options.step);

@@ -8,6 +8,7 @@
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "city/PlayerManager.h"
+#include "core/GameLimits.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
@@ -36,9 +37,12 @@ class BusiestWorld {
          {StoreKeys::ToolsLvPrefix, StoreKeys::SpeedLvPrefix, StoreKeys::GarbageLvPrefix}) {
       platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, world), kTopLevel);
     }
-    platform::PlayerPrefs::SetInt("streetlamp_" + world, kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("bus_" + world, kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("character_" + world, kTopLevel);
+    for (Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
+      platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(kind, SecenesType::World_1),
+                                    GameLimits::kTopDecorationLevel);
+    }
+    platform::PlayerPrefs::SetInt(
+        StoreKeys::VenueLevelKey(venueType::character, SecenesType::World_1), kTopLevel);
 
     scene_ = std::make_unique<platform::Scene>();
     build(*scene_);
@@ -68,8 +72,7 @@ class BusiestWorld {
   std::size_t objects() const { return scene_->objects().size(); }
 
  private:
-  static constexpr int kTopLevel = 20;
-  static constexpr int kTopDecorationLevel = 5;
+  static constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
   static constexpr std::size_t kConvoy = 20;
 
   static PlayerManager& people() { return *PlayerManager::Instance(); }

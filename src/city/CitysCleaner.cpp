@@ -53,10 +53,8 @@ void CitysCleaner::SpawnPickupEffects(::GarbageType type) {
     platform::GameObject& effect = gameObject().scene().Instantiate(entry.ps, &gameObject());
     effect.transform().localScale = glm::vec3(1.0f);
     if (auto* particles = effect.GetComponent<platform::ParticleEffect>()) {
-      const int speedLv = MainPanelController::Instance().m_iSpeedLv();
       particles->simulationSpeed =
-          DataController::Instance().CitySpeedDataList.at(speedLv).CitySpeeds + 1.0f +
-          CitysObjTools::TempCitySpeed();
+          MainPanelController::Instance().CitySpeed() + 1.0f + CitysObjTools::TempCitySpeed();
     }
     // Spent effects go, so that a long run does not pile them up.
     if (!effect.GetComponent<ParricleSystemUtils>()) effect.AddComponent<ParricleSystemUtils>();

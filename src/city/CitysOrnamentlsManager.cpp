@@ -3,16 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace {
 platform::ClassWide<platform::Ref<CitysOrnamentlsManager>> instances;
-
-// "streetlamp_World_2": the world comes from the manager, not the stored current world.
-std::string LevelKey(Ornamental kind, SecenesType world) {
-  return OrnamentalName(kind) + "_" + SecenesTypeName(world);
-}
 }  // namespace
 
 CitysOrnamentlsManager* CitysOrnamentlsManager::Instances() {
@@ -33,13 +29,15 @@ void CitysOrnamentlsManager::OnEnable() {
 }
 
 int CitysOrnamentlsManager::m_iCurrentItemLv() {
-  m_icurrentItemlv = platform::PlayerPrefs::GetInt(LevelKey(ornamentalTypeTemp, scenesType), 1);
+  m_icurrentItemlv = platform::PlayerPrefs::GetInt(
+      StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType), 1);
   return m_icurrentItemlv;
 }
 
 void CitysOrnamentlsManager::m_iCurrentItemLv(int value) {
   m_icurrentItemlv = value;
-  platform::PlayerPrefs::SetInt(LevelKey(ornamentalTypeTemp, scenesType), value);
+  platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType),
+                                value);
 }
 
 int CitysOrnamentlsManager::GetCurrentItemsLv(Ornamental _ornamental) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/VenueUpLvItems.h"
+#include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -11,11 +12,6 @@
 namespace {
 platform::ClassWide<platform::Ref<VenueUpLvManager>> instances;
 platform::ClassWide<std::vector<venueType>> currentUpgradeTypeList;
-
-// "character_World_1": the world comes from the manager, not the stored current world.
-std::string LevelKey(venueType kind, SecenesType world) {
-  return venueTypeName(kind) + "_" + SecenesTypeName(world);
-}
 }  // namespace
 
 VenueUpLvManager* VenueUpLvManager::Instances() {
@@ -43,13 +39,14 @@ void VenueUpLvManager::OnEnable() {
 }
 
 int VenueUpLvManager::m_iCurrentItemLv() {
-  m_icurrentItemlv = platform::PlayerPrefs::GetInt(LevelKey(venueTypeTemp, scenesType), 1);
+  m_icurrentItemlv =
+      platform::PlayerPrefs::GetInt(StoreKeys::VenueLevelKey(venueTypeTemp, scenesType), 1);
   return m_icurrentItemlv;
 }
 
 void VenueUpLvManager::m_iCurrentItemLv(int value) {
   m_icurrentItemlv = value;
-  platform::PlayerPrefs::SetInt(LevelKey(venueTypeTemp, scenesType), value);
+  platform::PlayerPrefs::SetInt(StoreKeys::VenueLevelKey(venueTypeTemp, scenesType), value);
 }
 
 int VenueUpLvManager::GetCurrentItemsLv(venueType _venueType) {

@@ -64,7 +64,7 @@ CoinsController& CoinsController::Instance() {
 }
 
 float CoinsController::Coins() {
-  _coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(coinsDateKey), 0.0f);
+  _coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix), 0.0f);
   coinsCounterChangeEvent_.Raise(_coins);
   return _coins;
 }
@@ -72,7 +72,7 @@ float CoinsController::Coins() {
 void CoinsController::Coins(float value) {
   if (value == _coins) return;
   _coins = std::max(value, 0.0f);
-  PlayerPrefs::SetFloat(StoreKeys::WorldKey(coinsDateKey), _coins);
+  PlayerPrefs::SetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix), _coins);
   coinsCounterChangeEvent_.Raise(_coins);
 }
 

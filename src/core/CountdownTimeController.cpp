@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "city/Citys.h"
+#include "city/CitysItemsTips.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/Animator.h"
@@ -126,6 +127,6 @@ void CountdownTimeController::Update() {
     PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFiffttePrefix), "0");
     SetOpneMinuteReward(TimeType::FiveMinutes);
     CloseTimer();
-    if (Citys* city = Citys::Instances()) city->CloseItemsTips(2);
+    if (Citys* city = Citys::Instances()) city->CloseItemsTips(kDoubleIncomeTip);
   }
 }

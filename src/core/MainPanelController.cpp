@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
 #include "platform/ClassWide.h"
@@ -15,9 +16,6 @@ using platform::PlayerPrefs;
 namespace {
 platform::ClassWideInstance<MainPanelController> instance;
 platform::ClassWide<bool> isCurrentPanel(false);
-
-// Upgrade levels stop here; the write compares with the level last read.
-constexpr int kUpgradeLevelLimit = 20;
 }  // namespace
 
 MainPanelController& MainPanelController::Instance() {
@@ -33,7 +31,8 @@ int MainPanelController::ReadLevel(const char* prefix, int& cache) {
 }
 
 void MainPanelController::WriteLevel(const char* prefix, int& cache, int value) {
-  if (cache >= kUpgradeLevelLimit) return;
+  // The write compares with the level last read.
+  if (cache >= GameLimits::kTopUpgradeLevel) return;
   cache = value;
   PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix), cache);
 }
@@ -58,13 +57,17 @@ void MainPanelController::m_iGarbagelv(int value) {
 }
 
 int MainPanelController::m_iCurrentLevelUp() {
-  m_icurrentlevelup = PlayerPrefs::GetInt(key, 1);
+  m_icurrentlevelup = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
   return m_icurrentlevelup;
 }
 
 void MainPanelController::m_iCurrentLevelUp(int value) {
   m_icurrentlevelup = value;
-  PlayerPrefs::SetInt(key, value);
+  PlayerPrefs::SetInt(StoreKeys::CurrentLv, value);
+}
+
+float MainPanelController::CitySpeed() {
+  return DataController::Instance().CitySpeedDataList.at(m_iSpeedLv()).CitySpeeds;
 }
 
 float MainPanelController::LevelUpProgress() {

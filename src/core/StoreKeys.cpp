@@ -16,4 +16,12 @@ std::string WorldKey(const char* prefix, const std::string& world) {
   return prefix + world;
 }
 
+std::string DecorationLevelKey(Ornamental kind, ::SecenesType world) {
+  return WorldKey((OrnamentalName(kind) + "_").c_str(), SecenesTypeName(world));
+}
+
+std::string VenueLevelKey(venueType kind, ::SecenesType world) {
+  return WorldKey((venueTypeName(kind) + "_").c_str(), SecenesTypeName(world));
+}
+
 }  // namespace StoreKeys

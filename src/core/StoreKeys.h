@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/SharedTypes.h"
+
 // Every key the game stores. Per-world keys are a prefix followed by the
 // current world's name, read anew at each access.
 namespace StoreKeys {
@@ -30,5 +32,9 @@ std::string CurrentWorld();
 std::string WorldKey(const char* prefix);
 // `prefix` + the given world's name.
 std::string WorldKey(const char* prefix, const std::string& world);
+// A decoration's level in the given world, "streetlamp_World_2".
+std::string DecorationLevelKey(Ornamental kind, ::SecenesType world);
+// A venue's level in the given world, "character_World_1".
+std::string VenueLevelKey(venueType kind, ::SecenesType world);
 
 }  // namespace StoreKeys

@@ -10,8 +10,8 @@ namespace render {
 
 using platform::DeviceInput;
 
-FrameLoop::FrameLoop(platform::Scene& scene, SDL_Renderer& renderer, SDL_Surface* softwareTarget)
-    : scene_(scene), renderer_(renderer), picture_(renderer, softwareTarget), input_(scene) {
+FrameLoop::FrameLoop(platform::Scene& scene, GlSurface& surface)
+    : scene_(scene), surface_(surface), input_(scene) {
   if (const auto size = ChangedOutputSize()) platform::Screen::SetSize(size->x, size->y);
 }
 
@@ -33,26 +33,25 @@ bool FrameLoop::Advance(float dt) {
 }
 
 void FrameLoop::Redraw() {
-  picture_.Draw(scene_);
-  if (replay_) markers_.Draw(renderer_, frames_);
-  SDL_RenderPresent(&renderer_);
+  markers_.Reach(frames_);
+  picture_.Draw(scene_, surface_, replay_ ? &markers_ : nullptr);
+  surface_.Present();
 }
 
 std::optional<glm::ivec2> FrameLoop::ChangedOutputSize() const {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(&renderer_, &width, &height) != 0) return std::nullopt;
-  if (width == platform::Screen::width() && height == platform::Screen::height()) {
+  const glm::ivec2 size = surface_.size();
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  if (size.x == platform::Screen::width() && size.y == platform::Screen::height()) {
     return std::nullopt;
   }
-  return glm::ivec2(width, height);
+  return size;
 }
 
 void FrameLoop::TakeEvents() {
   // SDL's mouse coordinates are in window points, which a high-density
   // display spreads over more than one pixel.
   glm::vec2 pixelsPerPoint(1.0f);
-  if (SDL_Window* window = SDL_RenderGetWindow(&renderer_)) {
+  if (SDL_Window* window = surface_.window()) {
     int points = 0;
     int pointsHigh = 0;
     SDL_GetWindowSize(window, &points, &pointsHigh);

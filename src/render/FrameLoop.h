@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
+#include "render/GlSurface.h"
 #include "render/InputDispatcher.h"
 #include "render/InputHook.h"
 #include "render/SceneRenderer.h"
@@ -26,9 +27,9 @@ namespace render {
 // the caller's; the loop only reads it, apart from the taps it delivers.
 class FrameLoop {
  public:
-  // Sets the Screen to the renderer's output size; `softwareTarget` as for
-  // SceneRenderer. Throws naming the font file when it cannot be opened.
-  FrameLoop(platform::Scene& scene, SDL_Renderer& renderer, SDL_Surface* softwareTarget = nullptr);
+  // Sets the Screen to the surface's size. Throws naming the font file when
+  // it cannot be opened.
+  FrameLoop(platform::Scene& scene, GlSurface& surface);
 
   // Runs one frame of `dt` seconds and presents it; false once the window
   // was closed or the game asked to quit (the caller then ends the scene
@@ -37,8 +38,10 @@ class FrameLoop {
   // The same frame without its picture.
   bool Advance(float dt);
 
-  // Draws the scene as it is, without stepping it.
+  // Draws the scene as it is, without stepping it, and presents it.
   void Redraw();
+
+  const SceneRenderer& picture() const { return picture_; }
 
   // Every input passes `hook` on its way to the game (nullptr: none).
   void Watch(InputHook* hook) { hook_ = hook; }
@@ -56,7 +59,7 @@ class FrameLoop {
   std::optional<glm::ivec2> ChangedOutputSize() const;
 
   platform::Scene& scene_;
-  SDL_Renderer& renderer_;
+  GlSurface& surface_;
   SceneRenderer picture_;
   SdlInput sdl_;
   InputDispatcher input_;

@@ -5,7 +5,7 @@
 
 #include "platform/device/DeviceInput.h"
 #include "platform/scene/Object.h"
-#include "render/Painter.h"
+#include "render/DrawList.h"
 
 namespace platform {
 class Button;

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
 #include <glm/vec2.hpp>
+
+#include "render/DrawList.h"
 
 namespace render {
 
-// Where a replayed session's taps went: a ring at each press that fades
+// Where a replayed session's taps went: a disc at each press that fades
 // over half a second, drawn over the picture.
 class TapMarkers {
  public:
@@ -16,8 +17,11 @@ class TapMarkers {
 
   // A press at `at` (window pixels) when `frame` frames had run.
   void Add(std::int64_t frame, glm::vec2 at);
-  // The markers still showing when `frame` frames have run.
-  void Draw(SDL_Renderer& renderer, std::int64_t frame);
+  // `frame` frames have run: the markers older than kShownFrames go.
+  void Reach(std::int64_t frame);
+  // The markers as overlay records in `view`, screen pixels of a picture of
+  // size `screen`.
+  void AddTo(DrawList& list, std::uint16_t view, glm::vec2 screen) const;
 
  private:
   struct Marker {
@@ -25,6 +29,7 @@ class TapMarkers {
     glm::vec2 at;
   };
   std::vector<Marker> markers_;
+  std::int64_t now_ = 0;
 };
 
 }  // namespace render

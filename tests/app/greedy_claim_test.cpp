@@ -4,6 +4,7 @@
 
 #include "GreedyPolicy.h"
 #include "content/PlayerScene.h"
+#include "content/UiContent.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
@@ -35,7 +36,7 @@ TEST_P(GreedyClaim, WaitsForAVideoOnlyWhenItWatchesThem) {
   platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
   platform::SimulatedAdNetwork::Current().settings().fillRate = c.videoFill;
   content::BuildPlayerScene(*scene);
-  platform::GameObject* ui = scene->Find("UIRoot");
+  platform::GameObject* ui = scene->Find(content::kCanvasName);
   ASSERT_NE(ui, nullptr);
   GreedyPolicy player(*ui, c.videos);
   Run(600);

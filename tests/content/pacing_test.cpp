@@ -6,6 +6,7 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "content/GameSceneFixture.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/time/Time.h"
 #include "tables/DataController.h"
@@ -15,9 +16,9 @@ namespace {
 
 using content_testing::GameSceneTest;
 
-constexpr int kUpgradeTop = 20;
-constexpr int kDecorationTop = 5;
-constexpr int kPlayerLevelTop = 35;
+constexpr int kUpgradeTop = GameLimits::kTopUpgradeLevel;
+constexpr int kDecorationTop = GameLimits::kTopDecorationLevel;
+constexpr int kPlayerLevelTop = GameLimits::kTopPlayerLevel;
 
 // The model player of data/tables/README.md on the real scene: it claims
 // each level-up plainly the moment the bar is full and buys the cheapest

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "SdlEvents.h"
-
 #include "platform/scene/Scene.h"
 #include "render/GameWindow.h"
 #include "render/SdlLibrary.h"
@@ -53,13 +52,13 @@ class WindowOffscreen : public testing_support::Fresh {
 
 TEST_F(WindowOffscreen, ClosingTheWindowEndsPlayAsThePlayerLeaving) {
   if (!sdl) GTEST_SKIP() << "no offscreen video driver: " << unavailable;
-  std::optional<render::GameWindow> window;
+  auto& player = scene->CreateObject("player").AddComponent<ClosingPlayer>();
   {
     const render_testing::ForeignLeaksIgnored theirs;
-    window.emplace(render::GameWindow::kDefaultWidth, render::GameWindow::kDefaultHeight);
+    render::GameWindow window(render::GameWindow::kDefaultWidth,
+                              render::GameWindow::kDefaultHeight);
+    window.Play(*scene);
   }
-  auto& player = scene->CreateObject("player").AddComponent<ClosingPlayer>();
-  window->Play(*scene);
   EXPECT_EQ(player.frames, 3) << "no frame runs after the close";
   EXPECT_TRUE(player.quit);
   EXPECT_TRUE(scene->isQuitting());

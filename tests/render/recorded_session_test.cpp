@@ -28,7 +28,7 @@
 #include "platform/ui/ScreenPoints.h"
 #include "render/FrameLoop.h"
 #include "render/GameWindow.h"
-#include "render/OffscreenTarget.h"
+#include "render/OffscreenSurface.h"
 #include "render/SdlLibrary.h"
 #include "support/TempDir.h"
 
@@ -169,12 +169,12 @@ class RecordedSession : public testing::Test {
     startSave = platform::PlayerPrefs::store().Entries();
     SessionRecorder recorder(SessionStart(kSeed, StartTime(), kResources, kStep), recording,
                              dir.path(), "save", out, err);
-    render::OffscreenTarget target(kWidth, kHeight);
+    render::OffscreenSurface target(kWidth, kHeight);
     SessionEnd end;
     {
       platform::Scene scene;
       content::BuildPlayerScene(scene);
-      render::FrameLoop loop(scene, target.renderer(), target.surface());
+      render::FrameLoop loop(scene, target);
       loop.Watch(&recorder);
       ScriptedHand hand(script, scene);
       bool goOn = true;
@@ -315,7 +315,7 @@ TEST_F(RecordedSession, ReplayedInTheWindowEndsTheSameAsPlayed) {
       platform::Scene scene;
       content::BuildPlayerScene(scene);
       platform::ReplayFeed feed(replay.recording);
-      window.Play(scene, {.replay = &feed, .fixedStep = replay.recording.header.step});
+      window.Play(scene, {.replay = &feed});
       replayed = SessionEnd::Now();
     }
   } catch (const std::runtime_error& e) {

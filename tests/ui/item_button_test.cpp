@@ -12,6 +12,7 @@
 #include "city/VenueUpLvItems.h"
 #include "city/VenueUpLvManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/fx/ParticleEffect.h"
@@ -28,7 +29,7 @@ using platform::PlayerPrefs;
 using platform::Ref;
 
 constexpr const char* kGrey = "UI/NoColor";
-constexpr int kTopLevel = 20;
+constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
 
 MainPanelController& Progress() {
   return MainPanelController::Instance();

@@ -42,6 +42,8 @@ class GameObject : public Object {
   // its local values are kept and so its world placement follows the parent.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   GameObject* FindChild(const std::string& name) const;
+  // The descendant at child names joined by '/' ("Window/Close"); null when a step is missing.
+  GameObject* FindPath(const std::string& path) const;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

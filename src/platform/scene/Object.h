@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace platform {
 
@@ -29,8 +31,10 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : cell_(target ? target->lifeCell() : nullptr) {}
   Ref(T& target) : cell_(target.lifeCell()) {}
+  // Widening as a pointer converts; narrowing is checked, so that get() never
+  // reads a target as a type it is not.
   template <class U>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  Ref(const Ref<U>& other) : Ref(Converted(other.get())) {}
 
   T* get() const { return cell_ && *cell_ ? static_cast<T*>(*cell_) : nullptr; }
   T* operator->() const { return get(); }
@@ -40,6 +44,19 @@ class Ref {
   bool operator==(const T* other) const { return get() == other; }
 
  private:
+  template <class U>
+  static T* Converted(U* target) {
+    if constexpr (std::is_convertible_v<U*, T*>) {
+      return target;
+    } else {
+      static_assert(std::is_base_of_v<U, T>, "a Ref converts only along its type's bases");
+      if (!target) return nullptr;
+      T* narrowed = dynamic_cast<T*>(target);
+      if (!narrowed) throw std::bad_cast();
+      return narrowed;
+    }
+  }
+
   std::shared_ptr<Object*> cell_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/ClassWide.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/outside/OutsideDelivery.h"
 #include "platform/scene/HookGuard.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
@@ -43,6 +44,7 @@ void EraseDoomed(List& list, const std::vector<GameObject*>& doomed, ObjectOf ob
 
 Scene::Scene() {
   *activeScene = this;
+  system<OutsideDelivery>();
 }
 
 Scene::~Scene() {
