@@ -111,8 +111,15 @@ class ScriptedHand {
     return {point->x, static_cast<float>(kHeight) - point->y};
   }
 
+  // Whether the game asks "Leave the game?", where a tap could end the session.
+  bool ExitAsked() const {
+    const platform::GameObject* popup = scene_.Find("ExitPopup");
+    return popup && popup->activeInHierarchy();
+  }
+
   void Plan(std::int64_t frame) {
-    const int roll = std::uniform_int_distribution<int>(0, 99)(draw_);
+    int roll = std::uniform_int_distribution<int>(0, 99)(draw_);
+    if (ExitAsked()) roll = 90;  // the back key: stay
     const std::int64_t hold = std::uniform_int_distribution<int>(1, 8)(draw_);
     if (roll < 60) {
       const glm::vec2 at = roll < 35 ? Anywhere() : UpgradeButton();
@@ -245,6 +252,7 @@ int Level(const platform::StoreEntries& store, const std::string& key) {
 TEST_F(RecordedSession, ReplayedHeadlessEndsWithTheSameStoreAndEventLog) {
   const SessionEnd played = Record(90 * 60, 3);
   ASSERT_EQ(err.str(), "");
+  ASSERT_EQ(played.frames, 90 * 60) << "the session ended early";
   // The hand did play: upgrades bought, events sent, every kind of input recorded.
   EXPECT_GT(Level(played.store, "m_iToolsLv_World_1") + Level(played.store, "m_iSpeedLv_World_1") +
                 Level(played.store, "m_iGarbagelv_World_1"),
@@ -265,6 +273,7 @@ TEST_F(RecordedSession, ReplayedHeadlessEndsWithTheSameStoreAndEventLog) {
 TEST_F(RecordedSession, TenMinutesOfTapsReplayToTheSameState) {
   const SessionEnd played = Record(10 * 60 * 60 + 120, 8);
   ASSERT_EQ(err.str(), "");
+  ASSERT_EQ(played.frames, 10 * 60 * 60 + 120) << "the session ended early";
   ASSERT_NE(played.store, startSave);
   const SessionEnd replayed = Replay(recording);
   ExpectSameEnd(replayed, played);
