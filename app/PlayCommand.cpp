@@ -131,25 +131,30 @@ void RequireRecordingApart(const std::filesystem::path& record,
   }
 }
 
-// A window, or the status to end with when none can be opened.
-std::optional<int> OpenWindow(std::optional<render::SdlLibrary>& sdl,
-                              std::optional<render::GameWindow>& window, int width, int height,
-                              std::ostream& err) {
+// SDL, the window and the sound device, for as long as a session plays.
+struct WindowAndSound {
+  std::optional<render::SdlLibrary> sdl;
+  std::optional<render::GameWindow> window;
+  std::optional<platform::SoundDevice> sound;
+};
+
+// Opens them; the status to end with when no window can be opened. Without
+// a sound device the game goes on silent.
+std::optional<int> Open(WindowAndSound& opened, int width, int height, std::ostream& err) {
   try {
-    sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    window.emplace(width, height);
+    opened.sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    opened.window.emplace(width, height);
   } catch (const std::exception& e) {
     err << "citysweep play: " << e.what()
         << "\n(with no display, citysweep play --screenshot FILE and citysweep sim still work)\n";
     return kNoWindowStatus;
   }
-  return std::nullopt;
-}
-
-void SayWhenSilent(const platform::SoundDevice& sound, std::ostream& err) {
-  if (!sound.isOpen()) {
-    err << "citysweep play: no sound device (" << sound.failure() << "); the game is silent\n";
+  opened.sound.emplace();
+  if (!opened.sound->isOpen()) {
+    err << "citysweep play: no sound device (" << opened.sound->failure()
+        << "); the game is silent\n";
   }
+  return std::nullopt;
 }
 
 // The recorded session again in the window, at its own step and size.
@@ -161,17 +166,12 @@ int Replay(const PlayOptions& options, const LoadedReplay& replay, std::ostream&
         << kWindowStep << " s; citysweep sim --replay plays it\n";
     return 1;
   }
-  std::optional<render::SdlLibrary> sdl;
-  std::optional<render::GameWindow> window;
-  if (const auto status = OpenWindow(sdl, window, header.width, header.height, err)) {
-    return *status;
-  }
-  const platform::SoundDevice sound;
-  SayWhenSilent(sound, err);
+  WindowAndSound opened;
+  if (const auto status = Open(opened, header.width, header.height, err)) return *status;
   platform::Scene scene;
   content::BuildPlayerScene(scene);
   platform::ReplayFeed feed(replay.recording);
-  window->Play(scene, {.replay = &feed});
+  opened.window->Play(scene, {.replay = &feed});
   out << "replayed " << options.replay->string() << " to frame " << platform::Time::frameCount()
       << " of " << replay.recording.frames << '\n';
   return 0;
@@ -193,15 +193,10 @@ int Run(const PlayOptions& options, const std::optional<std::filesystem::path>& 
         << (options.frames == 1 ? " frame)\n" : " frames)\n");
     return 0;
   }
-  std::optional<render::SdlLibrary> sdl;
-  std::optional<render::GameWindow> window;
-  if (const auto status = OpenWindow(sdl, window, options.width, options.height, err)) {
-    return *status;
-  }
-  const platform::SoundDevice sound;
-  SayWhenSilent(sound, err);
+  WindowAndSound opened;
+  if (const auto status = Open(opened, options.width, options.height, err)) return *status;
   // The scene is laid out for the drawing area from its first frame.
-  const SDL_Point size = window->outputSize();
+  const SDL_Point size = opened.window->outputSize();
   platform::Screen::SetSize(size.x, size.y);
   // Whole seconds, as a recording's header keeps the start.
   const platform::DateTime start =
@@ -214,7 +209,7 @@ int Run(const PlayOptions& options, const std::optional<std::filesystem::path>& 
                            out, err);
   platform::Scene scene;
   content::BuildPlayerScene(scene);
-  window->Play(scene, {.hook = &recorder});
+  opened.window->Play(scene, {.hook = &recorder});
   recorder.Finish();
   if (options.record) {
     out << "recorded " << recorder.frames() << " frames to " << options.record->string() << '\n';
