@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "Allocations.h"
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "city/PlayerManager.h"
@@ -50,7 +53,7 @@ class BusiestWorld {
     // Before the first pedestrian: the convoy then fills to the garbage level.
     people().InitDetection();
     for (int frame = 0; frame < 60 * 60; ++frame) {
-      Frame();
+      Advance();
       if (people().CarsListPool.size() == kConvoy &&
           CitysObjTools::Instances()->CitysListPool.size() == 3)
         return;
@@ -62,16 +65,30 @@ class BusiestWorld {
     platform::ResetClassWideState();
   }
 
-  void Frame() {
+  // Out of line, so that a profiler can collect the measured frames alone
+  // (valgrind --tool=callgrind --toggle-collect='BusiestWorld::Frame()').
+  [[gnu::noinline]] void Frame() { Advance(); }
+
+  platform::Scene& scene() { return *scene_; }
+  std::size_t objects() const { return scene_->objects().size(); }
+
+  // Runs the benchmark's frames and reports the scene's size and the heap
+  // allocations per frame.
+  void Measure(benchmark::State& state) {
+    const std::uint64_t before = AllocationsSoFar();
+    for (auto _ : state) Frame();
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = static_cast<double>(objects());
+  }
+
+ private:
+  void Advance() {
     while (people().PlayerListPool.size() < queue_) people().InitInstant();
     CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
     scene_->Step(kStep);
   }
 
-  platform::Scene& scene() { return *scene_; }
-  std::size_t objects() const { return scene_->objects().size(); }
-
- private:
   static constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
   static constexpr std::size_t kConvoy = 20;
 

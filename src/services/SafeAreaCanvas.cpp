@@ -83,7 +83,7 @@ void SafeAreaCanvas::ResizeCanvas(glm::vec2 horizontal, glm::vec2 vertical, bool
 
 platform::RectTransform& SafeAreaCanvas::MakeSafeArea() {
   platform::GameObject& root = gameObject();
-  const std::vector<platform::GameObject*> content = root.children();
+  const std::vector<platform::GameObject*> content(root.children().begin(), root.children().end());
   platform::GameObject& holder = root.scene().CreateObject(kSafeAreaName, &root);
   holder.transform().localScale = glm::vec3(1.0f);
   holder.transform().localPosition = glm::vec3(0.0f);

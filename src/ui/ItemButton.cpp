@@ -114,7 +114,12 @@ float ItemButton::RefreshPrice(ItemType _itemType) {
   const int level = LevelOf(*kind);
   const float price = kind->price(level);
   if (LvPrice) {
-    LvPrice->text = AtMaxLevel(level) ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price);
+    // Formatted only when what it shows changes: this runs every frame.
+    const bool max = AtMaxLevel(level);
+    if (max != shownPrice_.max || price != shownPrice_.price || LvPrice->text != shownPrice_.text) {
+      shownPrice_ = {max, price, max ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price)};
+      LvPrice->text = shownPrice_.text;
+    }
   }
   return price;
 }

@@ -211,6 +211,27 @@ TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
   EXPECT_TRUE(Grey(speed));  // nothing earned in this world yet
 }
 
+// The label is remade only on change, yet every frame shows what a fresh
+// formatting would: a level written straight to the store, the top level,
+// and a text someone else put on the label.
+TEST_F(UpgradeButtons, ThePriceLabelIsNeverLeftStale) {
+  ItemButton& tools = Button(ItemType::m_iToolslv);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(1)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  tools.LvPrice->text = "something else";
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 20);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, "Max");
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+}
+
 TEST_F(UpgradeButtons, ATapPlaysThePressAnimation) {
   ItemButton& garbage = Button(ItemType::m_iGarbagelv);
   garbage.OnClickButton();

@@ -97,7 +97,7 @@ bool Animator::Advance(float dt) {
 }
 
 bool Animator::RunEvents(float from, float to, std::uint64_t entry) {
-  const std::vector<AnimationEvent>& events = current_->events;
+  const auto& events = current_->events;
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (events[i].time > from && events[i].time <= to) {
       events[i].action();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -12,10 +16,22 @@ namespace platform {
 // to null.
 class Object {
  public:
-  Object() : cell_(std::make_shared<Object*>(this)) {}
+  Object() : cell_(std::allocate_shared<Object*>(RecyclingAllocator<Object*>(), this)) {}
   virtual ~Object() { *cell_ = nullptr; }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Objects and components of every kind take their memory from the recycler.
+  static void* operator new(std::size_t size) { return Recycler::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    Recycler::Give(block, size);
+  }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
+  }
 
   const std::shared_ptr<Object*>& lifeCell() const { return cell_; }
 

@@ -272,9 +272,10 @@ void Scene::FreeDestroyed() {
     destroyedComponents_.clear();
 
     // Freed in creation order; OnDestroy may doom more, for the next round.
-    std::vector<GameObject*> doomed = std::move(doomed_);
-    doomed_.clear();
-    std::sort(doomed.begin(), doomed.end(), BySerial);
+    freeingRound_.clear();
+    freeingRound_.swap(doomed_);
+    const std::vector<GameObject*>& doomed = freeingRound_;
+    std::sort(freeingRound_.begin(), freeingRound_.end(), BySerial);
     for (GameObject* object : doomed) object->freeing_ = true;
     for (GameObject* object : doomed) {
       for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {
