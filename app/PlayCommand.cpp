@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include <SDL.h>
 
@@ -26,6 +28,7 @@
 #include "render/GameWindow.h"
 #include "render/Screenshot.h"
 #include "render/SdlLibrary.h"
+#include "ui/MainPanel.h"
 
 namespace {
 
@@ -59,7 +62,18 @@ struct PlayOptions {
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
   bool force = false;
+  std::string popup;  // opened before a screenshot's frames; none when empty
 };
+
+// The popups a screenshot can show open, by the word that names each.
+void OpenPopup(const std::string& popup) {
+  MainPanel* panel = MainPanel::Instance();
+  if (!panel) throw std::runtime_error("the scene has no main panel to open a popup on");
+  if (popup == "levelup") panel->OpenUpgradePopup();
+  if (popup == "decorations") panel->OpenVenueStandsPopUp();
+  if (popup == "worlds") panel->OpenChangeScenariosPopup();
+  if (popup == "settings") panel->OpenSettingPopup();
+}
 
 void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
   app.description(kDescription);
@@ -98,6 +112,12 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
   app.add_option("--frames", options.frames, "frames before the screenshot (default 60)")
       ->type_name("N")
       ->check(WholeNumberIn(1, 100'000'000))
+      ->needs(screenshot);
+  app.add_option("--popup", options.popup,
+                 "open this popup before the screenshot's frames: levelup, decorations, worlds "
+                 "or settings")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"levelup", "decorations", "worlds", "settings"}))
       ->needs(screenshot);
   CLI::Option* record =
       app.add_option_function<std::string>(
@@ -185,6 +205,7 @@ int Run(const PlayOptions& options, const std::optional<std::filesystem::path>& 
     const render::SdlLibrary sdl(SDL_INIT_EVENTS);
     platform::Scene scene;
     content::BuildPlayerScene(scene);
+    if (!options.popup.empty()) OpenPopup(options.popup);
     render::TakeScreenshot(scene, {options.width, options.height, options.frames},
                            *options.screenshot);
     scene.ApplicationQuit();
