@@ -9,16 +9,11 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Time.h"
 
-namespace {
-
-// The analytics event log kept next to the save file: "<stem>-events.jsonl".
 std::filesystem::path EventLogPath(const std::filesystem::path& save) {
   std::filesystem::path events = save;
   events.replace_filename(save.stem().string() + "-events.jsonl");
   return events;
 }
-
-}  // namespace
 
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed) {
