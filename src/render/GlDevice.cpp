@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -90,9 +91,19 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
   return box * turn;
 }
 
+// Mesa's software rasteriser pays for every sample: 4x multisampling there
+// doubles the frame at phone sizes. There the world's mesh edges stay
+// unsmoothed; sprites, lines, particles, text and the interface still smooth
+// theirs in their shader.
+bool IsSoftwareRasteriser() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer != nullptr &&
+         std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
   shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
   sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
@@ -202,9 +213,9 @@ void GlDevice::FitPicture(glm::ivec2 size) {
     glGenRenderbuffers(1, &pictureDepth_);
   }
   glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_SRGB8_ALPHA8, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth_);
@@ -236,14 +247,16 @@ GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
 }
 
 void GlDevice::Resolve(GLuint into) {
-  // The samples' bytes as they are: both pictures hold sRGB.
-  glDisable(GL_FRAMEBUFFER_SRGB);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-  glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, into);
-  glEnable(GL_FRAMEBUFFER_SRGB);
+  if (into != picture_) {
+    // The samples' bytes as they are: both pictures hold sRGB.
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
+    glEnable(GL_FRAMEBUFFER_SRGB);
+  }
   glDisable(GL_CULL_FACE);
   glDepthRange(0.0, 1.0);
 }
@@ -340,7 +353,10 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   drawCalls_ = 0;
   FitPicture(size);
   PackInstances(sorted);
-  const GLuint flat = FlatTarget(framebuffer, size);
+  // Single-sampled, the flat views draw over the world in its own picture:
+  // one picture for the frame, which a tiling rasteriser (llvmpipe) fills
+  // tile by tile without storing and reloading it in between.
+  const GLuint flat = samples_ == 0 ? picture_ : FlatTarget(framebuffer, size);
   const auto viewEnd = [&batches](std::size_t first) {
     std::size_t end = first;
     while (end < batches.size() && batches[end].view == batches[first].view) ++end;

@@ -21,8 +21,10 @@ namespace render {
 // once. Each frame draws the cameras' worlds into a multisampled picture with
 // depth, resolves it into the target framebuffer (through a picture of its
 // own when the target does not hold sRGB colour) and draws the canvases and
-// the overlay there, their edges smoothed by their shader. A steady frame
-// uploads only its instance data.
+// the overlay there, their edges smoothed by their shader. On a software
+// rasteriser the picture is single-sampled and the canvases and the overlay
+// draw into it too before it is copied to the target. A steady frame uploads
+// only its instance data.
 class GlDevice {
  public:
   static constexpr int kSamples = 4;
@@ -70,8 +72,10 @@ class GlDevice {
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
   // Where the flat views draw: the target itself, or a picture of its size in sRGB.
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
+  // Ends the worlds' views: the picture resolved into `into`, unless that is the picture.
   void Resolve(GLuint into);
 
+  int samples_;  // the world's per pixel, 0 for none
   Program lit_;
   Program shadow_;
   Program sprite_;
@@ -85,7 +89,7 @@ class GlDevice {
   static constexpr std::size_t kNoShadow = ~std::size_t{0};
   std::vector<glm::mat4> lights_;
   std::vector<std::size_t> shadowOf_;
-  GLuint picture_ = 0;  // the multisampled framebuffer
+  GLuint picture_ = 0;  // the world's framebuffer, multisampled where it pays
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;
   glm::ivec2 pictureSize_{0};

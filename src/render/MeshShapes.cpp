@@ -11,8 +11,11 @@ namespace render {
 
 namespace {
 
-constexpr int kSphereRings = 12;
-constexpr int kSphereSegments = 24;
+// Spheres are small things on screen (heads, litter); on a software
+// rasteriser every triangle is set up on the drawing thread, twice with the
+// shadow map.
+constexpr int kSphereRings = 8;
+constexpr int kSphereSegments = 16;
 constexpr int kRoundSegments = 16;
 
 void AddQuad(MeshData& out, const std::array<glm::vec3, 4>& corners, const glm::vec3& normal) {
