@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SoundValues.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tables/DataController.h"
 
 namespace {
 platform::ClassWide<platform::Ref<CitysOrnamentlsManager>> instances;
@@ -12,6 +14,20 @@ platform::ClassWide<platform::Ref<CitysOrnamentlsManager>> instances;
 // "streetlamp_World_2": the world comes from the manager, not the stored current world.
 std::string LevelKey(Ornamental kind, SecenesType world) {
   return OrnamentalName(kind) + "_" + SecenesTypeName(world);
+}
+
+// The highest level of a kind is its table's last row; other kinds have no table.
+int HighestLevel(Ornamental kind) {
+  const DataController& tables = DataController::Instance();
+  switch (kind) {
+    case Ornamental::bus:
+      return static_cast<int>(tables.BusDataList.size());
+    case Ornamental::streetlamp:
+      return static_cast<int>(tables.StreetlampDataList.size());
+    case Ornamental::none:
+      break;
+  }
+  return 0;
 }
 }  // namespace
 
@@ -33,7 +49,9 @@ void CitysOrnamentlsManager::OnEnable() {
 }
 
 int CitysOrnamentlsManager::m_iCurrentItemLv() {
-  m_icurrentItemlv = platform::PlayerPrefs::GetInt(LevelKey(ornamentalTypeTemp, scenesType), 1);
+  const std::string key = LevelKey(ornamentalTypeTemp, scenesType);
+  m_icurrentItemlv = SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1),
+                                        HighestLevel(ornamentalTypeTemp));
   return m_icurrentItemlv;
 }
 

@@ -1,9 +1,11 @@
 #include "city/VenueUpLvManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "city/VenueUpLvItems.h"
+#include "core/SoundValues.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -43,8 +45,18 @@ void VenueUpLvManager::OnEnable() {
 }
 
 int VenueUpLvManager::m_iCurrentItemLv() {
-  m_icurrentItemlv = platform::PlayerPrefs::GetInt(LevelKey(venueTypeTemp, scenesType), 1);
+  const std::string key = LevelKey(venueTypeTemp, scenesType);
+  m_icurrentItemlv =
+      SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(venueTypeTemp));
   return m_icurrentItemlv;
+}
+
+int VenueUpLvManager::HighestLevel(venueType kind) const {
+  std::size_t looks = 0;
+  for (const auto& part : venueUpLvItems) {
+    if (part && part->venueType == kind) looks = std::max(looks, part->UpgradeItems.size());
+  }
+  return static_cast<int>(looks);
 }
 
 void VenueUpLvManager::m_iCurrentItemLv(int value) {

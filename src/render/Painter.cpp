@@ -187,12 +187,14 @@ void Painter::Flush() {
   const bool blended = color_.a < 255;
   if (blended) {
     // A popup's backdrop, say: copied from a plain texture.
-    const auto large = std::ranges::partition(
-        runs_, [](const SDL_Rect& run) { return run.w * run.h < kLargeArea; });
-    if (!large.empty()) {
+    const auto large = std::partition(
+        runs_.begin(), runs_.end(), [](const SDL_Rect& run) { return run.w * run.h < kLargeArea; });
+    if (large != runs_.end()) {
       if (SDL_Texture* cover = CoverOf(color_)) {
-        for (const SDL_Rect& run : large) SDL_RenderCopy(&renderer_, cover, &run, &run);
-        runs_.erase(large.begin(), large.end());
+        for (auto run = large; run != runs_.end(); ++run) {
+          SDL_RenderCopy(&renderer_, cover, &*run, &*run);
+        }
+        runs_.erase(large, runs_.end());
       }
     }
   }
@@ -224,7 +226,7 @@ void Painter::FillDirectly() {
 }
 
 SDL_Texture* Painter::CoverOf(SDL_Color color) {
-  const auto found = std::ranges::find_if(covers_, [color](const Cover& cover) {
+  const auto found = std::find_if(covers_.begin(), covers_.end(), [color](const Cover& cover) {
     return cover.color.r == color.r && cover.color.g == color.g && cover.color.b == color.b;
   });
   if (found != covers_.end()) {
