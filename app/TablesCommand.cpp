@@ -39,7 +39,8 @@ constexpr const char* kDumpHelp =
     "\n"
     "Prints a compiled table file as CSV (header and rows); the file name says\n"
     "which table it is. A damaged or short file is an error naming the file,\n"
-    "row, column and byte offset, with exit code 1.\n";
+    "row, column and byte offset, with exit code 1; so is a file that check\n"
+    "rejects, whose rows are still printed.\n";
 
 constexpr const char* kCheckHelp =
     "usage: citysweep tables check <dir>\n"
@@ -74,13 +75,20 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         << "\"; a table file is <table>.bytes\n";
     return kFailed;
   }
+  if (!fs::exists(file)) {
+    err << file.string() << ": no such file\n";
+    return kFailed;
+  }
   const auto bytes = ReadWholeFile(file);
   if (!bytes) {
     err << file.string() << ": cannot be read\n";
     return kFailed;
   }
   WriteTableCsv(*schema, DecodeTable(*schema, bytes, file.string()).rows, out);
-  return 0;
+  // What it holds is shown, and a file the game could not run with fails.
+  const auto problems = CheckTableBytes(*schema, bytes, file.string());
+  for (const std::string& problem : problems) err << problem << '\n';
+  return problems.empty() ? 0 : kFailed;
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
