@@ -11,6 +11,7 @@
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Time.h"
@@ -111,6 +112,10 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   } catch (const std::exception& e) {
     err << "citysweep sim: " << e.what() << '\n';
     return 1;
+  }
+  // What the window shows as a notice about the save.
+  for (const std::string& notice : platform::PlayerPrefs::store().notices()) {
+    err << "citysweep sim: " << notice << '\n';
   }
   const platform::DateTime start = settings.start;
   platform::Clock::Set(

@@ -4,6 +4,7 @@
 #include "content/MainPanelContent.h"
 #include "content/OffersContent.h"
 #include "content/PopupsContent.h"
+#include "content/SaveNoticeContent.h"
 #include "content/UiKit.h"
 #include "core/Controller.h"
 #include "core/CountdownTimeController.h"
@@ -55,6 +56,7 @@ platform::GameObject& BuildInterface(platform::Scene& scene) {
   BuildSpeedOffer(panel.gameObject());
   BuildFlyingBonus(panel.gameObject());
   BuildPopups(canvas, panel);
+  BuildSaveNotice(canvas);
   return canvas;
 }
 

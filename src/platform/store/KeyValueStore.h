@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ class KeyValueStore {
   virtual bool HasKey(const std::string& key) const = 0;
   // Makes every write so far durable. Cheap when nothing changed.
   virtual void Commit() = 0;
+  // What the player should be told about opening the store (a damaged save
+  // set aside, values that could not be read); empty when all went well.
+  virtual std::vector<std::string> notices() const { return {}; }
 };
 
 }  // namespace platform

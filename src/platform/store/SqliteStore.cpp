@@ -9,10 +9,13 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/device/Log.h"
 #include "platform/time/DateTime.h"
@@ -96,7 +99,8 @@ void BindValue(sqlite3_stmt* upsert, const StoredValue& value) {
       value);
 }
 
-StoredValue ReadValue(sqlite3_stmt* row, const std::string& key) {
+// Nothing, with what is wrong in `problem`, for a row the store cannot read.
+std::optional<StoredValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
   const std::string kind = ColumnText(row, 1);
   const int type = sqlite3_column_type(row, 2);
   if (kind == kIntKind) {
@@ -117,9 +121,11 @@ StoredValue ReadValue(sqlite3_stmt* row, const std::string& key) {
   } else if (kind == kTextKind) {
     if (type == SQLITE_TEXT) return ColumnText(row, 2);
   } else {
-    throw DamagedFile{"a value of unknown kind \"" + kind + "\" under key \"" + key + "\""};
+    problem = "a value of unknown kind \"" + kind + "\"";
+    return std::nullopt;
   }
-  throw DamagedFile{"a malformed " + kind + " value under key \"" + key + "\""};
+  problem = "a malformed " + kind + " value";
+  return std::nullopt;
 }
 
 // Floats compare by bits: -0 written over 0 is a change, and a NaN over the
@@ -209,15 +215,22 @@ class SqliteStore::Database {
     fresh_ = !HoldsOurTable();
   }
 
-  std::unordered_map<std::string, StoredValue> ReadAll() {
+  // Every readable row; the key of each unreadable one goes to `unreadable`
+  // with what is wrong with it.
+  std::unordered_map<std::string, StoredValue> ReadAll(
+      std::vector<std::pair<std::string, std::string>>& unreadable) {
     std::unordered_map<std::string, StoredValue> values;
     if (fresh_) return values;
     const Statement rows = Prepare("SELECT key, kind, value FROM prefs");
     int stepped;
     while ((stepped = sqlite3_step(rows.get())) == SQLITE_ROW) {
       std::string key = ColumnText(rows.get(), 0);
-      StoredValue value = ReadValue(rows.get(), key);
-      values.emplace(std::move(key), std::move(value));
+      std::string problem;
+      if (auto value = ReadValue(rows.get(), problem)) {
+        values.emplace(std::move(key), std::move(*value));
+      } else {
+        unreadable.emplace_back(std::move(key), std::move(problem));
+      }
     }
     if (stepped != SQLITE_DONE) Fail(stepped, "read");
     return values;
@@ -340,6 +353,10 @@ SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
     const fs::path kept = MoveAside(file_);
     Log::Error("Save file " + Quoted(file_) + " is damaged (" + damage.reason + "); kept it as " +
                Quoted(kept) + " and started an empty one");
+    notices_.push_back(
+        "The save file could not be read, so a new game has started; the old file "
+        "is kept as " +
+        kept.string() + ".");
     try {
       Load();
     } catch (const DamagedFile& again) {
@@ -354,9 +371,23 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Load() {
   auto database = std::make_unique<Database>(file_);
-  values_ = database->ReadAll();
+  std::vector<std::pair<std::string, std::string>> unreadable;
+  values_ = database->ReadAll(unreadable);
   database->StartWriting();
   database_ = std::move(database);
+  // Kept as they are until the game writes those keys again.
+  std::string keys;
+  for (const auto& [key, problem] : unreadable) {
+    Log::Error("Save file " + Quoted(file_) + ": key \"" + key + "\" holds " + problem +
+               "; it reads as absent");
+    keys += (keys.empty() ? "" : ", ") + key;
+  }
+  if (!unreadable.empty()) {
+    notices_.push_back(
+        "Some saved values could not be read and start again from their "
+        "defaults: " +
+        keys + ".");
+  }
 }
 
 std::optional<StoredValue> SqliteStore::Get(const std::string& key) const {
