@@ -4,7 +4,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench debug-test format clean
+.PHONY: setup configure build run test bench debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -33,6 +33,17 @@ bench: build
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), all at once.
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@scripts/fuzz.sh
+
+# Kills the simulation at random moments (CRASH_KILLS times, default 200) and
+# checks that the save survives each kill whole and never goes backwards.
+crash-test: build
+	@scripts/crash-test.sh $(BUILD)/app/citysweep
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

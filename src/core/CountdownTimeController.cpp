@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "city/Citys.h"
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/Animator.h"
@@ -39,7 +40,8 @@ bool& CountdownTimeController::Off() {
 }
 
 float CountdownTimeController::m_iGameTime() {
-  m_igametime = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), 0.0f);
+  const std::string key = StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix);
+  m_igametime = SoundValues::CountdownSeconds(key, PlayerPrefs::GetFloat(key, 0.0f));
   return m_igametime;
 }
 

@@ -1,6 +1,7 @@
 #include "core/SoundValues.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,6 +43,15 @@ float Amount(const std::string& key, float stored) {
   if (std::isfinite(stored) && stored >= 0.0f) return stored;
   Report(key, NumberText(stored), "0");
   return 0.0f;
+}
+
+float CountdownSeconds(const std::string& key, float stored) {
+  constexpr float kYear = 365.0f * 24.0f * 3600.0f;
+  const float sound = std::isfinite(stored) ? std::clamp(stored, -1.0f, kYear) : 0.0f;
+  if (std::bit_cast<std::uint32_t>(sound) != std::bit_cast<std::uint32_t>(stored)) {
+    Report(key, NumberText(stored), NumberText(sound));
+  }
+  return sound;
 }
 
 std::int32_t NextCount(const std::string& key, std::int32_t stored) {

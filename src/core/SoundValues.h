@@ -15,6 +15,9 @@ std::int32_t Level(const std::string& key, std::int32_t stored, std::int32_t hig
 // A coin balance or the level-up accumulator: not a number, infinite or
 // negative reads as 0.
 float Amount(const std::string& key, float stored);
+// Seconds left on a countdown: not a number or infinite reads as 0; below -1
+// (where an ended countdown stops) as -1, above a year as a year.
+float CountdownSeconds(const std::string& key, float stored);
 // A count of shown ads plus one, staying at the largest int instead of
 // overflowing.
 std::int32_t NextCount(const std::string& key, std::int32_t stored);

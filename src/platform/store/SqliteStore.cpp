@@ -66,8 +66,11 @@ int Primary(int code) {
   return code & 0xff;
 }
 
+// While the file is read: our statements are fixed and sound, so a plain
+// error ("unsupported file format", from a damaged header) is the file's too.
 bool MeansDamage(int code) {
-  return Primary(code) == SQLITE_NOTADB || Primary(code) == SQLITE_CORRUPT;
+  return Primary(code) == SQLITE_NOTADB || Primary(code) == SQLITE_CORRUPT ||
+         Primary(code) == SQLITE_FORMAT || Primary(code) == SQLITE_ERROR;
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
