@@ -64,6 +64,14 @@ const DamageCase kDamageCases[] = {
        RunSql(file, "CREATE INDEX by_kind ON prefs (kind)");
      },
      "holds index \"by_kind\""},
+    {"SchemaOfAFutureFormat",
+     [](const fs::path& file) {
+       Saved(file);
+       std::string bytes = ReadBytes(file);
+       bytes[47] = 9;  // the schema format number, 1 to 4 today
+       WriteBytes(file, bytes);
+     },
+     "unsupported file format"},
     {"BrokenFreelist",
      [](const fs::path& file) {
        Saved(file);
