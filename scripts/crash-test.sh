@@ -58,9 +58,9 @@ PY
 echo "crash-test: $kills kills of citysweep sim on $save"
 : >"$folder/before"
 losses=0
-done=0
+killed=0
 for ((i = 1; i <= kills; i++)); do
-  done=$i
+  killed=$i
   "$citysweep" sim --seconds 1000000 --step 0.1 --policy greedy --save "$save" \
     >/dev/null 2>"$folder/stderr" &
   pid=$!
@@ -85,6 +85,6 @@ for ((i = 1; i <= kills; i++)); do
   mv "$folder/after" "$folder/before"
 done
 
-echo "crash-test: after $done kills: $losses with loss; the save ended at:"
+echo "crash-test: after $killed kills: $losses with loss; the save ended at:"
 sed 's/^/  /' "$folder/before"
 [ "$losses" -eq 0 ]
