@@ -1,7 +1,6 @@
 // The SQLite save store on a file of arbitrary bytes: it opens (a damaged file
 // is kept aside byte for byte and an empty store starts), it writes, and the
 // file it wrote opens again as it was left.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/store/SqliteStore.h"
@@ -20,23 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "fuzz_store_bytes-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
-}
-
 std::vector<std::uint8_t> Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The file kept aside, if any.
-std::optional<fs::path> KeptAside() {
-  for (const auto& entry : fs::directory_iterator(Folder())) {
+std::optional<fs::path> KeptAside(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with("save.db.damaged-") && !name.ends_with("-wal") &&
         !name.ends_with("-shm")) {
@@ -49,8 +40,8 @@ std::optional<fs::path> KeptAside() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
-  const fs::path file = Folder() / "save.db";
+  const fs::path& folder = EmptyScratchFolder("fuzz_store_bytes");
+  const fs::path file = folder / "save.db";
   const std::vector<std::uint8_t> input(data, data + size);
   {
     std::ofstream out(file, std::ios::binary);
@@ -62,17 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t keys = 0;
   {
     platform::SqliteStore store(file);  // a writable folder: it must start
-    if (const auto kept = KeptAside(); kept && Bytes(*kept) != input) std::abort();
+    if (const auto kept = KeptAside(folder); kept && Bytes(*kept) != input) std::abort();
     store.Set("fuzz", std::int32_t{7});
     store.Commit();
     keys = store.HasKey("fuzz") ? 1 : 0;
   }
-  for (const auto& entry : fs::directory_iterator(Folder())) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().starts_with("save.db.damaged-")) fs::remove(entry.path());
   }
   platform::SqliteStore again(file);
   const auto value = again.Get("fuzz");
-  if (KeptAside() || keys != 1 || !value || *value != platform::StoredValue(std::int32_t{7})) {
+  if (KeptAside(folder) || keys != 1 || !value ||
+      *value != platform::StoredValue(std::int32_t{7})) {
     std::abort();
   }
   return 0;

@@ -4,7 +4,6 @@
 // as written, each unreadable one reads as absent, and what is written then
 // opens again unchanged.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "GameKeys.h"
+#include "ScratchFolder.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/store/SqliteStore.h"
@@ -26,15 +26,6 @@ namespace fs = std::filesystem;
 using platform::StoredValue;
 
 namespace {
-
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "fuzz_store_values-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
-}
 
 void Require(bool holds) {
   if (!holds) std::abort();
@@ -121,8 +112,8 @@ bool Same(const std::optional<StoredValue>& a, const std::optional<StoredValue>&
   return *a == *b;
 }
 
-bool NothingKeptAside() {
-  for (const auto& entry : fs::directory_iterator(Folder())) {
+bool NothingKeptAside(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().find(".damaged-") != std::string::npos) return false;
   }
   return true;
@@ -132,8 +123,8 @@ bool NothingKeptAside() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider fuzzed(data, size);
-  for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
-  const fs::path file = Folder() / "save.db";
+  const fs::path& folder = EmptyScratchFolder("fuzz_store_values");
+  const fs::path file = folder / "save.db";
   platform::ResetClassWideState();
   platform::Log::Clear();
   { platform::SqliteStore made(file); }  // the store's own empty layout
@@ -156,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   {
     platform::SqliteStore store(file);
-    Require(NothingKeptAside());
+    Require(NothingKeptAside(folder));
     for (const auto& [key, value] : expected) Require(Same(store.Get(key), value));
     // Writing every key over the damaged rows mends them.
     for (const std::string& key : AllGameKeys()) {
@@ -167,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   platform::SqliteStore again(file);
-  Require(NothingKeptAside());
+  Require(NothingKeptAside(folder));
   for (const auto& [key, value] : expected) Require(Same(again.Get(key), value));
   return 0;
 }
