@@ -18,7 +18,7 @@ void BuildSaveNotice(platform::GameObject& canvas) {
   std::string text;
   for (const std::string& notice : notices) text += (text.empty() ? "" : "\n") + notice;
   platform::GameObject& panel =
-      Element(canvas, "SaveNotice", {{0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 300.0f}});
+      Element(canvas, "SaveNotice", {{0.5f, 1.0f}, {0.0f, -470.0f}, {1000.0f, 300.0f}});
   Picture(panel, "panel", kPanel);
   Label(Element(panel, "Text", {{0.5f, 0.5f}, {0.0f, 40.0f}, {960.0f, 200.0f}}), text, 30);
   CaptionedButton(panel, "Ok", {{0.5f, 0.0f}, {0.0f, 55.0f}, {220.0f, 80.0f}}, kOk, "OK",
