@@ -85,6 +85,13 @@ for ((i = 1; i <= kills; i++)); do
   mv "$folder/after" "$folder/before"
 done
 
+# The last kill's save opens too.
+"$citysweep" sim --frames 0 --save "$save" >/dev/null 2>&1 || true
+if compgen -G "$save.damaged-*" >/dev/null; then
+  echo "after the last kill: the save was set aside"
+  losses=$((losses + 1))
+fi
+
 echo "crash-test: after $killed kills: $losses with loss; the save ended at:"
 sed 's/^/  /' "$folder/before"
 [ "$losses" -eq 0 ]
