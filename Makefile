@@ -1,10 +1,12 @@
-# The two entry points: `make run` plays, `make test` checks. Both set up a fresh
-# Debian machine first.
+# The two entry points: `make run` (or plain `make`) plays, `make test` checks.
+# Both set up a fresh Debian machine first.
 PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
+GAME   := $(BUILD)/app/citysweep
 
-.PHONY: setup configure build run test bench debug-test fuzz crash-test format clean
+.DEFAULT_GOAL := run
+.PHONY: setup configure build game run test bench debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -15,18 +17,29 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The window needs a display; without one the headless simulation runs instead.
-run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD)/app/citysweep play; \
-	else \
+# Only what the game needs: the program and the table files it reads.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables
+
+# The window needs a display; without one, or when the one set cannot be
+# opened (play exits with 3 then), the headless simulation runs instead.
+HEADLESS := $(GAME) sim --seconds 60 --user-save
+run: game
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "run: no display (DISPLAY and WAYLAND_DISPLAY are unset), so no window;" \
 	       "running the headless simulation instead"; \
-	  $(BUILD)/app/citysweep sim --seconds 60 --user-save; \
+	  $(HEADLESS); \
+	else \
+	  status=0; $(GAME) play || status=$$?; \
+	  if [ $$status -eq 3 ]; then \
+	    echo "run: the display (DISPLAY=$$DISPLAY WAYLAND_DISPLAY=$$WAYLAND_DISPLAY) cannot be" \
+	         "opened, so no window; running the headless simulation instead"; \
+	    $(HEADLESS); \
+	  else exit $$status; fi; \
 	fi
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@scripts/run-tests.sh $(BUILD) $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

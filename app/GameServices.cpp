@@ -1,7 +1,5 @@
 #include "GameServices.h"
 
-#include "Options.h"
-
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,7 +9,19 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/time/Time.h"
 #include "tables/tool/TableCheck.h"
+
+namespace {
+
+// The analytics event log kept next to the save file: "<stem>-events.jsonl".
+std::filesystem::path EventLogPath(const std::filesystem::path& save) {
+  std::filesystem::path events = save;
+  events.replace_filename(save.stem().string() + "-events.jsonl");
+  return events;
+}
+
+}  // namespace
 
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed) {
@@ -28,15 +38,12 @@ void StartGameServices(const std::optional<std::filesystem::path>& save,
   }
   if (save) {
     platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*save));
-    std::filesystem::path events = *save;
-    events.replace_filename(save->stem().string() + "-events.jsonl");
-    platform::EventLogAnalytics::Current().SetLogPath(events);
+    platform::EventLogAnalytics::Current().SetLogPath(EventLogPath(*save));
   }
   platform::Random::InitState(seed);
 }
 
-void RequireResources(const std::filesystem::path& resources) {
-  if (!std::filesystem::is_directory(resources / "ExcelData")) {
-    throw UsageError("--resources: no ExcelData folder in " + resources.string());
-  }
+void FollowGameTimeFrom(platform::DateTime start) {
+  platform::Clock::Set(
+      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
 }

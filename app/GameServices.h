@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/time/DateTime.h"
+
 // Makes the engine ready for a run of the game: the store (the SQLite save
 // file when one is given, with the analytics event log next to it; else the
 // fresh in-memory store), the resources folder and the seed of the random
@@ -13,5 +15,5 @@
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed);
 
-// Throws UsageError when `resources` holds no ExcelData folder.
-void RequireResources(const std::filesystem::path& resources);
+// The local date-time from now on is `start` plus the game time.
+void FollowGameTimeFrom(platform::DateTime start);

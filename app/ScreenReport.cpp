@@ -2,7 +2,8 @@
 
 #include <ostream>
 
-#include "platform/Json.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/Text.h"
 
 namespace {
@@ -48,16 +49,8 @@ void ScreenReport::WriteText(std::ostream& out) const {
   for (const auto& [path, text] : labels) out << "  " << path << ": " << text << '\n';
 }
 
-void ScreenReport::WriteJson(std::ostream& out) const {
-  using platform::JsonString;
-  out << "{\"openPopups\":[";
-  for (std::size_t i = 0; i < openPopups.size(); ++i) {
-    out << (i ? "," : "") << JsonString(openPopups[i]);
-  }
-  out << "],\"labels\":[";
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    out << (i ? "," : "") << "{\"path\":" << JsonString(labels[i].first)
-        << ",\"text\":" << JsonString(labels[i].second) << "}";
-  }
-  out << "]}";
+nlohmann::ordered_json ScreenReport::ToJson() const {
+  nlohmann::ordered_json labelList = nlohmann::ordered_json::array();
+  for (const auto& [path, text] : labels) labelList.push_back({{"path", path}, {"text", text}});
+  return {{"openPopups", openPopups}, {"labels", labelList}};
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/scene/GameObject.h"
 
 // What the screen shows: the open popups and the text of every shown label.
@@ -15,6 +17,6 @@ struct ScreenReport {
   static ScreenReport Capture(const platform::GameObject& interfaceRoot);
 
   void WriteText(std::ostream& out) const;
-  // A JSON object: {"openPopups":[...],"labels":[{"path":...,"text":...},...]}.
-  void WriteJson(std::ostream& out) const;
+  // {"openPopups":[...],"labels":[{"path":...,"text":...},...]}.
+  nlohmann::ordered_json ToJson() const;
 };

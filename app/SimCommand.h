@@ -5,5 +5,7 @@
 #include <vector>
 
 // `citysweep sim`: start-up and a number of frames of the real scene, headless
-// at a fixed step, then a report of the state. `args` are the words after "sim".
-int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// at a fixed step, then a report of the state. `args` are the words after
+// "sim". A progress line goes to `err` only when it is a terminal.
+int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  bool errIsTerminal = false);

@@ -1,15 +1,98 @@
 #include "StateReport.h"
 
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
+#include "HumanNumber.h"
+#include "LogDigest.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "core/SharedTypes.h"
 #include "core/StoreKeys.h"
-#include "platform/Json.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tables/DataController.h"
+#include "ui/MainPanel.h"
 
 using platform::PlayerPrefs;
+
+namespace {
+
+int DecorationLevel(Ornamental kind, const std::string& world) {
+  return PlayerPrefs::GetInt(OrnamentalName(kind) + "_" + world, 1);
+}
+
+StateReport::LevelBar ReadLevelBar(int playerLevel) {
+  StateReport::LevelBar bar;
+  bar.collected = PlayerPrefs::GetFloat(StoreKeys::Percent);
+  const auto& levels = DataController::Instance().levelUpDatas;
+  if (const auto row = levels.find(playerLevel); row != levels.end()) {
+    bar.needed = row->second.LvExperience;
+  }
+  if (MainPanel* panel = MainPanel::Instance()) {
+    bar.fill = panel->m_getPercent();
+    if (panel->processText) bar.text = panel->processText->text;
+  }
+  return bar;
+}
+
+// "12.50 s" as a log line's time, right-aligned for a column.
+std::string LogTime(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%9.2f s", seconds);
+  return text;
+}
+
+// "1 frame", "36,000 frames".
+std::string Counted(std::size_t count, const std::string& thing) {
+  return HumanNumber(static_cast<double>(count)) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// Seconds to the hundredth, as people write them.
+std::string Seconds(double seconds) {
+  return HumanNumber(std::round(seconds * 100) / 100) + " s";
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+void WriteLog(std::ostream& out, const std::vector<platform::LogLine>& log, std::size_t dropped,
+              LogShown shown) {
+  std::size_t counts[3] = {0, 0, 0};
+  for (const auto& line : log) ++counts[static_cast<int>(line.level)];
+  out << "log: " << Counted(log.size(), "line") << " ("
+      << HumanNumber(static_cast<double>(counts[0])) << " info, " << Counted(counts[1], "warning")
+      << ", " << Counted(counts[2], "error") << ")";
+  if (dropped)
+    out << ", the " << HumanNumber(static_cast<double>(dropped)) << " before them dropped";
+  if (shown == LogShown::None) {
+    out << "; --log all or --log warnings shows them\n";
+    return;
+  }
+  std::vector<platform::LogLine> kept;
+  for (const auto& line : log) {
+    if (shown == LogShown::All || line.level != platform::LogLevel::Info) kept.push_back(line);
+  }
+  out << (shown == LogShown::All ? "" : "; info lines left out (--log all shows them)")
+      << (kept.empty() ? "\n" : ", at their simulated time, repeats folded:\n");
+  for (const FoldedLogLine& line : FoldLog(kept)) {
+    out << "  " << LogTime(line.firstTime) << "  " << platform::LogLevelName(line.level) << ": "
+        << line.text;
+    if (line.count > 1) {
+      out << " x" << HumanNumber(static_cast<double>(line.count)) << " (the last at "
+          << Seconds(line.lastTime) << ")";
+    }
+    if (const std::string english = EnglishFor(line.text); !english.empty()) {
+      out << " [" << english << "]";
+    }
+    out << '\n';
+  }
+}
+
+}  // namespace
 
 StateReport StateReport::Capture(double seconds, long long frames,
                                  const platform::GameObject* interfaceRoot) {
@@ -30,12 +113,15 @@ StateReport StateReport::Capture(double seconds, long long frames,
         PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix, world.name), 1);
     world.garbageLevel =
         PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix, world.name), 1);
+    world.streetlampLevel = DecorationLevel(Ornamental::streetlamp, world.name);
+    world.busLevel = DecorationLevel(Ornamental::bus, world.name);
     report.worlds.push_back(world);
   }
   report.playerLevel = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
-  report.levelUpAccumulator = PlayerPrefs::GetFloat(StoreKeys::Percent);
+  report.levelBar = ReadLevelBar(report.playerLevel);
   if (const auto& offline = MainPanelController::Instance().m_iOfflineRewaed()) {
-    report.offlineRewardId = offline->Id;
+    report.offlineReward = OfflineReward{offline->Id, offline->Timer, offline->OfflineBaseReward,
+                                         offline->OfflineReward};
   }
   report.log = platform::Log::Lines();
   report.logDropped = platform::Log::Dropped();
@@ -43,57 +129,73 @@ StateReport StateReport::Capture(double seconds, long long frames,
   return report;
 }
 
-void StateReport::WriteText(std::ostream& out) const {
-  out << "simulated: " << seconds << " s in " << frames << " frames\n";
+void StateReport::WriteText(std::ostream& out, LogShown shown) const {
+  out << "simulated: " << Seconds(seconds) << " in "
+      << Counted(static_cast<std::size_t>(frames), "frame") << '\n';
   out << "current world: " << currentWorld << '\n';
+  out << "coins: the balance, then in quotes the text the game shows, which counts in "
+         "thousands (250 coins read \"250.00K\")\n";
   for (const World& w : worlds) {
-    out << w.name << ": coins " << w.coins << " (" << w.coinsText << "), tools " << w.toolsLevel
-        << ", speed " << w.speedLevel << ", garbage " << w.garbageLevel << '\n';
+    out << w.name << ": coins " << HumanNumber(w.coins) << " " << Quoted(w.coinsText) << ", tools "
+        << w.toolsLevel << ", speed " << w.speedLevel << ", garbage " << w.garbageLevel
+        << ", streetlamp " << w.streetlampLevel << ", bus " << w.busLevel << '\n';
   }
   out << "player level: " << playerLevel << '\n';
-  out << "level-up accumulator: " << levelUpAccumulator << '\n';
+  out << "level bar: " << (levelBar.text.empty() ? "not shown" : Quoted(levelBar.text)) << " ("
+      << HumanNumber(levelBar.collected);
+  if (levelBar.needed) out << " of " << HumanNumber(static_cast<double>(*levelBar.needed));
+  out << " coins collected towards the next level)\n";
   out << "offline reward: ";
-  if (offlineRewardId) {
-    out << "row " << *offlineRewardId << '\n';
+  if (offlineReward) {
+    out << HumanNumber(offlineReward->plain) << " coins "
+        << Quoted(CoinsController::GetCoinUnitNumber(offlineReward->plain)) << ", or "
+        << HumanNumber(offlineReward->video) << " "
+        << Quoted(CoinsController::GetCoinUnitNumber(offlineReward->video))
+        << " after a video, for more than " << HumanNumber(offlineReward->awayMoreThan)
+        << " s away (row " << offlineReward->id << ")\n";
   } else {
     out << "none\n";
   }
-  out << "log (" << log.size() << " lines";
-  if (logDropped) out << ", the " << logDropped << " before them dropped";
-  out << "):\n";
-  for (const auto& line : log) {
-    out << "  [" << platform::LogLevelName(line.level) << "] " << line.text << '\n';
-  }
+  WriteLog(out, log, logDropped, shown);
   if (screen) screen->WriteText(out);
 }
 
-void StateReport::WriteJson(std::ostream& out) const {
-  using platform::JsonString;
-  out << "{\"seconds\":" << seconds << ",\"frames\":" << frames
-      << ",\"currentWorld\":" << JsonString(currentWorld) << ",\"worlds\":[";
-  for (std::size_t i = 0; i < worlds.size(); ++i) {
-    const World& w = worlds[i];
-    out << (i ? "," : "") << "{\"name\":" << JsonString(w.name) << ",\"coins\":" << w.coins
-        << ",\"coinsText\":" << JsonString(w.coinsText) << ",\"toolsLevel\":" << w.toolsLevel
-        << ",\"speedLevel\":" << w.speedLevel << ",\"garbageLevel\":" << w.garbageLevel << "}";
+void StateReport::WriteJson(std::ostream& out, bool compact) const {
+  using Json = nlohmann::ordered_json;
+  Json report = {{"seconds", seconds},
+                 {"frames", frames},
+                 {"currentWorld", currentWorld},
+                 {"worlds", Json::array()}};
+  for (const World& w : worlds) {
+    report["worlds"].push_back({{"name", w.name},
+                                {"coins", AsWritten(w.coins)},
+                                {"coinsText", w.coinsText},
+                                {"toolsLevel", w.toolsLevel},
+                                {"speedLevel", w.speedLevel},
+                                {"garbageLevel", w.garbageLevel},
+                                {"streetlampLevel", w.streetlampLevel},
+                                {"busLevel", w.busLevel}});
   }
-  out << "],\"playerLevel\":" << playerLevel << ",\"levelUpAccumulator\":" << levelUpAccumulator
-      << ",\"offlineReward\":";
-  if (offlineRewardId) {
-    out << *offlineRewardId;
-  } else {
-    out << "null";
+  report["playerLevel"] = playerLevel;
+  report["levelUpAccumulator"] = AsWritten(levelBar.collected);
+  report["levelBar"] = {{"fill", AsWritten(levelBar.fill)},
+                        {"text", levelBar.text},
+                        {"collected", AsWritten(levelBar.collected)},
+                        {"needed", levelBar.needed ? Json(*levelBar.needed) : Json()}};
+  report["offlineReward"] = nullptr;
+  if (offlineReward) {
+    report["offlineReward"] = {{"id", offlineReward->id},
+                               {"awayMoreThan", AsWritten(offlineReward->awayMoreThan)},
+                               {"plain", AsWritten(offlineReward->plain)},
+                               {"video", AsWritten(offlineReward->video)}};
   }
-  out << ",\"logDropped\":" << logDropped << ",\"log\":[";
-  for (std::size_t i = 0; i < log.size(); ++i) {
-    out << (i ? "," : "") << "{\"level\":" << JsonString(platform::LogLevelName(log[i].level))
-        << ",\"text\":" << JsonString(log[i].text) << "}";
+  report["logDropped"] = logDropped;
+  report["log"] = Json::array();
+  for (const auto& line : log) {
+    report["log"].push_back(
+        {{"time", line.time}, {"level", platform::LogLevelName(line.level)}, {"text", line.text}});
   }
-  out << "],\"screen\":";
-  if (screen) {
-    screen->WriteJson(out);
-  } else {
-    out << "null";
-  }
-  out << "}\n";
+  report["screen"] = screen ? screen->ToJson() : Json();
+  // Text that is not UTF-8 is replaced rather than failing the whole report.
+  out << report.dump(compact ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';
 }

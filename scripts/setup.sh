@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev libglm-dev
-          libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
+          libbenchmark-dev libsqlite3-dev libglm-dev libcli11-dev nlohmann-json3-dev
+          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev fonts-dejavu-core
           clang-14 libclang-rt-14-dev python3)
 
 missing=()

@@ -101,7 +101,7 @@ void PlayerManager::InitDetection() {
   if (GarbageLevel() == 1) {
     InstantCars();
   } else {
-    InvokeRepeating("InstantCars", 0.2f, 0.6f);
+    InvokeRepeating("InstantCars", kFirstCarSeconds, kCarEverySeconds);
   }
 }
 

@@ -21,6 +21,11 @@ class PlayerManager : public platform::Behaviour {
   PlayerManager();
   static PlayerManager* Instance();
 
+  // How InitDetection adds cars: the first this long after, then one every
+  // kCarEverySeconds until the convoy is as long as the garbage level.
+  static constexpr float kFirstCarSeconds = 0.2f;
+  static constexpr float kCarEverySeconds = 0.6f;
+
   platform::Ref<platform::GameObject> root;
   std::vector<platform::Template> Player;  // pedestrian templates
   std::vector<platform::Template> Cars;

@@ -4,6 +4,7 @@
 
 #include "content/CityLayout.h"
 #include "content/SceneKit.h"
+#include "content/SoundCue.h"
 #include "content/UiKit.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/TextMesh.h"
@@ -27,6 +28,7 @@ platform::Template CoinBurstTemplate() {
   return {"CurrencyAnim", [](platform::GameObject& root) {
             auto& burst = root.AddComponent<CoinsAnim>();
             burst.objectPoolCount = 25;
+            burst.BurstArrived.Add([] { PlayGameSound(GameSound::CoinsArrive); });
             burst.coinObject = {"Coin", [](platform::GameObject& coin) {
                                   AddLook(coin, platform::LookShape::Sphere, glm::vec3(0.4f),
                                           kGold);

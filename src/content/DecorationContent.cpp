@@ -2,6 +2,7 @@
 
 #include "city/CitysOrnaments.h"
 #include "city/CitysOrnamentsIncome.h"
+#include "content/DecorationIncome.h"
 #include "content/SceneKit.h"
 #include "platform/fx/Animator.h"
 #include "platform/ui/TextMesh.h"
@@ -72,6 +73,7 @@ GameObject& Streetlamp(GameObject& set, const WorldLook& look, float x) {
 void BuildDecorations(GameObject& world, const WorldLook& look) {
   GameObject& set = Child(world, "Ornaments", kSetPosition);
   auto& ornaments = set.AddComponent<CitysOrnaments>();
+  set.AddComponent<DecorationIncome>();
   for (float x : kLampStandardsX) ornaments.Lampstandard.emplace_back(LampStandard(set, look, x));
 
   OrnamentsType lamps{Ornamental::streetlamp, {}};

@@ -10,6 +10,7 @@
 #include "core/StoreKeys.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
 #include "services/ScenesController.h"
 
 namespace content {
@@ -17,17 +18,20 @@ namespace content {
 namespace {
 
 // The stored world's root is shown, the others wait inactive, until the
-// interface's world switching takes over the choice.
+// interface's world switching takes over the choice. A stored name that is no
+// world is replaced by the world shown.
 void BuildWorlds(platform::Scene& scene) {
   // At the top of the scene: world positions are worked out through every
   // parent, and the city asks for many each frame.
   platform::GameObject& worlds = scene.CreateObject("Worlds");
   SecenesType shown = ScenesController::StoredWorld();
   if (shown == SecenesType::None) {
+    // Stored as well, so that the per-world keys are the shown world's.
     platform::Log::Error("Worlds: the store names \"" + StoreKeys::CurrentWorld() + "\" under \"" +
                          StoreKeys::SecenesType + "\", which is none of World_1 to World_4; " +
-                         StoreKeys::DefaultWorld + " is shown");
+                         StoreKeys::DefaultWorld + " is shown and stored instead");
     shown = SecenesType::World_1;
+    platform::PlayerPrefs::SetString(StoreKeys::SecenesType, SecenesTypeName(shown));
   }
   auto& switcher = worlds.AddComponent<ScenesController>();
   for (const WorldLook& look : WorldLooks()) {

@@ -8,6 +8,7 @@
 #include "city/CitysGarbageItem.h"
 #include "content/CityLayout.h"
 #include "content/SceneKit.h"
+#include "content/SoundCue.h"
 #include "effects/ParricleSystemUtils.h"
 #include "platform/fx/Animator.h"
 #include "platform/resources/Resources.h"
@@ -28,6 +29,8 @@ constexpr float kSlotJitter = 0.3f * kSlotLength;
 // Above the crew, in the space of the cleaner's parent.
 constexpr glm::vec3 kNumberStart{0.0f, 3.0f, 0.0f};
 constexpr float kNumberRise = 1.5f;
+// A stream of pickups varies a little in pitch, so that it does not drone.
+constexpr float kPickupPitchSpread = 0.05f;
 
 void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at) {
   GameObject& item = Child(tile, "Garbage_" + std::to_string(level), at);
@@ -83,6 +86,9 @@ std::vector<MashTypeL> PickupEffects(const WorldLook& look) {
                        puff.transform().localPosition = {0.0f, 0.5f, 0.0f};
                        AddBurst(puff, color, 10, 0.5f, true);
                        puff.AddComponent<ParricleSystemUtils>();
+                       auto& sound = puff.AddComponent<SoundCue>();
+                       sound.sound = GameSound::Pickup;
+                       sound.pitchSpread = kPickupPitchSpread;
                      }}});
   }
   return effects;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "content/ConvoyFiller.h"
+#include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
 #include "effects/Shake.h"
@@ -99,9 +101,11 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   };
   upgrade.animator = animator;
   platform::Ref<ItemButton> target(upgrade);
-  button.onClick.AddListener([target] {
+  button.onClick.AddListener(SoundedPurchase([target] {
     if (target) target->OnClickButton();
-  });
+  }));
+  // More garbage kinds, more cars.
+  if (look.kind == ItemType::m_iGarbagelv) button.onClick.AddListener(GrowConvoy);
 
   Label(Element(element, "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f}}), look.title, 40);
   upgrade.LvText = Label(Element(element, "Lv", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}}),

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "effects/Shake.h"
 #include "ui/BackButton.h"
@@ -88,10 +89,10 @@ void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
       Label(Element(window, "LvBaseCoins", {{0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 120.0f}}), "+0",
             80, kInk);
   CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
-                  kPlain, "Claim", [&panel] {
+                  kPlain, "Claim", SoundedLevelUp([&panel] {
                     panel.LvUpClicks(kPlainMultiple);
                     panel.CloseUpgradePopup();
-                  });
+                  }));
   VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3",
               [&panel] { panel.LvUpClicks(kVideoMultiple); });
   CloseButton(window, [&panel] { panel.CloseUpgradePopup(); });
@@ -108,9 +109,9 @@ void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, f
                   kInk);
   platform::Button& buy =
       CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 130.0f}}, kPlain,
-                      "Upgrade", [target = platform::Ref<OrnamentalItem>(item)] {
+                      "Upgrade", SoundedPurchase([target = platform::Ref<OrnamentalItem>(item)] {
                         if (target) target->OnClick();
-                      });
+                      }));
   item.LvBttton = buy;
   GameObject& price = Element(row, "Price", {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}});
   item.LvPrice = Label(price, "0", 40, kInk);

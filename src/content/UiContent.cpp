@@ -5,6 +5,8 @@
 #include "content/OffersContent.h"
 #include "content/PopupsContent.h"
 #include "content/SaveNoticeContent.h"
+#include "content/SoundBank.h"
+#include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "core/Controller.h"
 #include "core/CountdownTimeController.h"
@@ -26,13 +28,15 @@ namespace {
 
 constexpr const char* kCanvasName = "UIRoot";
 constexpr const char* kWorldCameraName = "Main Camera";
-// Portrait phones vary more in width than in height.
-constexpr float kMatchHeight = 1.0f;
 
 void BuildServices(platform::Scene& scene) {
   scene.CreateObject(VessaHelper::ObjectName).AddComponent<VessaHelper>();
   platform::GameObject& speaker = scene.CreateObject("Audio");
   auto& source = speaker.AddComponent<platform::AudioSource>();
+  source.clip = MusicClip();
+  source.loop = true;
+  // Off until the controller's start follows the player's sound switch.
+  source.setEnabled(false);
   speaker.AddComponent<AudioController>().MainSource = source;
 }
 
@@ -42,7 +46,9 @@ platform::GameObject& BuildCanvas(platform::Scene& scene) {
   root.AddComponent<platform::Canvas>().renderMode = platform::RenderMode::ScreenSpaceOverlay;
   auto& scaler = root.AddComponent<platform::CanvasScaler>();
   scaler.referenceResolution = kReferenceCanvas;
-  scaler.matchWidthOrHeight = kMatchHeight;
+  // The whole layout fits on every screen shape, phones taller than 9:16
+  // included, where matching the height would cut its sides.
+  scaler.screenMatchMode = platform::ScreenMatchMode::Expand;
   root.AddComponent<SafeAreaCanvas>();
   return root;
 }
@@ -76,6 +82,7 @@ void ConnectInterface(platform::Scene& scene, Controller& hub,
   if (platform::GameObject* camera = scene.Find(kWorldCameraName)) {
     camera->AddComponent<SafeAreaComera>();
   }
+  BuildSounds(interfaceRoot);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "city/DrawBesizerLine.h"
+#include "content/CameraLeash.h"
 #include "effects/BezierCurvePointInformer.h"
 #include "effects/CameraController.h"
 #include "effects/FollowCameraEffects.h"
@@ -51,6 +52,10 @@ constexpr float kSwayHeight = 1.5f;
 // bar and the upgrade buttons.
 constexpr glm::vec3 kCameraPosition{0.0f, 26.0f, -1.0f};
 constexpr float kCameraPitch = 55.0f;
+// How far a drag takes the camera from there: the road, the queue and the
+// cars' street stay in view.
+constexpr glm::vec2 kDragLowest{-6.0f, -3.0f};
+constexpr glm::vec2 kDragHighest{6.0f, 2.0f};
 
 // The touch layer is seen by its own flat camera, far from the city so the
 // world camera never sees it. 100 pixels of a 1920-pixel screen per unit.
@@ -129,6 +134,9 @@ void BuildCameraRig(GameObject& parent) {
   // Dragging builds on where the camera stands, not on the origin.
   drag.current_rotation_H = kCameraPosition.x;
   drag.current_rotation_V = kCameraPosition.z;
+  auto& leash = rig.AddComponent<CameraLeash>();
+  leash.lowest = glm::vec2(kCameraPosition.x, kCameraPosition.z) + kDragLowest;
+  leash.highest = glm::vec2(kCameraPosition.x, kCameraPosition.z) + kDragHighest;
 }
 
 platform::Template TouchBurst() {

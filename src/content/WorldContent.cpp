@@ -6,6 +6,7 @@
 #include "city/PlayerManager.h"
 #include "city/VenueUpLvManager.h"
 #include "content/CityLayout.h"
+#include "content/ConvoyFiller.h"
 #include "content/CrewContent.h"
 #include "content/DecorationContent.h"
 #include "content/DeferredWorld.h"
@@ -58,6 +59,7 @@ void BuildWorldContent(GameObject& world, const WorldLook& look) {
   auto& city = world.AddComponent<CitysObjTools>();
   world.AddComponent<CitysTimeCountDown>();
   auto& people = world.AddComponent<PlayerManager>();
+  world.AddComponent<ConvoyFiller>();
 
   city.Root = Child(world, "Citys");
   city.CityObj = TileTemplates(look);

@@ -13,8 +13,8 @@ platform::GameObject& BuildWorld(platform::GameObject& parent, const WorldLook& 
 
 // The content of a world on its root: the world's registries (decoration
 // levels, venue levels, city tiles and boost, boost timer, pedestrians and
-// cars), the tile strip's triggers, the crew and its character, the magnet,
-// the decoration set, the pedestrian path and the car route.
+// cars, with the convoy's filler), the tile strip's triggers, the crew and its character, the
+// magnet, the decoration set, the pedestrian path and the car route.
 void BuildWorldContent(platform::GameObject& world, const WorldLook& look);
 
 }  // namespace content

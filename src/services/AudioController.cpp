@@ -32,3 +32,7 @@ void AudioController::OpenAudio() {
 void AudioController::CloseAudio() {
   if (MainSource) MainSource->setEnabled(false);
 }
+
+void AudioController::PlayOneShot(const platform::AudioClipRef& clip, float pitch) {
+  if (MainSource) MainSource->PlayOneShot(clip, 1.0f, pitch);
+}

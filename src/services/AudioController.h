@@ -4,7 +4,9 @@
 #include "platform/scene/Behaviour.h"
 
 // Switches the game's main audio source: at start after the player's sound
-// setting, later for the settings popup and around rewarded videos.
+// setting, later for the settings popup and around rewarded videos. The
+// game's effects play through the main source too, so that the switch
+// silences all of its sound.
 class AudioController : public platform::Behaviour {
  public:
   // The scene's audio controller, once its object has started.
@@ -15,6 +17,8 @@ class AudioController : public platform::Behaviour {
   void Init();
   void OpenAudio();
   void CloseAudio();
+  // Plays `clip` once over the main source's own sound; nothing while it is off.
+  void PlayOneShot(const platform::AudioClipRef& clip, float pitch = 1.0f);
 
   void Start() override;
 };

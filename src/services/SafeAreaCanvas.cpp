@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -35,6 +36,17 @@ void SafeAreaCanvas::StopListening() {
 // A canvas follows the device-specific values at most once.
 void SafeAreaCanvas::RefreshCanvas() {
   StopListening();
+  ApplyRules();
+}
+
+void SafeAreaCanvas::Update() {
+  if (laidOutFor_ != glm::ivec2(platform::Screen::width(), platform::Screen::height())) {
+    ApplyRules();
+  }
+}
+
+void SafeAreaCanvas::ApplyRules() {
+  laidOutFor_ = {platform::Screen::width(), platform::Screen::height()};
   SafeAreaController& safeArea = SafeAreaController::Instance();
   const glm::vec2 horizontal = safeArea.iPhoneXHorizontalPadding();
   const glm::vec2 vertical = safeArea.iPhoneXVerticalPadding();
@@ -42,6 +54,9 @@ void SafeAreaCanvas::RefreshCanvas() {
     ResizeCanvas(horizontal, vertical, true);
   } else if (safeArea.IsWideDevice()) {
     ResizeCanvas(horizontal, vertical, false);
+  } else if (scaler_) {
+    // A shape that no rule enlarges, after one that was.
+    scaler_->referenceResolution = baseReferenceResolution_;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/Event.h"
@@ -16,15 +17,18 @@ class RectTransform;
 
 // On a canvas: enlarges the reference resolution on tall and notched screens
 // and, on the notched models, moves the canvas's content into a "SafeArea"
-// inset by the paddings.
+// inset by the paddings. A screen that changes shape (a window resized) is
+// laid out again for its new shape.
 class SafeAreaCanvas : public platform::Behaviour {
  public:
   void RefreshCanvas();
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  void ApplyRules();
   void ResizeCanvas(glm::vec2 horizontal, glm::vec2 vertical, bool addSafeArea);
   platform::RectTransform& MakeSafeArea();
   void StopListening();
@@ -34,4 +38,5 @@ class SafeAreaCanvas : public platform::Behaviour {
   glm::vec2 baseReferenceResolution_{0.0f};
   platform::Ref<platform::RectTransform> safeArea_;
   std::optional<platform::Event<>::Token> listening_;
+  glm::ivec2 laidOutFor_{0};  // the screen size the rules were applied for
 };

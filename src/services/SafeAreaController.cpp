@@ -111,12 +111,11 @@ bool SafeAreaController::IsIphone7OrIsIphone6P() const {
   return ModelIsOneOf({"iPhone7,1", "iPhone8,2", "iPhone9,2", "iPhone9,4"});
 }
 
-bool SafeAreaController::IsWideDevice() {
-  return Remember(isWideDevice_, [] {
-    const float ratio = static_cast<float>(platform::Screen::width()) /
-                        static_cast<float>(platform::Screen::height());
-    return ratio <= 0.56f;
-  });
+// A window can take another shape at any time, so this one is not kept.
+bool SafeAreaController::IsWideDevice() const {
+  const float ratio = static_cast<float>(platform::Screen::width()) /
+                      static_cast<float>(platform::Screen::height());
+  return ratio <= 0.56f;
 }
 
 glm::vec2 SafeAreaController::Iphone7OrIsIphone6PAdapter() const {

@@ -53,8 +53,9 @@ class SafeAreaController {
   bool IsIphone8();
   bool IsIphone8Plus();
   bool IsIphone7OrIsIphone6P() const;  // worked out on each read
-  // Width / height at most 0.56: a 9:16 screen (0.5625) is not wide.
-  bool IsWideDevice();
+  // Width / height at most 0.56: a 9:16 screen (0.5625) is not wide. Worked
+  // out on each read.
+  bool IsWideDevice() const;
   glm::vec2 Iphone7OrIsIphone6PAdapter() const;  // worked out on each read
 
   // The last start-up step.
@@ -82,5 +83,4 @@ class SafeAreaController {
   std::optional<bool> isIphoneXs_;
   std::optional<bool> isIphone8_;
   std::optional<bool> isIphone8Plus_;
-  std::optional<bool> isWideDevice_;
 };

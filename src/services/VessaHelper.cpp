@@ -42,8 +42,10 @@ void Debug(const std::string& line) {
   platform::Log::Info(line);
 }
 
-void OpenAudio() {
-  if (AudioController* audio = AudioController::Instances()) audio->OpenAudio();
+// The end of a video gives the player back the sound they chose in the
+// settings, never more.
+void RestoreAudio() {
+  if (AudioController* audio = AudioController::Instances()) audio->Init();
 }
 
 void CloseAudio() {
@@ -280,7 +282,7 @@ void VessaHelper::RewardVideoOnAdLoaded() {
 
 void VessaHelper::RewardVideoOnAdClosed(bool) {
   Debug("CP:RewardVideoOnAdClosed");
-  OpenAudio();
+  RestoreAudio();
   // Only a showing that earned its reward pays; the closed notice's own flag
   // is left aside, the rewarded notice having come first.
   if (!state->isRewardBased) return;
@@ -295,7 +297,7 @@ void VessaHelper::RewardVideoOnAdOpening() {
 void VessaHelper::RewardVideoOnAdRewarded() {
   Debug("CP:RewardVideoOnAdRewarded");
   state->isRewardBased = true;
-  OpenAudio();
+  RestoreAudio();
 }
 
 void VessaHelper::RewardVideoOnAdClick() {

@@ -75,7 +75,17 @@ double LocalBean::readDouble() {
 }
 
 platform::DateTime LocalBean::readDate() {
+  const int start = position;
   const std::int64_t milliseconds = readLong();
+  // A date-time spans 0001-01-01 to 9999-12-31; beyond that the tick count
+  // would also overflow before long.
+  constexpr std::int64_t kEarliest = -t19700101 / time_factor;
+  constexpr std::int64_t kLatest = (kTicksTo10000 - t19700101) / time_factor - 1;
+  if (milliseconds < kEarliest || milliseconds > kLatest) {
+    throw TableReadError("reading date at offset " + std::to_string(start) + ": " +
+                         std::to_string(milliseconds) +
+                         " ms from 1970 is outside 0001-01-01 to 9999-12-31");
+  }
   return {t19700101 + milliseconds * time_factor};
 }
 

@@ -28,6 +28,8 @@ class LocalBean {
   // 1970-01-01 00:00:00 in ticks of 100 ns, and the ticks in a millisecond.
   static constexpr std::int64_t t19700101 = 621355968000000000;
   static constexpr std::int32_t time_factor = 10000;
+  // 10000-01-01 00:00:00 in ticks: the first moment no date-time holds.
+  static constexpr std::int64_t kTicksTo10000 = 3155378976000000000;
 
   // Reads the row length and the columns from `startPos`; returns the offset
   // of the next row, or -1 when the row refused its columns.
@@ -42,7 +44,8 @@ class LocalBean {
   std::int64_t readLong();
   float readFloat();
   double readDouble();
-  // Milliseconds since 1970-01-01 00:00:00, with no time-zone conversion.
+  // Milliseconds since 1970-01-01 00:00:00, with no time-zone conversion;
+  // one outside the years 1 to 9999 fails as a read does.
   platform::DateTime readDate();
   // A length that counts its own two bytes, then that many bytes less two of UTF-8.
   std::string readLocalString();

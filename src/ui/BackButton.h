@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Button.h"
 
@@ -12,6 +14,12 @@ class BackButton : public platform::Behaviour {
   // interactable ignores it.
   void OnBack();
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
+
+ private:
+  // A press that showed the button's popup was meant for the screen before
+  // it, so it does not also press the button.
+  std::int64_t shownInFrame_ = -1;
 };

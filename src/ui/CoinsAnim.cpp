@@ -59,6 +59,7 @@ void CoinsAnim::ShowAnim() {
     }
     if (started >= currentAnimsCount) break;
   }
+  awaitingArrival_ = started > 0;
   isAnim = true;
   setEnabled(true);
 }
@@ -70,6 +71,10 @@ void CoinsAnim::Update() {
 }
 
 void CoinsAnim::EndAnim(int /*index*/) {
+  if (awaitingArrival_) {
+    awaitingArrival_ = false;
+    BurstArrived.Raise();
+  }
   const bool flying = std::any_of(coinsParams.begin(), coinsParams.end(),
                                   [](const CoinParam& coin) { return coin.used; });
   if (flying) return;

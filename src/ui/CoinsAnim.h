@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
@@ -36,6 +37,8 @@ class CoinsAnim : public platform::Behaviour {
   glm::vec3 hidePos{189.265f, 335.352f, 66.56f};
   int currentAnimsCount = 0;
   bool isAnim = false;
+  // The first coin of a burst has reached the target.
+  platform::Event<> BurstArrived;
 
   void ShowAnim();
   void EndAnim(int index);
@@ -46,6 +49,8 @@ class CoinsAnim : public platform::Behaviour {
  private:
   void InitPool();
   int CoinsFor(int coinsAdded) const;
+
+  bool awaitingArrival_ = false;
 
   // Both bounds are fixed at -1: the range is empty and every positive
   // amount maps onto the largest burst.

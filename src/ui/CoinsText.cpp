@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/CoinsController.h"
+#include "core/StoreKeys.h"
 #include "platform/device/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +23,7 @@ void CoinsText::Awake() {
     return;
   }
   defaultScale = text->transform().localScale;
+  world_ = StoreKeys::CurrentWorld();
   SetText(CoinsController::Instance().Coins());
 }
 
@@ -47,7 +49,12 @@ void CoinsText::SetText(float count) {
 }
 
 void CoinsText::Refresh(float count) {
-  if (!isActiveAndEnabled()) {
+  // Counting from one world's balance to another's would read as coins won
+  // or lost.
+  std::string world = StoreKeys::CurrentWorld();
+  const bool otherWorld = world != world_;
+  if (otherWorld) world_ = std::move(world);
+  if (otherWorld || !isActiveAndEnabled()) {
     // Tweens run on while the label is hidden; a count left running would
     // end on an old balance.
     countTween.Kill();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -11,7 +12,8 @@
 #include "platform/ui/Text.h"
 
 // The balance label: shows the wallet's balance in its short unit format,
-// counts to each new balance and, when asked to, pulses.
+// counts to each new balance of the same world and, when asked to, pulses;
+// another world's balance shows at once.
 class CoinsText : public platform::Behaviour {
  public:
   float valueAnimDuration = 1.0f;  // seconds of the count and of the pulse's growth
@@ -36,5 +38,7 @@ class CoinsText : public platform::Behaviour {
  private:
   // Where the running count ends.
   float countTarget_ = 0.0f;
+  // The world whose balance is shown.
+  std::string world_;
   std::vector<platform::Event<float>::Token> subscriptions_;
 };

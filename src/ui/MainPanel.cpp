@@ -166,6 +166,9 @@ void MainPanel::LvUpPercentCall(int _multiple) {
   ShowLevel();
   VessaHelper::Vessa_EventStatistics("level" + std::to_string(next));
   SetSecondChildActive(ChangeScenarBtn, next == kNewWorldLevel);
+  // A video's reward comes after this frame's refresh; a tap before the next
+  // one would find the claim still offered on the emptied bar.
+  RefreshProgress();
 }
 
 bool MainPanel::DetectionRedPoints(Ornamental ornamental) {

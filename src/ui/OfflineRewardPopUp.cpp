@@ -39,6 +39,11 @@ void OfflineRewardPopUp::OnDisable() {
   VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
 }
 
+void OfflineRewardPopUp::OnApplicationQuit() {
+  // Only an open popup hears the quit.
+  ClosePopUp();
+}
+
 void OfflineRewardPopUp::OnPlayAd() {
   VessaHelper::Vessa_PlayVideoAD(WatchVedioType::OfflineReward);
 }

@@ -21,6 +21,9 @@ class OfflineRewardPopUp : public platform::Behaviour {
   void OnEnable() override;
   // Also runs when the object is destroyed, before it goes.
   void OnDisable() override;
+  // An offer left unpaid when the game quits, also during its video, is
+  // collected as the plain amount, as the back key on the popup does.
+  void OnApplicationQuit() override;
 
  private:
   platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;

@@ -4,6 +4,7 @@
 
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
+#include "platform/outside/AdMediation.h"
 #include "platform/time/Time.h"
 #include "services/SDKConstant.h"
 #include "services/VessaHelper.h"
@@ -26,13 +27,11 @@ void UFO::OnEnable() {
 void UFO::OnDisable() {
   VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
   vedioCallBack_ = 0;
+  StopWaitingForClose();
 }
 
 void UFO::Update() {
-  if (IsPlayAd) {
-    if (!VessaHelper::Vessa_IsRewardedVideoReady()) return;
-    IsPlayAd = false;
-  }
+  if (IsPlayAd) return;
   const float minutes = std::trunc(GameTime / 60.0f);
   const float seconds = std::fmod(GameTime, 60.0f);
   timer += platform::Time::deltaTime();
@@ -45,7 +44,22 @@ void UFO::Update() {
 }
 
 void UFO::PlayWatchVedio() {
-  if (VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward)) IsPlayAd = true;
+  if (!VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward)) return;
+  IsPlayAd = true;
+  // A reward is paid before this notice; without one the appearance goes on
+  // by the usual rules from here.
+  StopWaitingForClose();
+  videoClosed_ =
+      platform::AdMediation::Current().notifications().rewardedVideoClosed.Add([this](bool) {
+        IsPlayAd = false;
+        StopWaitingForClose();
+      });
+}
+
+void UFO::StopWaitingForClose() {
+  if (videoClosed_ == 0) return;
+  platform::AdMediation::Current().notifications().rewardedVideoClosed.Remove(videoClosed_);
+  videoClosed_ = 0;
 }
 
 void UFO::OnVedioCallBack(WatchVedioType vedioType) {

@@ -12,8 +12,8 @@ class UFO : public platform::Behaviour {
   float CountDownTime = 15;
   float GameTime = 0;
   float timer = 0;
-  // A video started from this appearance is on screen; the appearance holds
-  // until its result, or until a video is ready again after it closed unpaid.
+  // A video started from this appearance is on screen; the appearance holds,
+  // its clock stopped, until that video closes, paid or not.
   bool IsPlayAd = false;
 
   // A tap on the bonus object.
@@ -25,5 +25,8 @@ class UFO : public platform::Behaviour {
   void OnDisable() override;
 
  private:
+  void StopWaitingForClose();
+
   platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  platform::Event<bool>::Token videoClosed_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SimCommand.h"
@@ -50,10 +51,13 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   EXPECT_GT(levelUp, upgrade) << "the first purchase comes before the first level-up";
   EXPECT_GT(reward, launch);
   EXPECT_GT(level15, levelUp);
-  // The third, fifth, seventh and ninth video of each kind, in that order.
-  for (const char* kind : {"激励视频", "插屏"}) {
+  // The third, fifth, seventh and ninth rewarded video, and the third, fifth
+  // and seventh interstitial, each in that order.
+  const std::pair<const char*, std::vector<const char*>> milestones[] = {
+      {"激励视频", {"3", "5", "7", "9"}}, {"插屏", {"3", "5", "7"}}};
+  for (const auto& [kind, counts] : milestones) {
     int previous = launch;
-    for (const char* count : {"3", "5", "7", "9"}) {
+    for (const char* count : counts) {
       const std::string entry =
           std::string("\"用户看") + count + "个" + kind + "\":\"" + count + "\"";
       const int milestone = FirstLineWith(lines, entry);
@@ -61,13 +65,29 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
       previous = milestone;
     }
   }
+  // Every plain level-up claim, which shows an interstitial, is paid: its
+  // next level follows before any other claim.
+  int plainClaims = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("\"Interstitial_levelup\"") == std::string::npos) continue;
+    ++plainClaims;
+    bool paid = false;
+    for (std::size_t j = i + 1; j < lines.size() && !paid; ++j) {
+      if (lines[j].find("levelup\"") != std::string::npos) break;
+      paid = lines[j].find("\"id\":\"level") != std::string::npos;
+    }
+    EXPECT_TRUE(paid) << "an interstitial for an unpaid level-up claim at line " << i;
+  }
+  EXPECT_GT(plainClaims, 0);
 
   // Back two hours later: the countdown bought in the first session goes on
   // and the offline reward is offered.
   const std::string second =
       Sim({"--seconds", "2", "--save", save, "--now", "2026-12-23 13:00:00"});
-  EXPECT_NE(second.find("offline reward: row"), std::string::npos) << second.substr(0, 400);
-  EXPECT_NE(second.find("open popups: OfflineRewaedPopup"), std::string::npos);
+  EXPECT_NE(second.find(" after a video, for more than "), std::string::npos)
+      << second.substr(0, 800);
+  // Left open, it is collected when the run ends as a player leaving.
+  EXPECT_EQ(second.find("open popups: OfflineRewaedPopup"), std::string::npos);
   const auto countdown = second.find("Timer/Time: ");
   ASSERT_NE(countdown, std::string::npos);
   EXPECT_NE(second.substr(countdown + 12, 5), "00:00") << "the countdown resumed";

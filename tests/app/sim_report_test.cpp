@@ -1,24 +1,120 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "LogDigest.h"
+#include "ProgressLine.h"
 #include "SimCommand.h"
+#include "StateReport.h"
 #include "support/TempDir.h"
 
 namespace {
 
-TEST(SimReport, JsonCarriesWhatTheScreenShows) {
+using nlohmann::json;
+
+std::string Sim(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  ASSERT_EQ(RunSimCommand({"--seconds", "1", "--json"}, out, err), 0) << err.str();
-  const std::string json = out.str();
-  EXPECT_NE(json.find("\"screen\":{\"openPopups\":[],\"labels\":[{\"path\":"), std::string::npos)
-      << json.substr(0, 300);
-  EXPECT_NE(json.find("{\"path\":\"MainPanel/TopBar/Lv\",\"text\":\"LV.1\"}"), std::string::npos);
-  EXPECT_EQ(json.back(), '\n');
-  EXPECT_EQ(json[json.size() - 2], '}');
+  EXPECT_EQ(RunSimCommand(args, out, err), 0) << err.str();
+  return out.str();
+}
+
+TEST(SimReport, JsonIsIndentedOrOnOneLineAndCarriesWhatTheScreenShows) {
+  const std::string indented = Sim({"--seconds", "1", "--json"});
+  const std::string compact = Sim({"--seconds", "1", "--json-compact"});
+  EXPECT_NE(indented.find("\n  \"frames\": 60,\n"), std::string::npos) << indented.substr(0, 200);
+  EXPECT_EQ(compact.find('\n'), compact.size() - 1) << "one line, ended";
+  const json report = json::parse(indented);
+  EXPECT_EQ(report, json::parse(compact));
+  EXPECT_EQ(report["frames"], 60);
+  EXPECT_EQ(report["worlds"][0]["streetlampLevel"], 1);
+  EXPECT_EQ(report["levelBar"]["text"], "0 / 100");
+  EXPECT_EQ(report["screen"]["openPopups"], json::array());
+  EXPECT_NE(
+      indented.find("{\n        \"path\": \"MainPanel/TopBar/Lv\",\n        \"text\": \"LV.1\"\n"),
+      std::string::npos);
+  ASSERT_FALSE(report["log"].empty());
+  EXPECT_TRUE(report["log"][0].contains("time"));
+}
+
+TEST(SimReport, JsonWritesValuesThatAreNotFiniteAsNull) {
+  StateReport report;
+  report.seconds = std::numeric_limits<double>::infinity();
+  report.worlds.emplace_back();
+  report.worlds[0].coins = std::nanf("");
+  report.levelBar.collected = -std::numeric_limits<float>::infinity();
+  report.log.push_back({platform::LogLevel::Warning, "bad \xff byte", 1.5});
+  std::ostringstream out;
+  report.WriteJson(out);
+  const json parsed = json::parse(out.str());  // throws on bare inf or nan
+  EXPECT_TRUE(parsed["seconds"].is_null());
+  EXPECT_TRUE(parsed["worlds"][0]["coins"].is_null());
+  EXPECT_TRUE(parsed["levelBar"]["collected"].is_null());
+  EXPECT_EQ(parsed["log"][0]["text"], "bad \xEF\xBF\xBD byte");
+}
+
+TEST(SimReport, TextExplainsTheCoinsOnceAndShowsTheLevelBarAsTheGameDoes) {
+  const std::string text = Sim({"--seconds", "0.5"});
+  EXPECT_EQ(text.substr(0, text.find('\n')), "simulated: 0.5 s in 30 frames");
+  const auto explained = text.find("counts in thousands");
+  ASSERT_NE(explained, std::string::npos);
+  EXPECT_EQ(text.find("counts in thousands", explained + 1), std::string::npos);
+  EXPECT_NE(
+      text.find("World_1: coins 0 \"0.00\", tools 1, speed 1, garbage 1, streetlamp 1, bus 1\n"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("level bar: \"0 / 100\" (0 of "), std::string::npos) << text;
+}
+
+TEST(SimReport, LogIsLeftOutFoldedOrOmittedAsAsked) {
+  const std::string warnings = Sim({"--seconds", "30"});
+  EXPECT_NE(
+      warnings.find(" info, 0 warnings, 0 errors); info lines left out (--log all shows them)\n"),
+      std::string::npos)
+      << warnings;
+  EXPECT_EQ(warnings.find("garbage_"), std::string::npos);
+
+  const std::string all = Sim({"--seconds", "30", "--log", "all"});
+  EXPECT_NE(all.find("info: Init Start\n"), std::string::npos) << all;
+  const auto garbage = all.find("info: garbage_N x");
+  ASSERT_NE(garbage, std::string::npos) << all;
+  EXPECT_EQ(all.find("info: garbage_", garbage + 1), std::string::npos) << "one folded line";
+  EXPECT_EQ(all.find("<color="), std::string::npos);
+
+  const std::string none = Sim({"--seconds", "1", "--log", "none"});
+  EXPECT_NE(none.find("; --log all or --log warnings shows them\n"), std::string::npos) << none;
+}
+
+TEST(LogFolding, LinesDifferingOnlyInNumbersFoldAtTheFirstWithACount) {
+  using platform::LogLevel;
+  const std::vector<platform::LogLine> lines = {
+      {LogLevel::Info, "garbage_3", 1.0},  {LogLevel::Info, "<color=#FFFF00>loaded</color>", 1.5},
+      {LogLevel::Info, "garbage_12", 2.0}, {LogLevel::Warning, "garbage_3", 2.5},
+      {LogLevel::Info, "loaded", 3.0},
+  };
+  const std::vector<FoldedLogLine> folded = FoldLog(lines);
+  ASSERT_EQ(folded.size(), 3u);
+  EXPECT_EQ(folded[0].text, "garbage_N");
+  EXPECT_EQ(folded[0].count, 2u);
+  EXPECT_EQ(folded[0].firstTime, 1.0);
+  EXPECT_EQ(folded[0].lastTime, 2.0);
+  EXPECT_EQ(folded[1].text, "loaded") << "same text once the colour is gone: kept as it is";
+  EXPECT_EQ(folded[1].count, 2u);
+  EXPECT_EQ(folded[2].level, LogLevel::Warning);
+  EXPECT_EQ(folded[2].text, "garbage_3");
+}
+
+TEST(LogFolding, ChineseCounterTextsGetTheirEnglish) {
+  EXPECT_EQ(EnglishFor("视频计数:12"), "视频计数:N = rewarded video count N");
+  EXPECT_EQ(EnglishFor(R"({"values":{"用户看3个插屏":"3"}})"),
+            "用户看N个插屏 = the player has seen N interstitials");
+  EXPECT_EQ(EnglishFor("garbage_3"), "");
 }
 
 // A first run on a fresh machine, where the player's save folder is not there yet.
@@ -36,6 +132,32 @@ TEST(SimReport, UserSaveMakesItsFolderOnTheFirstRun) {
   }
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_TRUE(std::filesystem::exists(folder / "data/citysweep/citysweep.db"));
+}
+
+TEST(SimProgress, ScriptedRunsAndQuietOnesPrintNothingOnStandardError) {
+  for (const bool terminal : {false, true}) {
+    std::ostringstream out, err;
+    const std::vector<std::string> args =
+        terminal ? std::vector<std::string>{"--seconds", "1", "--quiet"}
+                 : std::vector<std::string>{"--seconds", "1"};
+    EXPECT_EQ(RunSimCommand(args, out, err, terminal), 0);
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
+TEST(SimProgress, ALongRunShowsSimulatedTimeSpeedAndTimeLeftThenWipesTheLine) {
+  double wall = 0;
+  std::ostringstream terminal;
+  {
+    // 6,000 frames of 0.1 s; the clock moves a second at each look.
+    ProgressLine progress(terminal, 6000, 0.1, [&wall] { return wall += 1.0; });
+    progress.Update(64);
+    EXPECT_EQ(terminal.str(), "") << "nothing in the first seconds";
+    progress.Update(1280);
+    EXPECT_EQ(terminal.str(),
+              "\r\033[Ksim: 2:08 of 10:00 simulated, 640 frames a second, 0:07 left");
+  }
+  EXPECT_TRUE(terminal.str().ends_with("\r\033[K")) << "wiped at the end";
 }
 
 }  // namespace

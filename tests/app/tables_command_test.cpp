@@ -49,15 +49,18 @@ TEST(TablesCommandTest, HelpGoesToOutAndBadCommandLinesToErr) {
     std::string out;
     std::string err;
   } cases[] = {
-      {{"--help"}, 0, "usage: citysweep tables <command>", ""},
-      {{"build", "--help"}, 0, "usage: citysweep tables build <csv-dir> <out-dir>", ""},
-      {{"dump", "x.bytes", "--help"}, 0, "usage: citysweep tables dump <file.bytes>", ""},
-      {{"check", "--help"}, 0, "compiled binary table files", ""},
-      {{}, 2, "", "a command is needed"},
-      {{"frob"}, 2, "", "unknown command \"frob\""},
-      {{"build", "only-one"}, 2, "", "build takes <csv-dir> <out-dir>"},
-      {{"dump"}, 2, "", "dump takes one <file.bytes>"},
-      {{"check", "a", "b"}, 2, "", "check takes one <dir>"},
+      {{"--help"}, 0, "Usage: citysweep tables [OPTIONS] [SUBCOMMAND]", ""},
+      {{"-h"}, 0, "  build ", ""},
+      {{"build", "--help"}, 0, "Usage: citysweep tables build [OPTIONS] csv-dir out-dir", ""},
+      {{"dump", "x.bytes", "--help"}, 0, "Usage: citysweep tables dump [OPTIONS] file", ""},
+      {{"check", "-h"}, 0, "compiled binary table files", ""},
+      {{"dump", "--version"}, 0, "citysweep " CITYSWEEP_VERSION "\n", ""},
+      {{}, 2, "", "citysweep tables: a command is needed: build, dump or check"},
+      {{"frob"}, 2, "", "citysweep tables: unknown command 'frob'"},
+      {{"build", "only-one"}, 2, "", "citysweep tables build: out-dir is required"},
+      {{"dump"}, 2, "", "citysweep tables dump: file is required"},
+      {{"check", "a", "b"}, 2, "", "citysweep tables check: unexpected word 'b'"},
+      {{"check", "--fix", "a"}, 2, "", "citysweep tables check: unknown option '--fix'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

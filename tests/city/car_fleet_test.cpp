@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/PathAnimation.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
@@ -168,7 +169,8 @@ TEST_P(QueueLength, GrowsOneEveryThirtyFiveHundredthsToTwentyOneLessTheGarbageLe
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueLength, ::testing::Values(1, 5, 20));
+INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueLength, ::testing::Values(1, 5, 20),
+                         testing_support::PrintedName());
 
 TEST_F(Fleet, EveryArrivalAddsACarUntilTheConvoyMatchesTheGarbageLevel) {
   auto& progression = MainPanelController::Instance();
@@ -400,7 +402,8 @@ TEST_P(TokenReturn, ACarThatGoesWhileSpedUpGivesTheTokenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TokenReturn,
-                         ::testing::Values(Goes::Destroyed, Goes::WorldSwitchedOff));
+                         ::testing::Values(Goes::Destroyed, Goes::WorldSwitchedOff),
+                         testing_support::PrintedName());
 
 struct BonusCase {
   const char* tag;
@@ -438,6 +441,7 @@ TEST_P(EndPointBonus, PaysTheToolsRowOfTheSpeedLevelIgnoringTheProgressCap) {
 INSTANTIATE_TEST_SUITE_P(Cases, EndPointBonus,
                          ::testing::Values(BonusCase{"Car", false, 20.0f},
                                            BonusCase{"Car", true, 40.0f},
-                                           BonusCase{"Untagged", true, 0.0f}));
+                                           BonusCase{"Untagged", true, 0.0f}),
+                         testing_support::PrintedName());
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextMesh.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
@@ -182,7 +183,8 @@ TEST_P(GarbageLevels, OnlyItemsUpToTheGarbageLevelArePickedUp) {
 INSTANTIATE_TEST_SUITE_P(Cases, GarbageLevels,
                          ::testing::Values(LevelCase{4, 3, false}, LevelCase{5, 5, true},
                                            LevelCase{1, 1, true}, LevelCase{6, 5, false},
-                                           LevelCase{20, 20, true}, LevelCase{1, 20, true}));
+                                           LevelCase{20, 20, true}, LevelCase{1, 20, true}),
+                         testing_support::PrintedName());
 
 TEST_F(Garbage, ARefusedItemStaysUnpaidAfterTheUpgradeThatAllowsIt) {
   SetLevels(1, 1, 3);
@@ -242,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PayoutDoubling,
                          ::testing::Values(DoublingCase{false, true, 25.0f},
                                            DoublingCase{true, false, 12.5f},
                                            DoublingCase{false, false, 12.5f},
-                                           DoublingCase{true, true, 25.0f}));
+                                           DoublingCase{true, true, 25.0f}),
+                         testing_support::PrintedName());
 
 TEST_F(Garbage, EveryPickupPaysOnItsOwnAndItsNumberGoesWhenItsAnimationEnds) {
   SetLevels(2, 1, 5);
@@ -288,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProgressCase{1, 100.0f, 100.0f},  // full: no more progress
                       ProgressCase{1, 95.0f, 107.5f},   // one payout may overfill the bar
                       ProgressCase{35, 50.0f, 62.5f},   // the cap level itself still fills
-                      ProgressCase{36, 50.0f, 50.0f}));
+                      ProgressCase{36, 50.0f, 50.0f}),
+    testing_support::PrintedName());
 
 TEST_F(Garbage, EveryEffectEntryOfTheTypeSpawnsAtTheCitySpeedAndGoesWhenSpent) {
   SetLevels(1, 2, 5);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/PlayerScene.h"
+#include "platform/device/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -37,6 +38,18 @@ void InterfaceScene::Seconds(float seconds) {
 
 void InterfaceScene::LoadAds() {
   Seconds(network.settings().loadSeconds + kStep);
+}
+
+void InterfaceScene::InputFrame() {
+  platform::Input::BeginFrame();
+  scene->Step(kStep);
+}
+
+void InterfaceScene::PressBack() {
+  platform::Input::QueueKey(platform::KeyCode::Escape, true);
+  InputFrame();
+  platform::Input::QueueKey(platform::KeyCode::Escape, false);
+  InputFrame();
 }
 
 platform::GameObject& InterfaceScene::At(const std::string& path) const {

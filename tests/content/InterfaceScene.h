@@ -24,6 +24,10 @@ class InterfaceScene : public testing_support::Fresh {
   void Seconds(float seconds);
   // Waits until the network has its first ads.
   void LoadAds();
+  // One frame that also takes the queued input, as the window's loop does.
+  void InputFrame();
+  // The device's back key, pressed in one frame and released in the next.
+  void PressBack();
 
   // An object below the interface root by its path of names ("A/B/C"),
   // active or not; fails the test when there is none.

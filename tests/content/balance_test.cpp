@@ -8,6 +8,7 @@
 #include "content/GameSceneFixture.h"
 #include "content/GarbageContent.h"
 #include "core/CoinsController.h"
+#include "support/CaseName.h"
 #include "tables/DataController.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST_P(GarbageIncome, MatchesTheModelTheTablesArePricedBy) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, GarbageIncome,
                          ::testing::Values(IncomeCase{1, 1, 1}, IncomeCase{5, 1, 5},
-                                           IncomeCase{1, 10, 10}, IncomeCase{12, 20, 20}));
+                                           IncomeCase{1, 10, 10}, IncomeCase{12, 20, 20}),
+                         testing_support::PrintedName());
 
 }  // namespace

@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "InterfaceScene.h"
+#include "city/CitysOrnamentsIncome.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPoints.h"
+#include "platform/ui/TextMesh.h"
+#include "platform/ui/UiHitTest.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 #include "ui/BackButton.h"
@@ -111,6 +123,24 @@ TEST_F(Interface, VideoLevelUpClaimPaysTheVideoRewardOnlyWhenTheVideoEarnsIt) {
   EXPECT_EQ(Events("rewardvideo_levelup"), 1);
 }
 
+TEST_F(Interface, AfterAVideoClaimTheBarAndButtonShowTheEmptyBarBeforeTheNextTap) {
+  Build();
+  LoadAds();
+  OpenFullLevelUp();
+  Seconds(kStep);
+  Tap("UpgradePopup/Window/VideoButton");
+  // The reward arrives with the ad service's notices, after the panel's own
+  // refresh of the frame; a tap comes before the next frame's refresh.
+  for (int frame = 0; frame < 1000 && Progress().m_iCurrentLevelUp() == 1; ++frame) Seconds(kStep);
+  ASSERT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  EXPECT_FALSE(ButtonAt("MainPanel/TopBar/LvUpButton").interactable);
+  EXPECT_EQ(At("MainPanel/TopBar/LvProgress/Fill").GetComponent<platform::Image>()->fillAmount(),
+            0.0f);
+  EXPECT_EQ(TextAt("MainPanel/TopBar/LvProgress/Percent"), "0 / 100");
+  EXPECT_EQ(TextAt("MainPanel/TopBar/Lv"), "LV.2");
+  EXPECT_EQ(Events("Interstitial_levelup"), 0);
+}
+
 struct VideoFailure {
   const char* name;
   float fillRate;
@@ -155,6 +185,21 @@ TEST_F(Interface, AVideoRewardForAnotherPurposePaysNoLevelUp) {
   EXPECT_FALSE(Shown("MainPanel/FiveMinutesOffer"));
 }
 
+TEST_F(Interface, TheFlyingBonusLeavesWhenItsVideoClosesWithoutRewardAndNoVideoIsReady) {
+  network.settings().outcome = platform::VideoOutcome::ClosedEarly;
+  Build();
+  LoadAds();
+  for (int frame = 0; frame < 1000 && !Shown("MainPanel/FlyingBonus/UFO"); ++frame) Seconds(kStep);
+  ASSERT_TRUE(Shown("MainPanel/FlyingBonus/UFO"));
+  Tap("MainPanel/FlyingBonus/UFO");
+  network.settings().fillRate = 0.0f;
+  for (int frame = 0; frame < 1000 && network.showing(); ++frame) Seconds(kStep);
+  ASSERT_FALSE(network.showing());
+  Seconds(kStep);
+  EXPECT_FALSE(Shown("MainPanel/FlyingBonus/UFO"));
+  EXPECT_EQ(Events("rewardvideo_ufo"), 0);
+}
+
 TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
   Build();
   Tap("MainPanel/ChangeScenarBtn");
@@ -173,6 +218,28 @@ TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
   EXPECT_FALSE(Shown("ChangeScenariosPopup"));
 }
 
+TEST_F(Interface, TheCoinCounterShowsTheNewWorldsBalanceAtOnceAndCountsWithinAWorld) {
+  Progress().m_iCurrentLevelUp(15);
+  Build();
+  Wallet().IncreaseCoins(5000.0f, true);
+  Seconds(2.0f);
+  const std::string counter = "MainPanel/TopBar/Coins/CoinsText";
+  ASSERT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+  Tap("MainPanel/ChangeScenarBtn");
+  Seconds(kStep);
+  Tap("ChangeScenariosPopup/Window/Worlds/World_2");
+  Seconds(kStep);
+  ASSERT_EQ(ScenesController::StoredWorld(), SecenesType::World_2);
+  EXPECT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+
+  const float target = Wallet().Coins() + 800.0f;
+  Wallet().IncreaseCoins(800.0f, true);
+  Seconds(kStep);
+  EXPECT_NE(TextAt(counter), CoinsController::GetCoinUnitNumber(target)) << "it counts up";
+  Seconds(2.0f);
+  EXPECT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+}
+
 TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
   Build();
   const float price = DataController::Instance().ToolsDataList.at(1).LvPice;
@@ -182,6 +249,254 @@ TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
   Tap("MainPanel/UpgradeButtons/ToolsButton");
   EXPECT_EQ(Progress().m_iToolsLv(), 2);
   EXPECT_EQ(TextAt("MainPanel/UpgradeButtons/ToolsButton/Lv"), "Lv.2");
+}
+
+struct DecorationPurchase {
+  const char* row;    // in the decoration popup
+  int busLevelAfter;  // whose row gives the income's interval and amount
+};
+
+class DecorationBoughtMidSession : public Interface,
+                                   public testing::WithParamInterface<DecorationPurchase> {};
+
+TEST_P(DecorationBoughtMidSession, StartsItsBusIncomeWithinOnePeriod) {
+  Build();
+  Seconds(5.0f);
+  std::vector<platform::GameObject*> labels;
+  for (platform::GameObject* child : scene->Find("Ornaments")->children()) {
+    if (auto* income = child->GetComponent<CitysOrnamentsIncome>()) {
+      labels.push_back(income->IncomeText.get());
+    }
+  }
+  ASSERT_FALSE(labels.empty());
+  Wallet().IncreaseCoins(1e7f, true);
+  Tap("MainPanel/OrnamentalBtn");
+  Seconds(kStep);
+  Tap(std::string("VenueStandsPopUp/Window/") + GetParam().row + "/Buy");
+  Tap("VenueStandsPopUp/Window/Close");
+  const BusData& bus = DataController::Instance().BusDataList.at(GetParam().busLevelAfter);
+  const auto shown = [&] {
+    return std::any_of(labels.begin(), labels.end(),
+                       [](auto* label) { return label->activeSelf(); });
+  };
+  float waited = 0.0f;
+  while (!shown() && waited <= bus.LvPSIncome + kStep) {
+    Seconds(kStep);
+    waited += kStep;
+  }
+  ASSERT_TRUE(shown()) << "no income " << waited << " s after the purchase";
+  EXPECT_GE(waited, bus.LvPSIncome - 2 * kStep);
+  EXPECT_EQ(labels.front()->GetComponent<platform::TextMesh>()->text,
+            "+" + CoinsController::GetCoinUnitNumber(bus.LvPSIncomePrice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DecorationBoughtMidSession,
+                         testing::Values(DecorationPurchase{"Streetlamp", 1},
+                                         DecorationPurchase{"Bus", 2}),
+                         [](const auto& info) { return std::string(info.param.row); });
+
+// --- The layout on every phone shape --------------------------------------------
+
+// Every drawn element of the interface that stands out of the screen.
+std::vector<std::string> CutOff(const platform::Scene& scene) {
+  std::vector<std::string> cut;
+  const float width = static_cast<float>(platform::Screen::width());
+  const float height = static_cast<float>(platform::Screen::height());
+  for (auto* rect : scene.FindObjectsOfType<platform::RectTransform>()) {
+    const platform::GameObject& element = rect->gameObject();
+    if (!element.GetComponent<platform::Image>() && !element.GetComponent<platform::Text>()) {
+      continue;
+    }
+    const platform::Canvas* canvas = platform::CanvasOf(element);
+    if (!canvas) continue;
+    const platform::Rect area = rect->rect();
+    for (const glm::vec2 corner : {area.min(), area.max()}) {
+      const glm::vec3 at = platform::CanvasToScreen(
+          *canvas, element.transform().TransformPoint(glm::vec3(corner, 0)));
+      if (at.x < -0.5f || at.y < -0.5f || at.x > width + 0.5f || at.y > height + 0.5f) {
+        cut.push_back(element.name());
+        break;
+      }
+    }
+  }
+  return cut;
+}
+
+struct PhoneShape {
+  int width;
+  int height;
+};
+
+class ResizedWindow : public Interface, public testing::WithParamInterface<PhoneShape> {};
+
+TEST_P(ResizedWindow, KeepsEveryElementOfTheMainScreenAndItsPopupsWhole) {
+  platform::Screen::SetSize(540, 960);
+  Build();
+  Seconds(kStep);
+  ASSERT_EQ(CutOff(*scene), std::vector<std::string>{});
+  platform::Screen::SetSize(GetParam().width, GetParam().height);
+  Seconds(2 * kStep);
+  EXPECT_EQ(CutOff(*scene), std::vector<std::string>{}) << "main screen";
+  for (const char* opener :
+       {"MainPanel/OrnamentalBtn", "MainPanel/ChangeScenarBtn", "MainPanel/SettingBtn"}) {
+    Tap(opener);
+    Seconds(kStep);
+    EXPECT_EQ(CutOff(*scene), std::vector<std::string>{}) << opener;
+    PressBack();
+  }
+  // The safe-area rule follows the new shape: a tall screen's reference
+  // canvas is 440 higher.
+  auto* scaler = ui->GetComponent<platform::CanvasScaler>();
+  const bool tall =
+      static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height) <= 0.56f;
+  EXPECT_EQ(scaler->referenceResolution.y, tall ? 1920.0f + 440.0f : 1920.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResizedWindow,
+                         testing::Values(PhoneShape{432, 960}, PhoneShape{400, 900},
+                                         PhoneShape{420, 980}, PhoneShape{540, 960},
+                                         PhoneShape{1080, 2160}, PhoneShape{600, 960}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+// --- The offline reward at quit ------------------------------------------------
+
+enum class QuitMoment { WhileTheVideoPlays, WithThePopupOpen, AfterTheVideoPaid };
+
+class OfflineRewardAtQuit : public Interface, public testing::WithParamInterface<QuitMoment> {};
+
+TEST_P(OfflineRewardAtQuit, IsPaidOnceAndThePlainAmountWhenNothingWasPaid) {
+  platform::PlayerPrefs::SetString(StoreKeys::OfflineRewardDataTime,
+                                   (StartTime() + platform::TimeSpan::FromSeconds(-7200)).Format());
+  Build();
+  ASSERT_TRUE(Shown("OfflineRewaedPopup"));
+  const OfflineRewardData offer = *Progress().m_iOfflineRewaed();
+  LoadAds();
+  float paidAtQuit = offer.OfflineBaseReward;
+  if (GetParam() != QuitMoment::WithThePopupOpen) {
+    Tap("OfflineRewaedPopup/Window/VideoButton");
+    Seconds(network.settings().videoSeconds / 2);
+    ASSERT_TRUE(network.showing());
+  }
+  if (GetParam() == QuitMoment::AfterTheVideoPaid) {
+    Seconds(network.settings().videoSeconds);
+    ASSERT_FALSE(Shown("OfflineRewaedPopup"));
+    paidAtQuit = 0.0f;
+  }
+  const auto stored = [] {
+    return platform::PlayerPrefs::GetFloat(
+        StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_1"), 0.0f);
+  };
+  const float before = stored();
+  scene->ApplicationQuit();
+  EXPECT_FLOAT_EQ(stored() - before, paidAtQuit);
+  EXPECT_FALSE(Shown("OfflineRewaedPopup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, OfflineRewardAtQuit,
+                         testing::Values(QuitMoment::WhileTheVideoPlays,
+                                         QuitMoment::WithThePopupOpen,
+                                         QuitMoment::AfterTheVideoPaid),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case QuitMoment::WhileTheVideoPlays:
+                               return std::string("WhileTheVideoPlays");
+                             case QuitMoment::WithThePopupOpen:
+                               return std::string("WithThePopupOpen");
+                             case QuitMoment::AfterTheVideoPaid:
+                               return std::string("AfterTheVideoPaid");
+                           }
+                           return std::string();
+                         });
+
+// --- The dragged camera --------------------------------------------------------
+
+class CameraDrag : public Interface {
+ protected:
+  // A finger put down at `from`, moved by `by` in `steps` frames and lifted.
+  void Drag(glm::vec2 from, glm::vec2 by, int steps = 4) {
+    platform::Input::QueueTouch(1, platform::TouchAction::Down, from);
+    InputFrame();
+    for (int i = 1; i <= steps; ++i) {
+      platform::Input::QueueTouch(1, platform::TouchAction::Move,
+                                  from + by * (static_cast<float>(i) / steps));
+      InputFrame();
+    }
+    platform::Input::QueueTouch(1, platform::TouchAction::Up, from + by);
+    InputFrame();
+  }
+  glm::vec3 CameraAt() const { return scene->Find("Main Camera")->transform().position(); }
+  // Where an interface element's centre is on the screen.
+  glm::vec2 ScreenPointOf(const std::string& path) const {
+    return glm::vec2(At(path).transform().position());
+  }
+
+  static constexpr glm::vec2 kOverTheCity{540.0f, 960.0f};
+};
+
+TEST_F(CameraDrag, AFingerOnTheCityDragsTheCamera) {
+  Build();
+  const glm::vec3 start = CameraAt();
+  ASSERT_EQ(platform::ElementAt(*scene, kOverTheCity), nullptr);
+  // Ten pixels a unit.
+  Drag(kOverTheCity, {20.0f, -10.0f});
+  EXPECT_FLOAT_EQ(CameraAt().x, start.x + 2.0f);
+  EXPECT_FLOAT_EQ(CameraAt().y, start.y);
+  EXPECT_FLOAT_EQ(CameraAt().z, start.z - 1.0f);
+}
+
+struct InterfacePress {
+  const char* name;
+  const char* element;  // where the press lands
+  const char* popup;    // a popup opened first, if any
+};
+
+class PressOnTheInterface : public CameraDrag,
+                            public testing::WithParamInterface<InterfacePress> {};
+
+TEST_P(PressOnTheInterface, DragsNothing) {
+  Build();
+  if (GetParam().popup) {
+    Tap(GetParam().popup);
+    Seconds(kStep);
+  }
+  const glm::vec3 start = CameraAt();
+  const glm::vec2 from = GetParam().element ? ScreenPointOf(GetParam().element)
+                                            : glm::vec2(540.0f, 1850.0f);  // beside the window
+  ASSERT_NE(platform::ElementAt(*scene, from), nullptr);
+  Drag(from, {-300.0f, 200.0f});
+  EXPECT_EQ(CameraAt(), start);
+  // The next press on the city drags again; an open popup covers it all.
+  if (GetParam().popup) {
+    Tap("SettingPopup/Window/Close");
+    Seconds(kStep);
+  }
+  Drag(kOverTheCity, {10.0f, 0.0f});
+  EXPECT_FLOAT_EQ(CameraAt().x, start.x + 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PressOnTheInterface,
+    testing::Values(InterfacePress{"TopBar", "MainPanel/TopBar", nullptr},
+                    InterfacePress{"UpgradeCard", "MainPanel/UpgradeButtons/ToolsButton", nullptr},
+                    InterfacePress{"PopupBackdrop", nullptr, "MainPanel/SettingBtn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraDrag, NoDragTakesTheViewOffTheCity) {
+  Build();
+  const glm::vec3 start = CameraAt();
+  for (const glm::vec2 by : {glm::vec2(3000.0f, 3000.0f), glm::vec2(-6000.0f, -6000.0f)}) {
+    Drag(kOverTheCity, by, 20);
+    const glm::vec3 at = CameraAt();
+    EXPECT_LE(std::abs(at.x - start.x), 8.0f);
+    EXPECT_LE(std::abs(at.z - start.z), 5.0f);
+    EXPECT_GT(std::abs(at.x - start.x), 1.0f) << "but it does move";
+    // Dragging back moves it back at once.
+    Drag(kOverTheCity, by.x > 0 ? glm::vec2(-10.0f, 0.0f) : glm::vec2(10.0f, 0.0f));
+    EXPECT_FLOAT_EQ(CameraAt().x, at.x + (by.x > 0 ? -1.0f : 1.0f));
+  }
 }
 
 struct PopupCase {
@@ -202,6 +517,23 @@ TEST_P(PopupBackKey, OpensFromItsButtonAndClosesFromTheBackKeysButton) {
   At(GetParam().close).GetComponent<BackButton>()->OnBack();
   EXPECT_FALSE(Shown(GetParam().popup));
   EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+}
+
+TEST_F(Interface, TheBackKeyAsksToLeaveEveryTimeAndTakesTheQuestionBack) {
+  Build();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    PressBack();
+    ASSERT_TRUE(Shown("ExitPopup"));
+    EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+    if (round % 2 == 0) {
+      PressBack();
+    } else {
+      Tap("ExitPopup/Window/Stay");
+    }
+    EXPECT_FALSE(Shown("ExitPopup"));
+    EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <ostream>
 
+#include "InterfaceScene.h"
 #include "city/PlayerManager.h"
 #include "content/GameSceneFixture.h"
 #include "content/WalkersContent.h"
 #include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "core/StoreKeys.h"
 #include "platform/scene/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/tween/PathAnimation.h"
+#include "support/CaseName.h"
 #include "tables/DataController.h"
 
 namespace {
@@ -19,7 +24,7 @@ using content_testing::GameSceneTest;
 struct QueueCase {
   int garbageLevel;
   std::size_t longestQueue;  // 21 − G: the line-up stops once it is longer than 20 − G
-  std::size_t convoy;        // one car per arrival until the convoy is as long as G
+  std::size_t convoy;        // as long as G, whatever the arrivals
 };
 
 std::ostream& operator<<(std::ostream& out, const QueueCase& c) {
@@ -43,7 +48,7 @@ TEST_P(QueueAndConvoy, FollowTheGarbageLevel) {
   EXPECT_TRUE(people.PlayerListPool.empty());
   EXPECT_EQ(people.CarsListPool.size(), c.convoy);
   // Every car laps the block at the city's speed, but the one that may be
-  // speeding up past another.
+  // speeding up past another and the one easing back after its own.
   const float speed = DataController::Instance().CitySpeedDataList.at(1).CitySpeeds;
   int speeding = 0;
   for (const auto& car : people.CarsListPool) {
@@ -52,14 +57,40 @@ TEST_P(QueueAndConvoy, FollowTheGarbageLevel) {
     const auto& route = *car->GetComponent<platform::PathAnimation>();
     EXPECT_TRUE(route.isPlaying());
     if (std::abs(route.timeScale() - speed) > 1e-4f) ++speeding;
+    EXPECT_LE(route.timeScale(), speed + 2.0f + 1e-4f);
   }
-  EXPECT_LE(speeding, 1);
+  EXPECT_LE(speeding, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueAndConvoy,
                          ::testing::Values(QueueCase{1, 20, 1}, QueueCase{3, 18, 3},
-                                           QueueCase{10, 11, 10}, QueueCase{15, 6, 6},
-                                           QueueCase{20, 1, 1}));
+                                           QueueCase{10, 11, 10}, QueueCase{11, 10, 11},
+                                           QueueCase{15, 6, 15}, QueueCase{20, 1, 20}),
+                         testing_support::PrintedName());
+
+class ConvoyAfterPurchase : public content_testing::InterfaceScene {};
+
+TEST_F(ConvoyAfterPurchase, AGarbagePurchaseMidSessionAddsACarOnceTheQueueHasEmptied) {
+  for (const char* prefix : {StoreKeys::ToolsLvPrefix, StoreKeys::SpeedLvPrefix}) {
+    platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, "World_1"), 1);
+  }
+  platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix, "World_1"), 10);
+  Build();
+  Seconds(45.0f);
+  PlayerManager& people = *PlayerManager::Instance();
+  ASSERT_TRUE(people.PlayerListPool.empty());
+  ASSERT_EQ(people.CarsListPool.size(), 10u);
+  for (int level = 11; level <= 12; ++level) {
+    SCOPED_TRACE(level);
+    CoinsController::Instance().IncreaseCoins(1e8f, true);
+    Tap("MainPanel/UpgradeButtons/GarbageButton");
+    ASSERT_EQ(MainPanelController::Instance().m_iGarbagelv(), level);
+    Seconds(1.0f);
+    EXPECT_EQ(people.CarsListPool.size(), static_cast<std::size_t>(level));
+  }
+  Seconds(5.0f);
+  EXPECT_EQ(people.CarsListPool.size(), 12u);
+}
 
 class Convoy : public GameSceneTest {};
 

@@ -32,7 +32,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/TextMesh.h"
+#include "services/ScenesController.h"
 #include "services/ScenesManager.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "tables/DataController.h"
 
@@ -137,7 +139,8 @@ TEST_P(TileTemplate, CarriesTheCityBehavioursAndTwoSignSets) {
   EXPECT_EQ(edge->center.x + edge->size.x / 2.0f, layout::kTileHalfLength);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWorlds, TileTemplate, ::testing::ValuesIn(AllTiles()));
+INSTANTIATE_TEST_SUITE_P(AllWorlds, TileTemplate, ::testing::ValuesIn(AllTiles()),
+                         testing_support::PrintedName());
 
 TEST(GarbageLevels, AreAFixedShufflePerSeed) {
   EXPECT_EQ(content::GarbageLevels(7), content::GarbageLevels(7));
@@ -221,12 +224,19 @@ TEST_P(WorldRoots, OnlyTheStoredWorldIsShown) {
            line.text.find(c.stored) != std::string::npos;
   });
   EXPECT_EQ(complained, c.complains);
+  // What the world earns is kept under the shown world's keys.
+  EXPECT_EQ(StoreKeys::CurrentWorld(), c.shown);
+  CoinsController::Instance().IncreaseCoins(5.0f, true);
+  EXPECT_EQ(
+      PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, c.shown), 0.0f),
+      5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, WorldRoots,
                          ::testing::Values(WorldChoice{nullptr, "World_1", false},
                                            WorldChoice{"World_3", "World_3", false},
-                                           WorldChoice{"World_9", "World_1", true}));
+                                           WorldChoice{"World_9", "World_1", true}),
+                         testing_support::PrintedName());
 
 class Worlds : public GameSceneTest {};
 
@@ -353,6 +363,50 @@ TEST_F(Decorations, StreetlampsShowFromLevelTwoAndTheBusIncomeIsShownAndPaid) {
   for (GameObject* lamp : lamps) {
     EXPECT_FALSE(lamp->GetComponent<CitysOrnamentsIncome>()->IncomeText->activeSelf());
   }
+}
+
+// The income labels of the world's decoration set, shown at each payment.
+std::vector<GameObject*> IncomeLabels(GameObject& world) {
+  std::vector<GameObject*> labels;
+  for (GameObject* child : world.FindChild("Ornaments")->children()) {
+    if (auto* income = child->GetComponent<CitysOrnamentsIncome>()) {
+      labels.push_back(income->IncomeText.get());
+    }
+  }
+  return labels;
+}
+
+bool AnyShown(const std::vector<GameObject*>& labels) {
+  return std::any_of(labels.begin(), labels.end(), [](GameObject* l) { return l->activeSelf(); });
+}
+
+TEST_F(Decorations, AHiddenWorldsSetPaysNothingAndPaysAgainWhenItsWorldIsShown) {
+  PlayerPrefs::SetInt("streetlamp_World_1", 2);
+  Build();
+  Frame();
+  GameObject& first = *scene->Find("World_1");
+  const std::vector<GameObject*> labels = IncomeLabels(first);
+  ASSERT_EQ(labels.size(), 2u);
+  Seconds(5.0f);
+  ScenesController::Instance()->ChangeScenarios(SecenesType::World_2);
+  const float firstBalance =
+      PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_1"), 0.0f);
+  const float interval = DataController::Instance().BusDataList.at(1).LvPSIncome;
+  for (int frame = 0; frame < static_cast<int>(3 * interval * kFramesPerSecond); ++frame) {
+    Frame();
+    ASSERT_FALSE(AnyShown(labels)) << "world 1's set paid while world 2 was shown";
+  }
+  EXPECT_EQ(
+      PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_1"), 0.0f),
+      firstBalance);
+
+  ScenesController::Instance()->ChangeScenarios(SecenesType::World_1);
+  int frames = 0;
+  while (!AnyShown(labels) && frames <= static_cast<int>(interval * kFramesPerSecond) + 1) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_TRUE(AnyShown(labels));
 }
 
 // --- Looks -------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "effects/PlayPS.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -58,7 +59,8 @@ TEST_P(EmojiReaction, ShowsTheTopPictureOnlyWhenTheGarbageUpgradeIsAtItsMaximum)
 
 INSTANTIATE_TEST_SUITE_P(Levels, EmojiReaction,
                          ::testing::Values(EmojiCase{20, "top"}, EmojiCase{19, "more"},
-                                           EmojiCase{1, "more"}));
+                                           EmojiCase{1, "more"}),
+                         testing_support::PrintedName());
 
 using FigureRegistry = testing_support::Fresh;
 
@@ -98,7 +100,8 @@ TEST_P(NumberedEffects, AnIdPlaysTheEffectAtThatPositionCountingFromOne) {
 INSTANTIATE_TEST_SUITE_P(Ids, NumberedEffects,
                          ::testing::Values(EffectIdCase{-1, std::nullopt},
                                            EffectIdCase{0, std::nullopt}, EffectIdCase{1, 0},
-                                           EffectIdCase{2, 1}, EffectIdCase{3, std::nullopt}));
+                                           EffectIdCase{2, 1}, EffectIdCase{3, std::nullopt}),
+                         testing_support::PrintedName());
 
 using OneShotEffects = testing_support::Fresh;
 

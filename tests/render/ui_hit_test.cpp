@@ -35,8 +35,11 @@ TEST_F(HitTest, TopmostElementTakesTheTap) {
 
 TEST_F(HitTest, ImageWithoutAButtonKeepsTheTapFromWhatLiesUnder) {
   AddButton(ui, "buy", {20, 20, 100, 100});
-  AddImage(ui, "popup backdrop", {0, 0, 200, 300}, {0, 0, 0, 0.5f});
+  GameObject& backdrop = AddImage(ui, "popup backdrop", {0, 0, 200, 150}, {0, 0, 0, 0.5f});
   EXPECT_EQ(ButtonAt(*scene, {50, 50}), nullptr);
+  // The tap still lands on the interface, on the backdrop.
+  EXPECT_EQ(platform::ElementAt(*scene, {50, 50}), &backdrop);
+  EXPECT_EQ(platform::ElementAt(*scene, {50, 200}), nullptr);
 }
 
 TEST_F(HitTest, TapOnAPartGoesToTheNearestEnabledButtonAbove) {

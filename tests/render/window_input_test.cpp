@@ -208,7 +208,10 @@ TEST_F(WindowInput, FingersAreTouchesNumberedFromOne) {
   EXPECT_EQ(probe.touches[1].fingerId, 2);
   EXPECT_NEAR(probe.touches[0].position.x, 20, 0.01);
   EXPECT_NEAR(probe.touches[0].position.y, 280, 0.01);
-  EXPECT_FALSE(probe.pressed) << "a finger is not the mouse";
+  // The first finger also works the pointer, as a mouse made up from touches.
+  EXPECT_TRUE(probe.pressed);
+  EXPECT_NEAR(probe.pointer.x, 20, 0.01);
+  EXPECT_NEAR(probe.pointer.y, 280, 0.01);
 
   PushFinger(SDL_FINGERUP, 1234, {20, 280});
   Frame();

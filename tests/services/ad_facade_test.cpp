@@ -9,6 +9,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
 #include "services/SDKConstant.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ TEST_P(UnearnedVideo, TurnsTheSoundBackOnAndPaysNothing) {
   EXPECT_EQ(VessaHelper::VedioPopAdCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClosedByHandOrHalfway, UnearnedVideo, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ClosedByHandOrHalfway, UnearnedVideo, ::testing::Bool(),
+                         testing_support::PrintedName());
 
 TEST_F(AdFacade, ARewardGoesToThePurposeOfTheLastVideoThatStarted) {
   StartUpAndLoad();

@@ -5,6 +5,7 @@
 
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ struct StoredSwitch {
   std::optional<std::string> stored;
   bool audible;
 };
+
+void PrintTo(const StoredSwitch& c, std::ostream* os) {
+  *os << (c.stored ? "stored " + *c.stored : std::string("nothing stored"));
+}
 
 class AudioStart : public testing_support::Fresh,
                    public ::testing::WithParamInterface<StoredSwitch> {};
@@ -43,28 +48,43 @@ TEST_P(AudioStart, TheMainSourceFollowsTheStoredSoundSwitch) {
 INSTANTIATE_TEST_SUITE_P(Settings, AudioStart,
                          ::testing::Values(StoredSwitch{std::nullopt, true},
                                            StoredSwitch{"on", true}, StoredSwitch{"off", false},
-                                           StoredSwitch{"On", false}));
+                                           StoredSwitch{"On", false}),
+                         testing_support::PrintedName());
 
 class SoundOff : public FacadeScene {
  protected:
   SoundOff() : FacadeScene("off") {}
 };
 
-TEST_F(SoundOff, AFinishedVideoSwitchesTheSourceOnWhateverTheSetting) {
+TEST_F(SoundOff, AFinishedVideoKeepsTheSoundThePlayerSwitchedOff) {
   EXPECT_FALSE(source->audible());
   StartUpAndLoad();
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
   Seconds(network.settings().videoSeconds + kStep);
-  EXPECT_TRUE(source->audible());
+  EXPECT_FALSE(source->audible());
   EXPECT_EQ(PlayerPrefs::GetString("IsAudioOnOff"), "off");
 }
 
-TEST_F(SoundOff, AVideoClosedEarlySwitchesTheSourceOnToo) {
+TEST_F(SoundOff, AVideoClosedEarlyKeepsItOffToo) {
   StartUpAndLoad();
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
   Seconds(1);
   network.CloseShowing();
   Seconds(kStep);
+  EXPECT_FALSE(source->audible());
+}
+
+class SoundOn : public FacadeScene {
+ protected:
+  SoundOn() : FacadeScene("on") {}
+};
+
+TEST_F(SoundOn, AVideoMutesWhileItPlaysAndGivesTheSoundBack) {
+  StartUpAndLoad();
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  Seconds(1);
+  EXPECT_FALSE(source->audible());
+  Seconds(network.settings().videoSeconds + kStep);
   EXPECT_TRUE(source->audible());
 }
 

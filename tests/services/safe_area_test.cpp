@@ -21,6 +21,7 @@
 #include "services/SafeAreaComera.h"
 #include "services/SafeAreaController.h"
 #include "services/SafeAreaStretch.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -95,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         DeviceCase{"iPhone8,2", {"IsIphone7OrIsIphone6P"}},
         DeviceCase{"iPhone9,2", {"IsIphone7OrIsIphone6P"}},
         DeviceCase{"iPhone9,4", {"IsIphone7OrIsIphone6P"}}, DeviceCase{"iPhone9,3", {}},
-        DeviceCase{"citysweep desktop", {}}));
+        DeviceCase{"citysweep desktop", {}}),
+    [](const auto& info) {
+      const std::string model = info.param.model;
+      return testing_support::CaseName(model) + (model.ends_with(' ') ? "_and_a_space" : "");
+    });
 
 struct ScreenCase {
   int width;
@@ -122,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WideScreens,
                                          ScreenCase{1120, 2000, true},   // exactly 0.56
                                          ScreenCase{1080, 1929, true},   // 0.5599
                                          ScreenCase{1080, 2160, true}, ScreenCase{1125, 2436, true},
-                                         ScreenCase{1920, 1080, false}));
+                                         ScreenCase{1920, 1080, false}),
+                         testing_support::PrintedName());
 
 using SafeAreaRules = testing_support::Fresh;
 
@@ -136,7 +142,7 @@ TEST_F(SafeAreaRules, AreKeptOnceReadExceptTheOnesWorkedOutOnEachRead) {
   SystemInfo::SetDeviceModel("iPhone9,2");
   Screen::SetSize(1080, 1920);
   EXPECT_TRUE(SafeArea().IsPhoneWithEars()) << "made of rules that were kept";
-  EXPECT_TRUE(SafeArea().IsWideDevice());
+  EXPECT_FALSE(SafeArea().IsWideDevice()) << "a window can change its shape";
   EXPECT_TRUE(SafeArea().IsIphone7OrIsIphone6P());
   EXPECT_EQ(SafeArea().Iphone7OrIsIphone6PAdapter(), glm::vec2(1242, 2208));
   SystemInfo::SetDeviceModel("iPhone9,3");
@@ -189,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Models, SafeAreaInit,
                                          InitCase{"iPhone11,8", true}, InitCase{"iPhone11,4", true},
                                          InitCase{"iPhone10,1", false},
                                          InitCase{"vivo X21A", false},
-                                         InitCase{"citysweep desktop", false}));
+                                         InitCase{"citysweep desktop", false}),
+                         testing_support::PrintedName());
 
 // ---- Layout ----
 
@@ -448,7 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenPosCase{"citysweep desktop", true, 500, 200},
                     // 1080 x 1920 space scaled to 1242 x 2208: x 575, width 230.
                     ScreenPosCase{"iPhone9,2", false, 575 - 115, 230},
-                    ScreenPosCase{"iPhone7,1", true, 575, 230}));
+                    ScreenPosCase{"iPhone7,1", true, 575, 230}),
+    testing_support::PrintedName());
 
 TEST_F(UguiToScreen, FailsWithoutCameraOrCanvasAndLeavesTheValues) {
   float left = 1, bottom = 2, width = 3, height = 4;

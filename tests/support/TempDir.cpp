@@ -6,10 +6,16 @@
 
 namespace testing_support {
 
+std::filesystem::path TempRoot() {
+  std::error_code missing;
+  const auto system = std::filesystem::temp_directory_path(missing);
+  return missing ? std::filesystem::path("/tmp") : system;
+}
+
 TempDir::TempDir() {
   std::random_device seed;
   std::mt19937_64 random(seed());
-  const auto base = std::filesystem::temp_directory_path();
+  const auto base = TempRoot();
   do {
     path_ = base / ("citysweep-test-" + std::to_string(random()));
   } while (!std::filesystem::create_directory(path_));

@@ -5,8 +5,11 @@
 
 namespace testing_support {
 
-// A fresh folder under the system's temporary folder, removed with its
-// contents when the object goes.
+// The folder temporary test folders go under: the system's temporary folder
+// ($TMPDIR), or /tmp when that names a folder that is not there.
+std::filesystem::path TempRoot();
+
+// A fresh folder under TempRoot(), removed with its contents when the object goes.
 class TempDir {
  public:
   TempDir();

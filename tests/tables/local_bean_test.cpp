@@ -112,6 +112,29 @@ TEST(LocalBeanTest, DateCountsMillisecondsSince1970WithoutZone) {
   }
 }
 
+TEST(LocalBeanTest, DateReachesFromYearOneToYear9999AndFailsBeyond) {
+  EXPECT_EQ(ProbeBean(BigEndianBytes().Long(-62135596800000).bytes()).readDate(),
+            platform::DateTime::FromCivil(1, 1, 1));
+  EXPECT_EQ(ProbeBean(BigEndianBytes().Long(253402300799999).bytes()).readDate(),
+            platform::DateTime::FromCivil(9999, 12, 31, 23, 59, 59, 999));
+  // The tick count would overflow from about 8.6e14 ms on.
+  const std::int64_t beyond[] = {253402300800000, 860201606885478,
+                                 922337203685478, std::numeric_limits<std::int64_t>::max(),
+                                 -62135596800001, std::numeric_limits<std::int64_t>::min()};
+  for (const std::int64_t milliseconds : beyond) {
+    SCOPED_TRACE(milliseconds);
+    ProbeBean bean(BigEndianBytes().Int(7).Long(milliseconds).bytes());
+    bean.readInt();
+    try {
+      bean.readDate();
+      ADD_FAILURE() << "read as a date";
+    } catch (const TableReadError& e) {
+      EXPECT_NE(std::string(e.what()).find("reading date at offset 6"), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
 TEST(LocalBeanTest, StringsCountTheirLengthFieldAndDecodeUtf8) {
   ProbeBean empty(BigEndianBytes().Short(2).Int(3).bytes());
   EXPECT_EQ(empty.readLocalString(), "");

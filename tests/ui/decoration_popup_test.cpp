@@ -12,6 +12,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, BonusTexts,
                          testing::Values(BonusCase{1, 5, "Speed +0%"},
                                          BonusCase{2, 1, "Speed +2.5%"},
                                          BonusCase{3, 3, "Speed +10%"},
-                                         BonusCase{5, 2, "Speed +50%"}));
+                                         BonusCase{5, 2, "Speed +50%"}),
+                         testing_support::PrintedName());
 
 TEST_F(DecorationShop, BonusTextsAreWrittenWhenThePopupOpensNotAfterAPurchase) {
   SetBalance(Price(Ornamental::streetlamp, 1) + Price(Ornamental::bus, 1));

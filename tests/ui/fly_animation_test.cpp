@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMesh.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "ui/CoinsAnim.h"
 #include "ui/CoinsAnimTarget.h"
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, BurstSize,
                          testing::Values(AmountCase{100, 25}, AmountCase{500, 25},
                                          AmountCase{1, 25}, AmountCase{0, 25},
                                          // Below the fixed range: the smallest burst.
-                                         AmountCase{-5, 1}));
+                                         AmountCase{-5, 1}),
+                         testing_support::PrintedName());
 
 TEST_F(FlyScene, BurstsShareThePoolUntilItRunsOut) {
   Fly().Init();

@@ -16,6 +16,7 @@
 #include "platform/tween/PathAnimation.h"
 #include "platform/ui/Button.h"
 #include "services/VessaHelper.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
@@ -138,7 +139,8 @@ TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait
   EXPECT_EQ(Balance(), paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35));
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35),
+                         testing_support::PrintedName());
 
 TEST_F(FlyingBonus, WithoutReadyVideosTheBonusNeverComesOut) {
   network.settings().fillRate = 0;
@@ -179,27 +181,57 @@ TEST_F(FlyingBonus, AnotherPurposesVideoHidesTheBonusAtOnceAndItsResultPaysNothi
   EXPECT_EQ(VessaHelper::WatchVedioCallBack().size(), 0u);
 }
 
-TEST_F(FlyingBonus, AVideoClosedWithoutRewardPaysNothingAndTheBonusFliesOutItsTime) {
+struct EarlyClose {
+  const char* name;
+  float fillAfterwards;  // of the loads after the bonus's video
+};
+
+class BonusVideoClosedEarly : public FlyingBonus, public testing::WithParamInterface<EarlyClose> {};
+
+TEST_P(BonusVideoClosedEarly, HoldsOnlyWhileItsVideoShowsThenLeavesAsNoVideoIsReady) {
   network.settings().outcome = platform::VideoOutcome::ClosedEarly;
   StartWithVideoReady();
   Seconds(31 + 3);
   ASSERT_TRUE(Out());
   button->Click();
   ASSERT_TRUE(ufo->IsPlayAd);
+  network.settings().fillRate = GetParam().fillAfterwards;
+  // While its own video shows, no video is ready, yet the bonus stays out
+  // with its clock stopped.
+  const float left = ufo->GameTime;
+  Seconds(network.settings().videoSeconds / 4);
+  ASSERT_TRUE(network.showing());
+  EXPECT_TRUE(Out());
+  EXPECT_EQ(ufo->GameTime, left);
+
   UntilVideoClosed();
-  // The bonus holds while its video is on screen and the next one loads.
-  EXPECT_TRUE(Out());
-  UntilVideoReady();
-  EXPECT_TRUE(Out());
+  Run(1, kFrame);
+  EXPECT_FALSE(ufo->IsPlayAd);
+  EXPECT_FALSE(Out());
+  EXPECT_FALSE(path->isPlaying());
+  EXPECT_TRUE(UFOController::UFOOff());
+  EXPECT_EQ(controller->GameTime, 30.0f);
   EXPECT_EQ(Balance(), 0.0f);
   EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+}
 
-  // Then its remaining 12 seconds run out: 13 ticks.
-  Seconds(12);
-  EXPECT_TRUE(Out());
-  EXPECT_FALSE(ufo->IsPlayAd);
-  Seconds(1);
+INSTANTIATE_TEST_SUITE_P(Fills, BonusVideoClosedEarly,
+                         testing::Values(EarlyClose{"NextVideoLoads", 1.0f},
+                                         EarlyClose{"NoFillAfterwards", 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlyingBonus, AfterItsVideoClosedEarlyTheBonusComesBackWhenVideosAreReadyAgain) {
+  network.settings().outcome = platform::VideoOutcome::ClosedEarly;
+  StartWithVideoReady();
+  Seconds(31 + 3);
+  button->Click();
+  UntilVideoClosed();
+  UntilVideoReady();
+  ASSERT_FALSE(Out());
+  Seconds(30);
   EXPECT_FALSE(Out());
+  Seconds(1);
+  EXPECT_TRUE(Out());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "services/AndroidHapticFeedback.h"
 #include "services/FacadeScene.h"
+#include "support/CaseName.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 #include "ui/FlyAniController.h"
@@ -228,7 +229,8 @@ TEST_P(PlainClaim, PaysTheExpectedRewardEmptiesTheBarAndRaisesTheLevel) {
   EXPECT_TRUE(MainPanelController::IsCurrentPanel());
 }
 
-INSTANTIATE_TEST_SUITE_P(InterstitialReadyOrNot, PlainClaim, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(InterstitialReadyOrNot, PlainClaim, ::testing::Bool(),
+                         testing_support::PrintedName());
 
 TEST_F(MainScreen, ALaterLevelPaysFromItsOwnRowAndLogsOnlyTheNewLevel) {
   StartUpAndLoad();
@@ -266,6 +268,11 @@ TEST_F(MainScreen, TheVideoClaimPaysTheVideoRewardOnlyOnceTheVideoHasEarnedItAnd
 // How a video claim can end without a reward for the level-up.
 enum class NoReward { NoVideoReady, ClosedEarly, AnotherPurpose };
 
+void PrintTo(NoReward how, std::ostream* os) {
+  const char* names[] = {"NoVideoReady", "ClosedEarly", "AnotherPurpose"};
+  *os << names[static_cast<int>(how)];
+}
+
 class VideoClaimWithoutReward : public MainScreen,
                                 public ::testing::WithParamInterface<NoReward> {};
 
@@ -297,7 +304,8 @@ TEST_P(VideoClaimWithoutReward, PaysNothingAndLeavesThePopupOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, VideoClaimWithoutReward,
                          ::testing::Values(NoReward::NoVideoReady, NoReward::ClosedEarly,
-                                           NoReward::AnotherPurpose));
+                                           NoReward::AnotherPurpose),
+                         testing_support::PrintedName());
 
 TEST_F(MainScreen, AClaimWhileTheBarIsNotFullPaysNothing) {
   StartUpAndLoad();

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/VessaHelper.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 #include "support/RewardFlowScene.h"
 #include "ui/Timer.h"
@@ -160,7 +161,8 @@ TEST_P(OfferCaptions, AreWrittenWhenTheOfferFirstStarts) {
 INSTANTIATE_TEST_SUITE_P(Kinds, OfferCaptions,
                          testing::Values(CaptionCase{TimeType::FiveMinutes, "For 5 min"},
                                          CaptionCase{TimeType::FifteenMinutes, "For 15 min"},
-                                         CaptionCase{TimeType::None, "as laid out"}));
+                                         CaptionCase{TimeType::None, "as laid out"}),
+                         testing_support::PrintedName());
 
 TEST_F(MinuteRewards, TakingTheFiveMinuteOfferStartsThePeriodAndOffersTheOtherKind) {
   StartAds();

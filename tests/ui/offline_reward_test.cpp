@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
+#include "support/CaseName.h"
 #include "support/TableFiles.h"
 #include "ui/FlyAniController.h"
 #include "ui/MainPanel.h"
@@ -99,7 +100,8 @@ TEST_P(StartUpCheck, OpensThePopupWithThePlainAmountOfTheLongestTimeExceeded) {
 
 INSTANTIATE_TEST_SUITE_P(AwayAndBuildOrder, StartUpCheck,
                          ::testing::Combine(::testing::Values(30.0, 61.0, 600.0, 3601.0),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         testing_support::PrintedName());
 
 // Opened after an hour and a second away: the third offer.
 class OfflinePopup : public OfflineStart {
@@ -140,6 +142,11 @@ TEST_F(OfflinePopup, TheVideoPaysTheVideoAmountInsteadOnceItHasEarnedIt) {
 // How a video can end without paying this popup.
 enum class NoReward { NoVideoReady, ClosedEarly, SpeedReward, FlyingBonus };
 
+void PrintTo(NoReward how, std::ostream* os) {
+  const char* names[] = {"NoVideoReady", "ClosedEarly", "SpeedReward", "FlyingBonus"};
+  *os << names[static_cast<int>(how)];
+}
+
 class OfflineVideoWithoutReward : public OfflinePopup,
                                   public ::testing::WithParamInterface<NoReward> {};
 
@@ -170,7 +177,8 @@ TEST_P(OfflineVideoWithoutReward, PaysNothingAndLeavesThePlainCollect) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, OfflineVideoWithoutReward,
                          ::testing::Values(NoReward::NoVideoReady, NoReward::ClosedEarly,
-                                           NoReward::SpeedReward, NoReward::FlyingBonus));
+                                           NoReward::SpeedReward, NoReward::FlyingBonus),
+                         testing_support::PrintedName());
 
 TEST_F(OfflinePopup, OnceClosedItNoLongerHearsVideoResults) {
   LoadAds();

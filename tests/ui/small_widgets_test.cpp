@@ -26,18 +26,24 @@ class SmallWidgets : public testing_support::Fresh {
   }
   void PressBack() { Input::QueueKey(KeyCode::Escape, true); }
   void ReleaseBack() { Input::QueueKey(KeyCode::Escape, false); }
+
+  // A popup whose close button carries a BackButton; a click hides it.
+  GameObject& PopupWithBackButton() {
+    GameObject& popup = scene->CreateObject("ExitPopup");
+    GameObject& close = scene->CreateObject("Close", &popup);
+    close.AddComponent<Button>().onClick.AddListener([this, &popup] {
+      ++clicks;
+      popup.SetActive(false);
+    });
+    close.AddComponent<BackButton>();
+    return popup;
+  }
+
+  int clicks = 0;
 };
 
 TEST_F(SmallWidgets, TheBackKeyPressesTheCloseButtonOfAnOpenPopupAsATapWould) {
-  GameObject& popup = scene->CreateObject("ExitPopup");
-  GameObject& close = scene->CreateObject("Close", &popup);
-  Button& button = close.AddComponent<Button>();
-  int clicks = 0;
-  button.onClick.AddListener([&] {
-    ++clicks;
-    popup.SetActive(false);
-  });
-  close.AddComponent<BackButton>();
+  GameObject& popup = PopupWithBackButton();
   Frame();
   EXPECT_EQ(clicks, 0);
 
@@ -56,10 +62,36 @@ TEST_F(SmallWidgets, TheBackKeyPressesTheCloseButtonOfAnOpenPopupAsATapWould) {
   EXPECT_TRUE(popup.activeSelf());
 }
 
+TEST_F(SmallWidgets, TheBackKeyPressThatShowsAButtonDoesNotAlsoPressIt) {
+  // Shows the popup on the back key, before the popup's own turn in the frame.
+  struct Opener : platform::Behaviour {
+    GameObject* popup = nullptr;
+    void Update() override {
+      if (Input::GetKeyDown(KeyCode::Escape)) popup->SetActive(true);
+    }
+  };
+  auto& opener = scene->CreateObject("Opener").AddComponent<Opener>();
+  GameObject& popup = PopupWithBackButton();
+  opener.popup = &popup;
+  Frame();  // the button has started
+  popup.SetActive(false);
+  Frame();
+
+  PressBack();
+  Frame();
+  EXPECT_TRUE(popup.activeSelf());
+  EXPECT_EQ(clicks, 0);
+  ReleaseBack();
+  Frame();
+  PressBack();
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(popup.activeSelf());
+}
+
 TEST_F(SmallWidgets, TheBackKeyDoesNothingToAButtonThatIsNotInteractable) {
   GameObject& close = scene->CreateObject("Close");
   Button& button = close.AddComponent<Button>();
-  int clicks = 0;
   button.onClick.AddListener([&] { ++clicks; });
   BackButton& back = close.AddComponent<BackButton>();
   button.interactable = false;

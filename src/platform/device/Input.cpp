@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/ClassWide.h"
@@ -39,6 +40,8 @@ struct InputState {
   bool pointerKnown = false;
   glm::vec2 pointerMotion{0.0f};
   std::vector<Touch> touches;
+  // The finger that works the pointer as a mouse would.
+  std::optional<int> pointerFinger;
 };
 ClassWide<InputState> state;
 
@@ -77,27 +80,49 @@ void MoveTouch(Touch& touch, glm::vec2 position) {
   touch.position = position;
 }
 
+void MovePointer(glm::vec2 position) {
+  if (state->pointerKnown) state->pointerMotion += position - state->pointer;
+  state->pointer = position;
+  state->pointerKnown = true;
+}
+
 // False when the event must wait for the next frame: the finger was put down
 // in this frame and is lifted, or was lifted in this frame and is put down.
+// A finger put down while no other works the pointer works it until it is
+// lifted: the pointer jumps to it (no movement), follows it and its primary
+// button is held, as a mouse made up from touches.
 bool ApplyTouch(const RawEvent& event) {
   Touch* touch = FindTouch(event.id);
   if (!touch) {
-    if (event.action == TouchAction::Down) {
-      state->touches.push_back({event.id, event.position, glm::vec2(0.0f), TouchPhase::Began});
+    if (event.action != TouchAction::Down) return true;
+    const bool drivesPointer = !state->pointerFinger;
+    if (drivesPointer && !Flip(state->buttons[0], true)) return false;
+    state->touches.push_back({event.id, event.position, glm::vec2(0.0f), TouchPhase::Began});
+    if (drivesPointer) {
+      state->pointerFinger = event.id;
+      state->pointer = event.position;
+      state->pointerKnown = true;
     }
     return true;
   }
   if (Finished(*touch)) return false;
+  const bool drivesPointer = state->pointerFinger == event.id;
   switch (event.action) {
     case TouchAction::Down:
     case TouchAction::Move:
       MoveTouch(*touch, event.position);
+      if (drivesPointer) MovePointer(event.position);
       return true;
     case TouchAction::Up:
     case TouchAction::Cancel:
       if (touch->phase == TouchPhase::Began) return false;
+      if (drivesPointer && !Flip(state->buttons[0], false)) return false;
       MoveTouch(*touch, event.position);
       touch->phase = event.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+      if (drivesPointer) {
+        MovePointer(event.position);
+        state->pointerFinger.reset();
+      }
       return true;
   }
   return true;
@@ -110,9 +135,7 @@ bool Apply(const RawEvent& event) {
     case RawEvent::Kind::Button:
       return Flip(state->buttons[event.id], event.down);
     case RawEvent::Kind::Move:
-      if (state->pointerKnown) state->pointerMotion += event.position - state->pointer;
-      state->pointer = event.position;
-      state->pointerKnown = true;
+      MovePointer(event.position);
       return true;
     case RawEvent::Kind::Touch:
       return ApplyTouch(event);

@@ -20,6 +20,8 @@ enum class TouchAction { Down, Move, Up, Cancel };
 // into this frame's state. "Down" and "up" are true in exactly one frame: a
 // release queued in the frame of its press waits for the next frame, so every
 // press is also seen held. Pointer buttons: 0 primary, 1 secondary, 2 middle.
+// Touches also work the pointer as the engine's mouse made up from touches
+// does: the first finger down moves the pointer and holds its primary button.
 class Input {
  public:
   static bool GetKeyDown(KeyCode key);

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/ClassWide.h"
+#include "platform/time/Time.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ void Log::Write(LogLevel level, const std::string& text) {
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(gone));
     state->dropped += gone;
   }
-  lines.push_back({level, text});
+  lines.push_back({level, text, Time::time()});
   if (state->echo) *state->echo << "[" << LogLevelName(level) << "] " << text << '\n';
 }
 

@@ -12,6 +12,7 @@ enum class LogLevel { Info, Warning, Error };
 struct LogLine {
   LogLevel level;
   std::string text;
+  double time = 0;  // the game time when it was written
 };
 
 // The engine's log. Lines are kept so that tests and the simulation report

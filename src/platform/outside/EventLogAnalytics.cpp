@@ -5,8 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ClassWide.h"
-#include "platform/Json.h"
 #include "platform/device/Log.h"
 #include "platform/time/DateTime.h"
 
@@ -39,19 +40,15 @@ EventLogAnalytics& EventLogAnalytics::Current() {
 }
 
 std::string AnalyticsJsonLine(const AnalyticsRecord& record) {
-  std::string line =
-      "{\"time\":" + JsonString(record.time) + ",\"kind\":\"" + KindName(record.kind) + "\"";
-  if (record.kind == AnalyticsRecord::Kind::Simple) line += ",\"id\":" + JsonString(record.name);
+  nlohmann::ordered_json line = {{"time", record.time}, {"kind", KindName(record.kind)}};
+  if (record.kind == AnalyticsRecord::Kind::Simple) line["id"] = record.name;
   if (record.kind == AnalyticsRecord::Kind::Rich) {
-    line += ",\"name\":" + JsonString(record.name) + ",\"values\":{";
-    const char* separator = "";
-    for (const auto& [key, value] : record.values) {
-      line += separator + JsonString(key) + ":" + JsonString(value);
-      separator = ",";
-    }
-    line += "}";
+    line["name"] = record.name;
+    line["values"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : record.values) line["values"][key] = value;
   }
-  return line + "}";
+  // Text that is not UTF-8 is replaced rather than losing the event.
+  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void EventLogAnalytics::ReportLaunch() {

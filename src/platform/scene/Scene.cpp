@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/ClassWide.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/scene/HookGuard.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
@@ -207,6 +208,7 @@ void Scene::RunPhase(FramePhase phase, float dt) {
 }
 
 void Scene::ApplicationPause(bool paused) {
+  AudioOutput::Current().SetPaused(paused);
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     for (Behaviour* b : objects_[i]->behaviours_) {

@@ -104,7 +104,7 @@ const Camera* ViewOf(const Canvas& canvas) {
   return nullptr;
 }
 
-Button* ButtonAt(const Scene& scene, glm::vec2 screenPoint) {
+GameObject* ElementAt(const Scene& scene, glm::vec2 screenPoint) {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(scene);
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     const std::vector<GameObject*> elements = ElementsInDrawOrder(**canvas);
@@ -113,10 +113,15 @@ Button* ButtonAt(const Scene& scene, glm::vec2 screenPoint) {
       if (!rect || (!(*element)->GetComponent<Image>() && !(*element)->GetComponent<Button>())) {
         continue;
       }
-      if (Inside(ScreenCorners(**canvas, *rect), screenPoint)) return HandlerOf(**element);
+      if (Inside(ScreenCorners(**canvas, *rect), screenPoint)) return *element;
     }
   }
   return nullptr;
+}
+
+Button* ButtonAt(const Scene& scene, glm::vec2 screenPoint) {
+  const GameObject* element = ElementAt(scene, screenPoint);
+  return element ? HandlerOf(*element) : nullptr;
 }
 
 }  // namespace platform

@@ -28,6 +28,10 @@ std::vector<GameObject*> ElementsInDrawOrder(const Canvas& canvas);
 // screen pixels.
 const Camera* ViewOf(const Canvas& canvas);
 
+// The topmost image or button whose rectangle holds this screen point: the
+// interface element a tap there lands on, if any.
+GameObject* ElementAt(const Scene& scene, glm::vec2 screenPoint);
+
 // The button a tap at this screen point presses. The topmost image or button
 // whose rectangle holds the point takes the tap and hands it to the nearest
 // enabled button at or above it in the hierarchy; none when it belongs to no

@@ -251,6 +251,60 @@ TEST_F(InputFrames, TouchesGoThroughTheirPhasesFrameByFrame) {
   }
 }
 
+TEST_F(InputFrames, TheFirstFingerWorksThePointerAsAMouse) {
+  const auto frame = [](std::initializer_list<RawTouch> raws) {
+    for (const RawTouch& raw : raws) Input::QueueTouch(raw.finger, raw.action, raw.position);
+    Input::BeginFrame();
+  };
+  frame({{3, TouchAction::Down, {100, 200}}});
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(100, 200));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "the pointer jumps to a new finger";
+
+  frame({{3, TouchAction::Move, {110, 200}}, {3, TouchAction::Move, {120, 180}}});
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.0f);
+
+  // A second finger leaves the pointer to the first.
+  frame({{4, TouchAction::Down, {500, 500}}});
+  frame({{4, TouchAction::Move, {600, 600}}});
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(120, 180));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+
+  frame({{3, TouchAction::Up, {130, 180}}});
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
+
+  // Once it is lifted, the next finger put down takes the pointer over.
+  frame({{4, TouchAction::Move, {610, 600}}, {5, TouchAction::Down, {40, 50}}});
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(40, 50));
+  frame({{5, TouchAction::Cancel, {40, 50}}});
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(InputFrames, AMouseThatIsAlsoAFingerIsNotCountedTwice) {
+  // As the window sends a mouse drag: the pointer, its button and finger 0.
+  const auto frame = [](TouchAction action, glm::vec2 at) {
+    Input::QueueMouseMove(at);
+    if (action != TouchAction::Move) Input::QueueMouseButton(0, action == TouchAction::Down);
+    Input::QueueTouch(0, action, at);
+    Input::BeginFrame();
+  };
+  frame(TouchAction::Down, {300, 300});
+  frame(TouchAction::Move, {330, 280});
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.0f);
+  frame(TouchAction::Up, {330, 280});
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(InputFrames, TouchIndexOutsideTheTouchesThrows) {
   Input::QueueTouch(0, TouchAction::Down, {1, 1});
   Input::BeginFrame();

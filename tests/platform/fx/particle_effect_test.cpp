@@ -8,6 +8,7 @@
 #include "platform/device/Random.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -171,6 +172,10 @@ struct SpeedCase {
   int stepsToDie;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+  *os << "speed " << c.simulationSpeed;
+}
+
 class PlaybackSpeed : public Particles, public testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(PlaybackSpeed, ScalesMotionAgeingAndEmission) {
@@ -193,7 +198,8 @@ TEST_P(PlaybackSpeed, ScalesMotionAgeingAndEmission) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PlaybackSpeed,
                          testing::Values(SpeedCase{1.0f, 1.0f, 4}, SpeedCase{2.0f, 2.0f, 2},
-                                         SpeedCase{0.5f, 0.5f, 8}));
+                                         SpeedCase{0.5f, 0.5f, 8}),
+                         testing_support::PrintedName());
 
 TEST_F(Particles, RateEmissionFollowsPlaybackSpeed) {
   ParticleEffect& effect = MakeEffect([](ParticleEffect& e) {
@@ -209,6 +215,10 @@ struct SpaceCase {
   SimulationSpace space;
   glm::vec3 expected;
 };
+
+void PrintTo(const SpaceCase& c, std::ostream* os) {
+  *os << (c.space == SimulationSpace::Local ? "local" : "world");
+}
 
 class Spaces : public Particles, public testing::WithParamInterface<SpaceCase> {};
 
@@ -228,7 +238,8 @@ TEST_P(Spaces, EmitsAtTheOriginOfItsSimulationSpace) {
 
 INSTANTIATE_TEST_SUITE_P(LocalAndWorld, Spaces,
                          testing::Values(SpaceCase{SimulationSpace::Local, {0, 0, 0}},
-                                         SpaceCase{SimulationSpace::World, {5, 1, 0}}));
+                                         SpaceCase{SimulationSpace::World, {5, 1, 0}}),
+                         testing_support::PrintedName());
 
 TEST_F(Particles, WrittenParticlesAreTheOnesThatLiveOn) {
   ParticleEffect& effect = MakeEffect([](ParticleEffect& e) {

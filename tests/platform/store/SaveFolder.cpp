@@ -8,13 +8,14 @@
 #include <stdexcept>
 
 #include "platform/device/Log.h"
+#include "support/TempDir.h"
 
 namespace store_testing {
 
 namespace fs = std::filesystem;
 
 SaveFolder::SaveFolder() {
-  std::string pattern = (fs::temp_directory_path() / "citysweep-store-XXXXXX").string();
+  std::string pattern = (testing_support::TempRoot() / "citysweep-store-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder from " + pattern);
   folder = pattern;
   file = folder / "citysweep.db";

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -30,6 +31,11 @@ struct ScaleCase {
   float match;
   float scale;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "screen " << c.screen.x << " x " << c.screen.y << " reference " << c.reference.x << " x "
+      << c.reference.y << " match " << c.match;
+}
 
 class ScalerFactor : public testing_support::Fresh,
                      public testing::WithParamInterface<ScaleCase> {};
@@ -56,7 +62,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerFactor,
                                          // Twice as wide and half as high meet at 1 halfway.
                                          ScaleCase{{2160, 960}, {1080, 1920}, 0.5f, 1.0f},
                                          ScaleCase{
-                                             {1080, 1920}, {1080, 2360}, 1.0f, 1920.0f / 2360.0f}));
+                                             {1080, 1920}, {1080, 2360}, 1.0f, 1920.0f / 2360.0f}),
+                         testing_support::PrintedName());
+
+class ExpandingScaler : public testing_support::Fresh {};
+
+TEST_F(ExpandingScaler, FitsTheWholeReferenceOnTheScreen) {
+  const struct {
+    glm::vec2 screen;
+    float scale;
+  } cases[] = {{{1080, 1920}, 1.0f},
+               {{540, 960}, 0.5f},
+               {{432, 960}, 0.4f},
+               {{1080, 1600}, 1600.0f / 1920.0f}};
+  GameObject& root = scene->CreateObject("ui");
+  Canvas& canvas = root.AddComponent<Canvas>();
+  CanvasScaler& scaler = root.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.screenMatchMode = platform::ScreenMatchMode::Expand;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen.x);
+    Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    Run(1);
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
+    EXPECT_GE(canvas.size().x, 1080.0f - 1e-2f);
+    EXPECT_GE(canvas.size().y, 1920.0f - 1e-2f);
+  }
+}
 
 // A phone-sized overlay canvas with a full-screen "SafeArea" inset by 110 at
 // top and bottom, and a title pinned to the top of that area.

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -13,6 +14,10 @@ struct FillCase {
   float given;
   float kept;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << "given " << c.given;
+}
 
 class ImageFill : public testing_support::Fresh, public testing::WithParamInterface<FillCase> {};
 
@@ -27,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ImageFill,
                                          FillCase{1.7f, 1.0f}, FillCase{0.0f, 0.0f},
                                          FillCase{1.0f, 1.0f},
                                          FillCase{std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                                         FillCase{std::numeric_limits<float>::infinity(), 1.0f}));
+                                         FillCase{std::numeric_limits<float>::infinity(), 1.0f}),
+                         testing_support::PrintedName());
 
 }  // namespace

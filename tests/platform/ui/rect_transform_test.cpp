@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -61,6 +62,10 @@ struct OffsetCase {
   glm::vec2 offsetMax;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+  *os << "pivot " << c.pivot.x << " " << c.pivot.y;
+}
+
 class Offsets : public RectLayout, public testing::WithParamInterface<OffsetCase> {};
 
 TEST_P(Offsets, CornersLandWhereTheOffsetsSayWhateverThePivot) {
@@ -81,7 +86,8 @@ TEST_P(Offsets, CornersLandWhereTheOffsetsSayWhateverThePivot) {
 INSTANTIATE_TEST_SUITE_P(Pivots, Offsets,
                          testing::Values(OffsetCase{{0.5f, 0.5f}, {0, 110}, {0, -110}},
                                          OffsetCase{{0, 0}, {-15, -5}, {25, 35}},
-                                         OffsetCase{{1, 0.25f}, {40, 0}, {-10, -60}}));
+                                         OffsetCase{{1, 0.25f}, {40, 0}, {-10, -60}}),
+                         testing_support::PrintedName());
 
 TEST_F(RectLayout, PinnedElementKeepsItsCornerWhenTheParentResizes) {
   RectTransform& badge = Element("badge", &panel);

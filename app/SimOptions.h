@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/time/DateTime.h"
+
+enum class SimPolicy { Idle, Greedy };
+// Which log lines the text report prints.
+enum class LogShown { All, Warnings, None };
+
+// Everything `citysweep sim` is told on its command line.
+struct SimOptions {
+  std::optional<double> seconds;  // neither this nor frames: 60 s
+  std::optional<long long> frames;
+  float step = 1.0f / 60.0f;
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> save;  // none: a fresh in-memory store
+  bool userSave = false;
+  std::optional<platform::DateTime> now;  // none: the machine's clock
+  std::filesystem::path resources = CITYSWEEP_RESOURCE_DIR;
+  SimPolicy policy = SimPolicy::Idle;
+  bool json = false;
+  bool jsonCompact = false;
+  LogShown log = LogShown::Warnings;
+  bool quiet = false;
+
+  long long FrameCount() const;
+};
+
+// Declares every option of `citysweep sim` into `options`: the one place a
+// new sim option goes.
+void DeclareSimOptions(CLI::App& app, SimOptions& options);

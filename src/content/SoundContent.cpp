@@ -1,0 +1,60 @@
+#include "content/SoundContent.h"
+
+#include <utility>
+
+#include "content/SoundCue.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "platform/ui/Button.h"
+#include "services/VessaHelper.h"
+#include "ui/MainPanel.h"
+#include "ui/UFOController.h"
+
+namespace content {
+
+namespace {
+
+void Cue(platform::GameObject* object, GameSound sound) {
+  if (object) object->AddComponent<SoundCue>().sound = sound;
+}
+
+}  // namespace
+
+void BuildSounds(platform::GameObject& interfaceRoot) {
+  for (platform::Button* button : interfaceRoot.GetComponentsInChildren<platform::Button>(true)) {
+    button->onClick.AddListener([] { PlayGameSound(GameSound::Tap); });
+  }
+  if (const MainPanel* panel = interfaceRoot.GetComponentInChildren<MainPanel>(true)) {
+    for (const platform::Ref<platform::GameObject>* popup :
+         {&panel->UpgradePopup, &panel->venueStandsPopUp, &panel->ChangeScenar,
+          &panel->SettingPopup, &panel->ExitPopup, &panel->NewGarbagePopup,
+          &panel->OfflineRewaedPopup}) {
+      Cue(popup->get(), GameSound::PopupOpen);
+    }
+  }
+  if (const UFOController* bonus = interfaceRoot.GetComponentInChildren<UFOController>(true)) {
+    Cue(bonus->UFO.get(), GameSound::FlyingBonus);
+  }
+  VessaHelper::WatchVedioCallBack().Add(
+      [](WatchVedioType) { PlayGameSound(GameSound::RewardPaid); });
+}
+
+std::function<void()> SoundedPurchase(std::function<void()> buy) {
+  return [buy = std::move(buy)] {
+    CoinsController& wallet = CoinsController::Instance();
+    const float before = wallet.Coins();
+    buy();
+    PlayGameSound(wallet.Coins() < before ? GameSound::Purchase : GameSound::PurchaseRefused);
+  };
+}
+
+std::function<void()> SoundedLevelUp(std::function<void()> claim) {
+  return [claim = std::move(claim)] {
+    MainPanelController& progress = MainPanelController::Instance();
+    const int before = progress.m_iCurrentLevelUp();
+    claim();
+    if (progress.m_iCurrentLevelUp() > before) PlayGameSound(GameSound::LevelUpClaim);
+  };
+}
+
+}  // namespace content

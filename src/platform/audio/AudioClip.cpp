@@ -1,0 +1,23 @@
+#include "platform/audio/AudioClip.h"
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+AudioClip::AudioClip(std::string name, float seconds, std::function<Samples()> recipe)
+    : name_(std::move(name)), seconds_(seconds), recipe_(std::move(recipe)) {}
+
+std::size_t AudioClip::sampleCount() const {
+  return static_cast<std::size_t>(std::lround(static_cast<double>(seconds_) * kSampleRate));
+}
+
+const AudioClip::Samples& AudioClip::samples() const {
+  std::call_once(made_, [this] {
+    samples_ = recipe_ ? recipe_() : Samples{};
+    samples_.resize(sampleCount(), 0);
+  });
+  return samples_;
+}
+
+}  // namespace platform

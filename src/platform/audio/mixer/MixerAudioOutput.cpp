@@ -1,0 +1,112 @@
+#include "platform/audio/mixer/MixerAudioOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+namespace {
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+constexpr float kLowestPitch = 0.25f;
+constexpr float kHighestPitch = 4.0f;
+constexpr std::size_t kResamplerTail = 2048;
+}  // namespace
+
+MixerAudioOutput::MixerAudioOutput() {
+  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    throw std::runtime_error(Mix_GetError());
+  }
+  if (Mix_QuerySpec(&frequency_, &format_, &channels_) == 0) {
+    const std::string reason = Mix_GetError();
+    Mix_CloseAudio();
+    throw std::runtime_error(reason);
+  }
+  Mix_AllocateChannels(kChannels);
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+  Mix_HaltChannel(-1);
+  voices_.clear();
+  Mix_CloseAudio();
+}
+
+std::vector<std::uint8_t> MixerAudioOutput::Convert(const AudioClip& clip, float pitch) const {
+  // Read as if recorded at a higher rate, the clip plays faster and higher.
+  const int from = static_cast<int>(
+      std::lround(AudioClip::kSampleRate * std::clamp(pitch, kLowestPitch, kHighestPitch)));
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_S16SYS, 1, from, format_, static_cast<Uint8>(channels_), frequency_);
+  if (!stream) return {};
+  const AudioClip::Samples& samples = clip.samples();
+  // The resampler holds back the last few hundred samples it is given: a
+  // silent tail pushes the clip's own end through, and is cut off after.
+  const AudioClip::Samples tail(kResamplerTail, 0);
+  std::vector<std::uint8_t> pcm;
+  if (SDL_AudioStreamPut(stream, samples.data(),
+                         static_cast<int>(samples.size() * sizeof(std::int16_t))) == 0 &&
+      SDL_AudioStreamPut(stream, tail.data(),
+                         static_cast<int>(tail.size() * sizeof(std::int16_t))) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    pcm.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, pcm.data(), static_cast<int>(pcm.size()));
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
+    const auto frames = static_cast<std::size_t>(
+        std::llround(static_cast<double>(samples.size()) * frequency_ / static_cast<double>(from)));
+    pcm.resize(std::min(got > 0 ? static_cast<std::size_t>(got) : 0, frames * frameBytes));
+  }
+  SDL_FreeAudioStream(stream);
+  return pcm;
+}
+
+bool MixerAudioOutput::Holds(const Voice& voice) {
+  return Mix_Playing(voice.channel) != 0 && Mix_GetChunk(voice.channel) == voice.chunk.get();
+}
+
+void MixerAudioOutput::FreeFinished() {
+  std::erase_if(voices_, [](const auto& entry) { return !Holds(entry.second); });
+}
+
+VoiceId MixerAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& settings) {
+  if (!clip || (paused_ && !settings.loop)) return 0;
+  FreeFinished();
+  Voice voice;
+  voice.pcm = Convert(*clip, settings.pitch);
+  if (voice.pcm.empty()) return 0;
+  voice.chunk.reset(Mix_QuickLoad_RAW(voice.pcm.data(), static_cast<Uint32>(voice.pcm.size())));
+  if (!voice.chunk) return 0;
+  Mix_VolumeChunk(
+      voice.chunk.get(),
+      static_cast<int>(std::lround(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  voice.channel = Mix_PlayChannel(-1, voice.chunk.get(), settings.loop ? -1 : 0);
+  if (voice.channel < 0) return 0;
+  if (paused_) Mix_Pause(voice.channel);
+  const VoiceId id = NewVoice();
+  voices_.emplace(id, std::move(voice));
+  return id;
+}
+
+void MixerAudioOutput::Stop(VoiceId voice) {
+  const auto found = voices_.find(voice);
+  if (found == voices_.end()) return;
+  if (Holds(found->second)) Mix_HaltChannel(found->second.channel);
+  voices_.erase(found);
+}
+
+void MixerAudioOutput::SetPaused(bool paused) {
+  paused_ = paused;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+bool MixerAudioOutput::IsPlaying(VoiceId voice) const {
+  const auto found = voices_.find(voice);
+  return found != voices_.end() && Holds(found->second);
+}
+
+}  // namespace platform
