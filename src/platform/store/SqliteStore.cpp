@@ -43,6 +43,8 @@ constexpr std::string_view kTextKind = "text";
 // Raised while opening a file that is not a sound store of ours.
 struct DamagedFile {
   std::string reason;
+  // What could still be read from it, to be carried into the new file.
+  std::unordered_map<std::string, StoredValue> readable{};
 };
 
 struct CloseDatabase {
@@ -239,6 +241,10 @@ class SqliteStore::Database {
     return values;
   }
 
+  // False for a file whose header lets SQLite read it but not write it (a
+  // write version from a later SQLite); known once the file has been read.
+  bool Writable() const { return sqlite3_db_readonly(db_.get(), "main") != 1; }
+
   // The first writes: journal mode, the table of a fresh file, the statements.
   void StartWriting() {
     const Statement journal = Prepare("PRAGMA journal_mode=WAL");
@@ -354,17 +360,23 @@ SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
     Load();
   } catch (const DamagedFile& damage) {
     const fs::path kept = MoveAside(file_);
-    Log::Error("Save file " + Quoted(file_) + " is damaged (" + damage.reason + "); kept it as " +
-               Quoted(kept) + " and started an empty one");
-    notices_.push_back(
-        "The save file could not be read, so a new game has started; the old file "
-        "is kept as " +
-        kept.string() + ".");
+    const bool carried = !damage.readable.empty();
+    Log::Error(
+        "Save file " + Quoted(file_) + " is damaged (" + damage.reason + "); kept it as " +
+        Quoted(kept) +
+        (carried ? " and carried what it holds into a new one" : " and started an empty one"));
+    notices_.push_back((carried ? "The save file could not be written to, so the game goes on in "
+                                  "a new one; the old file is kept as "
+                                : "The save file could not be read, so a new game has started; "
+                                  "the old file is kept as ") +
+                       kept.string() + ".");
     try {
       Load();
     } catch (const DamagedFile& again) {
       throw std::runtime_error("cannot start save file " + Quoted(file_) + ": " + again.reason);
     }
+    for (auto& [key, value] : damage.readable) Set(key, std::move(value));
+    Commit();
   }
 }
 
@@ -376,6 +388,9 @@ void SqliteStore::Load() {
   auto database = std::make_unique<Database>(file_);
   std::vector<std::pair<std::string, std::string>> unreadable;
   values_ = database->ReadAll(unreadable);
+  if (!database->Writable()) {
+    throw DamagedFile{"its header lets it be read but not written", std::move(values_)};
+  }
   database->StartWriting();
   database_ = std::move(database);
   // Kept as they are until the game writes those keys again.

@@ -179,6 +179,29 @@ INSTANTIATE_TEST_SUITE_P(Rows, SqliteStoreBadRow, testing::ValuesIn(kBadRows),
 
 class SqliteStoreDamageTest : public SaveFolder {};
 
+// A header from a later SQLite lets the file be read but not written: it goes
+// aside and what it holds goes on in a new file, instead of every commit failing.
+TEST_F(SqliteStoreDamageTest, AFileThatCanBeReadButNotWrittenGoesOnInANewOne) {
+  Saved(file);
+  std::string bytes = ReadBytes(file);
+  bytes[18] = 3;  // the write version: 1 legacy, 2 WAL, more is read-only
+  WriteBytes(file, bytes);
+
+  auto store = Open();
+  EXPECT_EQ(store->Get("CurrentLv"), StoredValue{std::int32_t{4}});
+  EXPECT_EQ(ReadBytes(file.string() + kKeptSuffix), bytes);
+  ASSERT_EQ(store->notices().size(), 1u);
+  EXPECT_TRUE(Contains(store->notices()[0], "could not be written to")) << store->notices()[0];
+  store->Set("percent", 0.75f);
+  store.reset();
+
+  const auto reopened = Open();
+  EXPECT_EQ(reopened->Get("CurrentLv"), StoredValue{std::int32_t{4}});
+  EXPECT_EQ(reopened->Get("percent"), StoredValue{0.75f});
+  EXPECT_TRUE(reopened->notices().empty());
+  EXPECT_EQ(Errors().size(), 1u);
+}
+
 TEST_F(SqliteStoreDamageTest, LogAndIndexGoAsideWithTheFile) {
   const std::string suffixes[] = {"", "-wal", "-shm"};
   for (const auto& suffix : suffixes) WriteBytes(file.string() + suffix, "damaged" + suffix);
