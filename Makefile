@@ -4,9 +4,11 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 GAME   := $(BUILD)/app/citysweep
+# Debian's Python, which has python3-matplotlib (another python3 on PATH may not).
+PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test bench debug-test fuzz crash-test format clean
+.PHONY: setup configure build game run test bench balance debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -43,6 +45,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# The standard balance runs (16 hours of play each, side by side) and the
+# report made from them: docs/balance.md and docs/balance.png.
+balance: game
+	@$(PYTHON) scripts/balance.py --citysweep $(GAME) --runs $(BUILD)/balance
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug

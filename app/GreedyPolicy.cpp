@@ -1,58 +1,56 @@
 #include "GreedyPolicy.h"
 
 #include <limits>
-#include <sstream>
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
+#include "platform/time/Time.h"
+#include "services/SafeAreaCanvas.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 
-namespace {
-
-platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
-  for (platform::GameObject* child : parent.children()) {
-    if (child->name() == name) return child;
+GreedyPolicy::Widget::Widget(const std::string& path) : path_(path) {
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', from);
+    names_.push_back(path.substr(from, slash - from));
+    if (slash == std::string::npos) break;
+    from = slash + 1;
   }
-  return nullptr;
 }
 
-struct Purchase {
-  float price = std::numeric_limits<float>::infinity();
-  std::string button;
-  std::string popup;  // where the button is, when not on the main screen
-};
-
-// The worlds and the player level each unlocks at.
-constexpr int kWorldUnlockLevels[] = {1, 15, 25, 35};
-constexpr int kTopUpgradeLevel = 20;
-constexpr int kTopDecorationLevel = 5;
-
-}  // namespace
-
-platform::GameObject* GreedyPolicy::At(const std::string& path) const {
-  platform::GameObject* at = &ui_;
-  std::stringstream names(path);
-  std::string name;
-  while (at && std::getline(names, name, '/')) {
-    platform::GameObject* found = ChildNamed(*at, name);
-    if (!found && at == &ui_) {
-      if (platform::GameObject* area = ChildNamed(ui_, "SafeArea")) found = ChildNamed(*area, name);
-    }
-    at = found;
-  }
-  return at;
+platform::GameObject* GreedyPolicy::Widget::Find(platform::GameObject& root) {
+  if (platform::GameObject* known = found_.get(); known && StillAt(*known, root)) return known;
+  platform::GameObject* found = Walk(root);
+  found_ = found;
+  return found;
 }
 
-bool GreedyPolicy::Shown(const std::string& path) const {
-  const platform::GameObject* object = At(path);
+bool GreedyPolicy::Widget::StillAt(const platform::GameObject& object,
+                                   const platform::GameObject& root) const {
+  const platform::GameObject* at = &object;
+  for (auto name = names_.rbegin(); name != names_.rend(); ++name) {
+    if (!at || at->name() != *name) return false;
+    at = at->parent();
+  }
+  if (at == &root) return true;
+  return at && at->name() == SafeAreaCanvas::kSafeAreaName && at->parent() == &root;
+}
+
+platform::GameObject* GreedyPolicy::Widget::Walk(platform::GameObject& root) const {
+  return SafeAreaCanvas::FindOnCanvas(root, path_);
+}
+
+bool GreedyPolicy::Shown(Widget& widget) {
+  const platform::GameObject* object = widget.Find(ui_);
   return object && object->activeInHierarchy();
 }
 
-bool GreedyPolicy::TapIfReady(const std::string& path) {
-  platform::GameObject* object = At(path);
+bool GreedyPolicy::TapIfReady(Widget& widget) {
+  platform::GameObject* object = widget.Find(ui_);
   if (!object || !object->activeInHierarchy()) return false;
   auto* button = object->GetComponent<platform::Button>();
   if (!button || !button->interactable) return false;
@@ -60,89 +58,90 @@ bool GreedyPolicy::TapIfReady(const std::string& path) {
   return true;
 }
 
-void GreedyPolicy::Act() {
+bool GreedyPolicy::Act() {
   // Nothing can be tapped while an ad covers the screen.
-  if (platform::SimulatedAdNetwork::Current().showing()) return;
-  if (ClaimRewards()) return;
+  if (platform::SimulatedAdNetwork::Current().showing()) return false;
+  // A claim popup holds the player until it is claimed.
+  for (ClaimPopup& popup : claims_) {
+    if (Shown(popup.popup)) return Claim(popup);
+  }
+  waitingSince_.reset();
   // Before the popups close: the world popup stays open for its switch.
-  if (SwitchToUnlockedWorld()) return;
-  if (ClosePopups()) return;
-  if (TapIfReady("MainPanel/TopBar/LvUpButton")) return;
-  if (TakeOffers()) return;
-  BuyCheapest();
+  return SwitchToUnlockedWorld() || ClosePopups() || TapIfReady(levelUp_) ||
+         (videos_ == Videos::All && TakeOffers()) || BuyCheapest();
 }
 
-bool GreedyPolicy::ClaimRewards() {
-  if (Shown("OfflineRewaedPopup")) {
-    return TapIfReady("OfflineRewaedPopup/Window/VideoButton") ||
-           TapIfReady("OfflineRewaedPopup/Window/ClaimButton");
+bool GreedyPolicy::Claim(ClaimPopup& popup) {
+  if (videos_ == Videos::All) {
+    if (TapIfReady(popup.video)) return true;
+    const double now = platform::Time::time();
+    if (!waitingSince_) waitingSince_ = now;
+    if (now - *waitingSince_ < kVideoWaitSeconds) return false;
   }
-  if (Shown("UpgradePopup")) {
-    return TapIfReady("UpgradePopup/Window/VideoButton") ||
-           TapIfReady("UpgradePopup/Window/ClaimButton");
-  }
-  return false;
+  return TapIfReady(popup.claim);
 }
 
 bool GreedyPolicy::ClosePopups() {
-  for (const char* close : {"NewGarbagePopup/Window/Ok", "VenueStandsPopUp/Window/Close",
-                            "ChangeScenariosPopup/Window/Close", "SettingPopup/Window/Close",
-                            "ExitPopup/Window/Stay"}) {
+  for (Widget& close : closes_) {
     if (TapIfReady(close)) return true;
   }
   return false;
 }
 
 bool GreedyPolicy::TakeOffers() {
-  return TapIfReady("MainPanel/FiveMinutesOffer") || TapIfReady("MainPanel/FifteenMinutesOffer") ||
-         TapIfReady("MainPanel/SpeedReward/SpeedObject/SpeedButton") ||
-         TapIfReady("MainPanel/FlyingBonus/UFO");
+  for (Widget& offer : offers_) {
+    if (TapIfReady(offer)) return true;
+  }
+  return false;
 }
 
 bool GreedyPolicy::SwitchToUnlockedWorld() {
   const int level = MainPanelController::Instance().m_iCurrentLevelUp();
   int newest = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (level >= kWorldUnlockLevels[i]) newest = i + 1;
+  for (int i = 0; i < static_cast<int>(GameLimits::kWorldUnlockLevels.size()); ++i) {
+    if (level >= GameLimits::kWorldUnlockLevels[i]) newest = i + 1;
   }
   if (static_cast<int>(ScenesController::StoredWorld()) >= newest) return false;
-  const std::string button = "World_" + std::to_string(newest);
-  if (!Shown("ChangeScenariosPopup")) return TapIfReady("MainPanel/ChangeScenarBtn");
-  return TapIfReady("ChangeScenariosPopup/Window/Worlds/" + button);
+  if (!Shown(worldsPopup_)) return TapIfReady(worldsOpen_);
+  return TapIfReady(worlds_[newest - 1]);
 }
 
 bool GreedyPolicy::BuyCheapest() {
   const DataController& tables = DataController::Instance();
   MainPanelController& progress = MainPanelController::Instance();
   const float balance = CoinsController::Instance().Coins();
-  Purchase best;
-  const auto consider = [&](int level, int top, float price, Purchase candidate) {
-    if (level >= top || price >= balance || price >= best.price) return;
-    candidate.price = price;
-    best = candidate;
+  float bestPrice = std::numeric_limits<float>::infinity();
+  Widget* button = nullptr;
+  Widget* popup = nullptr;  // where the button is, when not on the main screen
+  const auto consider = [&](int level, int top, float price, Widget& candidate, Widget* within) {
+    if (level >= top || price >= balance || price >= bestPrice) return;
+    bestPrice = price;
+    button = &candidate;
+    popup = within;
   };
-  consider(progress.m_iToolsLv(), kTopUpgradeLevel,
-           tables.ToolsDataList.at(progress.m_iToolsLv()).LvPice,
-           {0, "MainPanel/UpgradeButtons/ToolsButton", ""});
-  consider(progress.m_iSpeedLv(), kTopUpgradeLevel,
-           tables.CitySpeedDataList.at(progress.m_iSpeedLv()).LvPice,
-           {0, "MainPanel/UpgradeButtons/SpeedButton", ""});
-  consider(progress.m_iGarbagelv(), kTopUpgradeLevel,
-           tables.GarbageDataList.at(progress.m_iGarbagelv()).LvPice,
-           {0, "MainPanel/UpgradeButtons/GarbageButton", ""});
+  // Each level read once: nothing changes them while the player looks.
+  const int tools = progress.m_iToolsLv();
+  const int speed = progress.m_iSpeedLv();
+  const int garbage = progress.m_iGarbagelv();
+  consider(tools, GameLimits::kTopUpgradeLevel, tables.ToolsDataList.at(tools).LvPice, tools_,
+           nullptr);
+  consider(speed, GameLimits::kTopUpgradeLevel, tables.CitySpeedDataList.at(speed).LvPice, speed_,
+           nullptr);
+  consider(garbage, GameLimits::kTopUpgradeLevel, tables.GarbageDataList.at(garbage).LvPice,
+           garbage_, nullptr);
   CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
   const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
   const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
-  if (bus < kTopDecorationLevel) {
-    consider(bus, kTopDecorationLevel, tables.BusDataList.at(bus).LvPice,
-             {0, "VenueStandsPopUp/Window/Bus/Buy", "MainPanel/OrnamentalBtn"});
+  if (bus < GameLimits::kTopDecorationLevel) {
+    consider(bus, GameLimits::kTopDecorationLevel, tables.BusDataList.at(bus).LvPice, bus_,
+             &decorations_);
   }
-  if (lamp < kTopDecorationLevel) {
-    consider(lamp, kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
-             {0, "VenueStandsPopUp/Window/Streetlamp/Buy", "MainPanel/OrnamentalBtn"});
+  if (lamp < GameLimits::kTopDecorationLevel) {
+    consider(lamp, GameLimits::kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
+             streetlamp_, &decorations_);
   }
-  if (best.button.empty()) return false;
+  if (!button) return false;
   // A decoration is bought inside its popup, which the next look closes.
-  if (!best.popup.empty()) TapIfReady(best.popup);
-  return TapIfReady(best.button);
+  if (popup) TapIfReady(*popup);
+  return TapIfReady(*button);
 }

@@ -72,8 +72,9 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
   CLI::Option* screenshot =
       app.add_option_function<std::string>(
              "--screenshot", [&options](const std::string& file) { options.screenshot = file; },
-             "open no window: run --frames frames off screen, which needs no display, and "
-             "write the last one to FILE as PNG; on a fresh store unless --save")
+             "open no window: run --frames frames off screen (the window's OpenGL renderer "
+             "on EGL, which needs no display), and write the last one to FILE, a .png in a "
+             "folder that exists; on a fresh store unless --save")
           ->type_name("FILE");
   app.add_option("--frames", options.frames, "frames before the screenshot (default 60)")
       ->type_name("N")

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/Text.h"
+#include "services/SafeAreaCanvas.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ ScreenReport ScreenReport::Capture(const platform::GameObject& interfaceRoot) {
   // A safe area may hold the canvas's content.
   const platform::GameObject* content = &interfaceRoot;
   for (const platform::GameObject* child : interfaceRoot.children()) {
-    if (child->name() == "SafeArea") content = child;
+    if (child->name() == SafeAreaCanvas::kSafeAreaName) content = child;
   }
   ScreenReport report;
   for (const char* name : kPopups) {

@@ -52,10 +52,56 @@ CLI::Option* AddChoice(CLI::App& app, const std::string& name, Value& value,
       ->type_name(CLI::detail::join(words, "|"));
 }
 
+void DeclareSessionOptions(CLI::App& app, SimOptions& options, CLI::Option* seconds,
+                           CLI::Option* frames) {
+  CLI::Option* minutes =
+      app.add_option_function<double>(
+             "--session-minutes", [&options](double value) { options.sessionMinutes = value; },
+             "length of each session, instead of --seconds")
+          ->type_name("M")
+          ->check(NumberIn(0, 1e5))
+          ->excludes(seconds)
+          ->excludes(frames);
+  app.add_option("--sessions", options.sessions,
+                 "play N sessions on one save, each --session-minutes long with --away-minutes "
+                 "between them: each ends as the player leaving, the next starts the game anew "
+                 "and meets the offline reward")
+      ->type_name("N")
+      ->check(WholeNumberIn(1, 1e5))
+      ->needs(minutes);
+  app.add_option("--away-minutes", options.awayMinutes,
+                 "time away between two sessions (default 0)")
+      ->type_name("A")
+      ->check(NumberIn(0, 1e7))
+      ->needs(minutes);
+}
+
+void DeclareBalanceOutputs(CLI::App& app, SimOptions& options) {
+  CLI::Option* timeline =
+      app.add_option_function<std::string>(
+             "--timeline", [&options](const std::string& file) { options.timeline = file; },
+             "write a CSV row per minute of play (see --every): time, world, player level, "
+             "level-up bar and its target, every world's coins and levels, coins earned in the "
+             "interval by source, videos and interstitials shown")
+          ->type_name("FILE");
+  app.add_option("--every", options.timelineEvery,
+                 "seconds of play between two timeline rows (default 60)")
+      ->type_name("SECONDS")
+      ->check(NumberIn(0.001, 1e7))
+      ->needs(timeline);
+  app.add_option_function<std::string>(
+         "--milestones", [&options](const std::string& file) { options.milestones = file; },
+         "write a CSV of when the run reached its milestones (first purchase, each player "
+         "level and world, each top level, everything bought, the longest waits between "
+         "purchases) and what each world earned by source")
+      ->type_name("FILE");
+}
+
 }  // namespace
 
 long long SimOptions::FrameCount() const {
   if (frames) return *frames;
+  if (sessionMinutes) return std::llround(*sessionMinutes * 60 / step);
   return std::llround(seconds.value_or(60.0) / step);
 }
 
@@ -67,13 +113,15 @@ void DeclareSimOptions(CLI::App& app, SimOptions& options) {
                                 "simulated seconds to run (default 60)")
                              ->type_name("N")
                              ->check(NumberIn(0, 1e7));
-  app.add_option_function<long long>(
-         "--frames", [&options](long long value) { options.frames = value; },
-         "frames to run instead of seconds")
-      ->type_name("N")
-      ->check(WholeNumberIn(0, 1e9))
-      ->excludes(seconds);
-  app.add_option("--step", options.step, "seconds per frame (default 1/60)")
+  CLI::Option* frames = app.add_option_function<long long>(
+                               "--frames", [&options](long long value) { options.frames = value; },
+                               "frames to run instead of seconds")
+                            ->type_name("N")
+                            ->check(WholeNumberIn(0, 1e9))
+                            ->excludes(seconds);
+  app.add_option("--step", options.step,
+                 "seconds per frame (default 1/60, as the window runs; income is counted per "
+                 "frame, so a larger step is for quick looks, not for balance)")
       ->type_name("DT")
       ->check(NumberIn(0.0001, 10));
   AddSeedOption(app, options.seed, "1");
@@ -90,9 +138,22 @@ void DeclareSimOptions(CLI::App& app, SimOptions& options) {
   AddResourcesOption(app, options.resources);
   AddChoice(app, "--policy", options.policy,
             {{"idle", SimPolicy::Idle}, {"greedy", SimPolicy::Greedy}},
-            "who plays: idle (the default) taps nothing; greedy claims every full level-up "
-            "bar, takes every offered video, switches to each world as it unlocks and buys the "
-            "cheapest affordable upgrade or decoration");
+            "who plays: idle (the default) taps nothing; greedy buys the cheapest affordable "
+            "upgrade or decoration, claims every full level-up bar and switches to each world "
+            "as it unlocks");
+  CLI::Option* videos = AddChoice(
+      app, "--videos", options.videos,
+      {{"all", GreedyPolicy::Videos::All}, {"none", GreedyPolicy::Videos::None}},
+      "for greedy: all (the default) takes every offered video and waits up to 5 s for one "
+      "before a level-up or offline claim; none never watches and claims plainly");
+  DeclareSessionOptions(app, options, seconds, frames);
+  DeclareBalanceOutputs(app, options);
+  // The resources check holds the final callback.
+  app.parse_complete_callback([&options, videos] {
+    if (videos->count() && options.policy != SimPolicy::Greedy) {
+      throw CLI::ValidationError("--videos", "is for --policy greedy");
+    }
+  });
   app.add_flag("--json", options.json, "print the report as indented JSON instead of text");
   app.add_flag("--json-compact", options.jsonCompact, "print the report as JSON on one line");
   AddChoice(app, "--log", options.log,

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "GreedyPolicy.h"
 #include "platform/time/DateTime.h"
 
 enum class SimPolicy { Idle, Greedy };
@@ -27,7 +28,16 @@ struct SimOptions {
   bool jsonCompact = false;
   LogShown log = LogShown::Warnings;
   bool quiet = false;
+  GreedyPolicy::Videos videos = GreedyPolicy::Videos::All;
+  // Sessions on one save, each FrameCount() long, with this much time away between them.
+  int sessions = 1;
+  std::optional<double> sessionMinutes;
+  double awayMinutes = 0;
+  std::optional<std::filesystem::path> timeline;
+  double timelineEvery = 60;  // seconds of play between two timeline rows
+  std::optional<std::filesystem::path> milestones;
 
+  // Frames of one session.
   long long FrameCount() const;
 };
 

@@ -8,6 +8,7 @@
 
 #include "HumanNumber.h"
 #include "LogDigest.h"
+#include "PlayState.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "core/SharedTypes.h"
@@ -19,10 +20,6 @@
 using platform::PlayerPrefs;
 
 namespace {
-
-int DecorationLevel(Ornamental kind, const std::string& world) {
-  return PlayerPrefs::GetInt(OrnamentalName(kind) + "_" + world, 1);
-}
 
 StateReport::LevelBar ReadLevelBar(int playerLevel) {
   StateReport::LevelBar bar;
@@ -100,24 +97,21 @@ StateReport StateReport::Capture(double seconds, long long frames,
   report.seconds = seconds;
   report.frames = frames;
   report.currentWorld = StoreKeys::CurrentWorld();
-  for (SecenesType type :
-       {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3, SecenesType::World_4}) {
+  const PlayState state = PlayState::Read();
+  for (int w = 1; w <= PlayState::kWorlds; ++w) {
+    const PlayState::World& stored = state.worlds[static_cast<std::size_t>(w - 1)];
     World world;
-    world.name = SecenesTypeName(type);
-    world.coins =
-        PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, world.name));
+    world.name = PlayState::WorldName(w);
+    world.coins = stored.coins;
     world.coinsText = CoinsController::GetCoinUnitNumber(world.coins);
-    world.toolsLevel =
-        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix, world.name), 1);
-    world.speedLevel =
-        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix, world.name), 1);
-    world.garbageLevel =
-        PlayerPrefs::GetInt(StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix, world.name), 1);
-    world.streetlampLevel = DecorationLevel(Ornamental::streetlamp, world.name);
-    world.busLevel = DecorationLevel(Ornamental::bus, world.name);
+    world.toolsLevel = stored.levels[PlayState::Tools];
+    world.speedLevel = stored.levels[PlayState::Speed];
+    world.garbageLevel = stored.levels[PlayState::Garbage];
+    world.streetlampLevel = stored.levels[PlayState::Streetlamp];
+    world.busLevel = stored.levels[PlayState::Bus];
     report.worlds.push_back(world);
   }
-  report.playerLevel = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
+  report.playerLevel = state.playerLevel;
   report.levelBar = ReadLevelBar(report.playerLevel);
   if (const auto& offline = MainPanelController::Instance().m_iOfflineRewaed()) {
     report.offlineReward = OfflineReward{offline->Id, offline->Timer, offline->OfflineBaseReward,

@@ -5,9 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "Allocations.h"
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "city/PlayerManager.h"
+#include "core/GameLimits.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
@@ -36,9 +40,12 @@ class BusiestWorld {
          {StoreKeys::ToolsLvPrefix, StoreKeys::SpeedLvPrefix, StoreKeys::GarbageLvPrefix}) {
       platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, world), kTopLevel);
     }
-    platform::PlayerPrefs::SetInt("streetlamp_" + world, kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("bus_" + world, kTopDecorationLevel);
-    platform::PlayerPrefs::SetInt("character_" + world, kTopLevel);
+    for (Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
+      platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(kind, SecenesType::World_1),
+                                    GameLimits::kTopDecorationLevel);
+    }
+    platform::PlayerPrefs::SetInt(
+        StoreKeys::VenueLevelKey(venueType::character, SecenesType::World_1), kTopLevel);
 
     scene_ = std::make_unique<platform::Scene>();
     build(*scene_);
@@ -46,7 +53,7 @@ class BusiestWorld {
     // Before the first pedestrian: the convoy then fills to the garbage level.
     people().InitDetection();
     for (int frame = 0; frame < 60 * 60; ++frame) {
-      Frame();
+      Advance();
       if (people().CarsListPool.size() == kConvoy &&
           CitysObjTools::Instances()->CitysListPool.size() == 3)
         return;
@@ -58,18 +65,31 @@ class BusiestWorld {
     platform::ResetClassWideState();
   }
 
-  void Frame() {
+  // Out of line, so that a profiler can collect the measured frames alone
+  // (valgrind --tool=callgrind --toggle-collect='BusiestWorld::Frame()').
+  [[gnu::noinline]] void Frame() { Advance(); }
+
+  platform::Scene& scene() { return *scene_; }
+  std::size_t objects() const { return scene_->objects().size(); }
+
+  // Runs the benchmark's frames and reports the scene's size and the heap
+  // allocations per frame.
+  void Measure(benchmark::State& state) {
+    const std::uint64_t before = AllocationsSoFar();
+    for (auto _ : state) Frame();
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = static_cast<double>(objects());
+  }
+
+ private:
+  void Advance() {
     while (people().PlayerListPool.size() < queue_) people().InitInstant();
     CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
     scene_->Step(kStep);
   }
 
-  platform::Scene& scene() { return *scene_; }
-  std::size_t objects() const { return scene_->objects().size(); }
-
- private:
-  static constexpr int kTopLevel = 20;
-  static constexpr int kTopDecorationLevel = 5;
+  static constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
   static constexpr std::size_t kConvoy = 20;
 
   static PlayerManager& people() { return *PlayerManager::Instance(); }

@@ -10,8 +10,7 @@ namespace {
 // 20, the longest queue of any level, bounds the frame from above.
 void BM_BusiestCityFrame(benchmark::State& state) {
   BusiestWorld world(static_cast<std::size_t>(state.range(0)), &content::BuildGameScene);
-  for (auto _ : state) world.Frame();
-  state.counters["objects"] = static_cast<double>(world.objects());
+  world.Measure(state);
 }
 BENCHMARK(BM_BusiestCityFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 

@@ -5,67 +5,104 @@
 #include "BusiestWorld.h"
 #include "content/PlayerScene.h"
 #include "platform/device/Screen.h"
-#include "render/OffscreenTarget.h"
+#include "render/OffscreenSurface.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlLibrary.h"
 #include "ui/MainPanel.h"
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr std::size_t kFullQueue = 20;
 
 // The busiest world with the player's interface over it and its decoration
-// shop open, drawn off screen at 540 x 960 by SDL's software renderer.
+// shop open, drawn off screen (EGL; llvmpipe where there is no GPU).
 class BusiestWorldOnScreen {
  public:
-  BusiestWorldOnScreen() {
+  BusiestWorldOnScreen(int width, int height)
+      : world_((size_ = {width, height}, kFullQueue), SizedPlayerScene), target_(width, height) {
     MainPanel::Instance()->OpenVenueStandsPopUp();
     // Past the popup's opening motion.
     for (int settle = 0; settle < 60; ++settle) Logic();
+    Draw();  // the glyphs and the picture made once
+    Finish();
   }
 
   void Logic() { world_.Frame(); }
-
-  void Draw() {
-    renderer_.Draw(world_.scene());
-    SDL_RenderPresent(&target_.renderer());
-  }
+  void Prepare() { renderer_.Prepare(world_.scene(), size_); }
+  // Builds and hands the frame to GL, without waiting for its pixels.
+  void Draw() { renderer_.Draw(world_.scene(), target_); }
+  void Finish() { target_.Present(); }
 
   std::size_t objects() const { return world_.objects(); }
+  const render::SceneRenderer& renderer() const { return renderer_; }
 
  private:
-  static BusiestWorld::Builder SizedPlayerScene() {
-    return [](platform::Scene& scene) -> platform::GameObject& {
-      platform::Screen::SetSize(kWidth, kHeight);
-      return content::BuildPlayerScene(scene);
-    };
+  static platform::GameObject& SizedPlayerScene(platform::Scene& scene) {
+    platform::Screen::SetSize(size_.x, size_.y);
+    return content::BuildPlayerScene(scene);
   }
+  static inline glm::ivec2 size_{540, 960};
 
-  BusiestWorld world_{kFullQueue, SizedPlayerScene()};
+  BusiestWorld world_;
   render::SdlLibrary sdl_{SDL_INIT_EVENTS};
-  render::OffscreenTarget target_{kWidth, kHeight};
-  render::SceneRenderer renderer_{target_.renderer(), target_.surface()};
+  render::OffscreenSurface target_;
+  render::SceneRenderer renderer_;
 };
 
-// One whole frame: the game's logic, then the picture of the world and the
-// interface with the popup open.
+void Report(benchmark::State& state, const BusiestWorldOnScreen& world) {
+  state.counters["objects"] = static_cast<double>(world.objects());
+  state.counters["records"] = static_cast<double>(world.renderer().frame().records.size());
+  state.counters["draw_calls"] = static_cast<double>(world.renderer().drawCalls());
+}
+
+// The frame's records gathered, sorted and batched: the renderer's own CPU
+// work before any GL call.
+void BM_BusiestFrameGather(benchmark::State& state) {
+  BusiestWorldOnScreen world(540, 960);
+  for (auto _ : state) world.Prepare();
+  Report(state, world);
+}
+BENCHMARK(BM_BusiestFrameGather)->Unit(benchmark::kMillisecond);
+
+// Building and submitting the frame: the above and every GL call, without
+// the wait for its pixels (on llvmpipe the calls include its vertex work).
+void BM_BusiestFrameSubmit(benchmark::State& state) {
+  BusiestWorldOnScreen world(540, 960);
+  for (auto _ : state) {
+    world.Draw();
+    state.PauseTiming();
+    world.Finish();
+    state.ResumeTiming();
+  }
+  Report(state, world);
+}
+BENCHMARK(BM_BusiestFrameSubmit)->Unit(benchmark::kMillisecond);
+
+// The whole picture until its pixels are done, at the phone's sizes.
+void BM_BusiestWholePicture(benchmark::State& state) {
+  BusiestWorldOnScreen world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    world.Draw();
+    world.Finish();
+  }
+  Report(state, world);
+}
+BENCHMARK(BM_BusiestWholePicture)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMillisecond);
+
+// One whole frame: the game's logic, then the picture.
 void BM_BusiestFrameWithPopup(benchmark::State& state) {
-  BusiestWorldOnScreen world;
+  BusiestWorldOnScreen world(540, 960);
   for (auto _ : state) {
     world.Logic();
     world.Draw();
+    world.Finish();
   }
-  state.counters["objects"] = static_cast<double>(world.objects());
+  Report(state, world);
 }
 BENCHMARK(BM_BusiestFrameWithPopup)->Unit(benchmark::kMillisecond);
-
-// The picture alone, to tell drawing from logic.
-void BM_BusiestPictureWithPopup(benchmark::State& state) {
-  BusiestWorldOnScreen world;
-  for (auto _ : state) world.Draw();
-}
-BENCHMARK(BM_BusiestPictureWithPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,8 +9,7 @@ namespace {
 // per-frame checks (bar, buttons, offers, countdowns) over the busiest world.
 void BM_WholeSceneFrame(benchmark::State& state) {
   BusiestWorld world(1, &content::BuildPlayerScene);
-  for (auto _ : state) world.Frame();
-  state.counters["objects"] = static_cast<double>(world.objects());
+  world.Measure(state);
 }
 BENCHMARK(BM_WholeSceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/StoreKeys.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
@@ -36,7 +37,9 @@ void BM_SqliteStoreThousandWritesOneCommit(benchmark::State& state) {
   ScratchSave save;
   platform::SqliteStore store(save.file());
   std::vector<std::string> keys;
-  for (int i = 0; i < 1000; ++i) keys.push_back("currentCoins_World_" + std::to_string(i));
+  for (int i = 0; i < 1000; ++i)
+    keys.push_back(
+        StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_" + std::to_string(i)));
   float value = 0.0f;
   for (auto _ : state) {
     value += 1.0f;
@@ -49,7 +52,8 @@ BENCHMARK(BM_SqliteStoreThousandWritesOneCommit)->Unit(benchmark::kMillisecond);
 
 // Target: under 100 ns for a read through the typed facade.
 void ReadFloat(benchmark::State& state) {
-  const std::string key = "currentCoins_World_1";
+  const std::string key =
+      StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, StoreKeys::DefaultWorld);
   PlayerPrefs::SetFloat(key, 1500.0f);
   for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetFloat(key, 0.0f));
 }

@@ -20,21 +20,18 @@ FPS = 60  # frames per second; the city scrolls C(S) + lamp units per frame
 TILE_LENGTH = 153.0  # world units per tile
 ITEMS_PER_TILE = 40  # garbage items on one tile: two of each level
 GARBAGE_LEVELS = 20  # item levels are spread evenly over 1..20
-DECORATION_SETS = 1  # decoration sets in the city paying bus income at once
 CAR_LAP_SECONDS = 8.0  # path seconds of one lap; the route runs at time scale C(S)
-QUEUE_TOP = 21  # a session's queue holds QUEUE_TOP - G pedestrians, each adding a car up to G
-SESSION_SECONDS = 1800  # the model player leaves and comes back this often
 
 # --- Reference income --------------------------------------------------------
 # I(k): coins per second from garbage with tools, speed and garbage all at
-# level k (streetlamp 1, no bus). Every price and amount below is a number of
-# seconds of I(k) at the level where it matters, so the tables follow the
-# income model when its parameters change.
+# level k (streetlamp 1, no bus, no car). Prices are numbers of seconds of
+# I(k) at the level where they are paid, so the tables follow the income
+# model when its parameters change.
 UPGRADE_LEVELS = 20
 TOOL_VALUE_BASE = 2.0  # BasePrice(T) = base * growth^(T-1): coins per item
 TOOL_VALUE_GROWTH = 1.25
 CITY_SPEED_BASE = 0.2  # CitySpeed(S) = base + step * (S-1): units per frame
-CITY_SPEED_STEP = 0.04
+CITY_SPEED_STEP = 0.018
 
 
 def item_value(k):
@@ -52,30 +49,41 @@ def reference_income(k):
 
 
 # --- Upgrade prices -----------------------------------------------------------
-# LvPice(k) = seconds * COST_GROWTH^(k-1) * I(k): each level costs COST_GROWTH
-# times more seconds of income than the one before.
-COST_GROWTH = 1.2
-TOOLS_SECONDS = 60.0
-SPEED_SECONDS = 65.0
-GARBAGE_SECONDS = 40.0
+# LvPice(k) = track * W(k) * I(k), with W(k) = min(W_CAP, W_FIRST * W_GROWTH^(k-1))
+# seconds: early levels come quickly, later ones each take up to W_CAP
+# seconds of the income the player has then.
+W_FIRST = 18.0
+W_GROWTH = 1.62
+W_CAP = 3700.0
+TOOLS_FACTOR = 1.0
+SPEED_FACTOR = 1.1
+GARBAGE_FACTOR = 0.7
 
 
-def upgrade_price(seconds, k):
-    return nice(seconds * COST_GROWTH ** (k - 1) * reference_income(k))
+def wait_seconds(k):
+    return min(W_CAP, W_FIRST * W_GROWTH ** (k - 1))
+
+
+def upgrade_price(factor, k):
+    return nice(factor * wait_seconds(k) * reference_income(k))
 
 
 # --- Player level (1..35) -----------------------------------------------------
-# LvExperience(L) = LEVEL_SECONDS * LEVEL_GROWTH^(L-1) * I(k_L), where
-# k_L = 1 + 19 * (L-1) / 34 is the upgrade level expected at player level L.
+# Each world is played from level-1 upgrades, so the level-up bar follows the
+# income a player has in the world the level is reached in. The levels of a
+# world are spread over its planned time (for a player without videos; one
+# with every video has double income and gets there in about half):
+# level j of the n levels of world w is reached WORLD_SECONDS[w] * (j / n)^LEVEL_SHAPE
+# after the world opens. LvExperience(L) is what the model player (below) fills
+# the bar with in that level's span; LvExpectedReward(L) is REWARD_SECONDS of
+# the bar's rate as the level begins (the flying bonus pays it too, about
+# every 50 s, so it stays small), and LvRewardTimes three times that.
 PLAYER_LEVELS = 35
-LEVEL_SECONDS = 90.0
-LEVEL_GROWTH = 1.1
-REWARD_SHARE = 0.3  # LvExpectedReward = share * LvExperience
+WORLD_LEVELS = [(1, 15), (15, 25), (25, 35)]  # player levels from opening to the next world
+WORLD_SECONDS = [42 * 60, 4.2 * 3600, 9.3 * 3600]
+LEVEL_SHAPE = 1.3
+REWARD_SECONDS = 4.0
 VIDEO_MULTIPLE = 3  # LvRewardTimes = multiple * LvExpectedReward
-
-
-def expected_upgrade_level(level):
-    return 1 + (UPGRADE_LEVELS - 1) * (level - 1) / (PLAYER_LEVELS - 1)
 
 
 # --- Decorations (levels 1..5) ------------------------------------------------
@@ -86,20 +94,19 @@ LAMP_PRICE_FACTOR = 1.5
 LAMP_BONUS_PERCENT = [0, 10, 20, 35, 50]  # added scroll speed, of CitySpeed(1)
 BUS_PRICE_FACTOR = 1.2
 BUS_INTERVAL = [30, 25, 20, 15, 10]  # seconds between payments
-BUS_INCOME_SHARE = 0.15  # bus level L pays this share of I(4L) per second
+BUS_INCOME_SHARE = 0.3  # bus level L pays this share of I(4L) per second
 
 
 def decoration_price(factor, level):
-    return factor * upgrade_price(TOOLS_SECONDS, DECORATION_UPGRADE_STEP * level)
+    return factor * upgrade_price(TOOLS_FACTOR, DECORATION_UPGRADE_STEP * level)
 
 
 # --- Offline reward -----------------------------------------------------------
-# Row i pays OfflineBaseReward = share * I(first + i - 1) * Timer * (60 / Timer)^falloff:
-# longer absences are anchored to later upgrade levels, and pay less per second.
+# Row i pays OFFLINE_MINUTES[i] minutes of the model's income when it leaves
+# world 2 (OfflineBaseReward), three times that after a video. Fixed amounts:
+# worth more minutes in early worlds, fewer later.
 OFFLINE_TIMERS = [60, 300, 900, 1800, 3600, 7200, 14400, 28800]  # seconds away
-OFFLINE_FIRST_LEVEL = 2
-OFFLINE_SHARE = 0.5
-OFFLINE_FALLOFF = 0.3
+OFFLINE_MINUTES = [0.02, 0.08, 0.2, 0.5, 3, 12, 20, 30]
 OFFLINE_VIDEO_MULTIPLE = 3
 
 
@@ -116,23 +123,16 @@ def geometric(base, growth, level):
 
 
 def tools_row(t):
-    return [t, nice(item_value(t)), upgrade_price(TOOLS_SECONDS, t)]
+    return [t, nice(item_value(t)), upgrade_price(TOOLS_FACTOR, t)]
 
 
 def speed_row(s):
-    return [s, round(city_speed(s), 4), upgrade_price(SPEED_SECONDS, s)]
+    return [s, round(city_speed(s), 4), upgrade_price(SPEED_FACTOR, s)]
 
 
 def garbage_row(g):
     # BasePricex is not read by the game; it records the income multiple.
-    return [g, float(g), upgrade_price(GARBAGE_SECONDS, g)]
-
-
-def level_up_row(level):
-    k = expected_upgrade_level(level)
-    experience = int(nice(LEVEL_SECONDS * LEVEL_GROWTH ** (level - 1) * reference_income(k)))
-    reward = int(nice(REWARD_SHARE * experience))
-    return [level, reward, VIDEO_MULTIPLE * reward, experience]
+    return [g, float(g), upgrade_price(GARBAGE_FACTOR, g)]
 
 
 def streetlamp_row(level):
@@ -147,11 +147,42 @@ def bus_row(level):
     return [level, nice(decoration_price(BUS_PRICE_FACTOR, level)), float(interval), payment]
 
 
-def offline_row(index):
-    timer = OFFLINE_TIMERS[index - 1]
-    k = OFFLINE_FIRST_LEVEL + index - 1
-    plain = nice(OFFLINE_SHARE * reference_income(k) * timer * (60 / timer) ** OFFLINE_FALLOFF)
-    return [index, float(timer), plain, OFFLINE_VIDEO_MULTIPLE * plain]
+def level_spans():
+    """{player level: (world index, seconds after the world opened when the
+    level begins, when it ends)} for the levels 1 to 34 that are filled."""
+    spans = {}
+    for w, (first, last) in enumerate(WORLD_LEVELS):
+        n = last - first
+        for j in range(n):
+            spans[first + j] = (w, WORLD_SECONDS[w] * (j / n) ** LEVEL_SHAPE,
+                                WORLD_SECONDS[w] * ((j + 1) / n) ** LEVEL_SHAPE)
+    return spans
+
+
+def level_up_rows(world_tables):
+    """The level-up table from one model world played without level-ups."""
+    model = Player(world_tables, level_up=None)
+    model.run(max(WORLD_SECONDS) + 60)
+    spans = level_spans()
+    rows = []
+    for level in range(1, PLAYER_LEVELS + 1):
+        # The last level is never filled; it begins as the last world opens.
+        _, begin, end = spans.get(level, (len(WORLD_LEVELS), 0.0, 0.0))
+        experience = max(1, int(nice(model.bar_between(begin, end))))
+        reward = max(1, int(nice(REWARD_SECONDS * model.bar_rate_at(begin))))
+        rows.append([level, reward, VIDEO_MULTIPLE * reward, experience])
+    return rows
+
+
+def offline_rows(world_tables):
+    model = Player(world_tables, level_up=None)
+    model.run(WORLD_SECONDS[1])
+    leaving = model.income_at(WORLD_SECONDS[1])
+    rows = []
+    for i, (timer, minutes) in enumerate(zip(OFFLINE_TIMERS, OFFLINE_MINUTES), start=1):
+        plain = nice(minutes * 60 * leaving)
+        rows.append([i, float(timer), plain, nice(OFFLINE_VIDEO_MULTIPLE * plain)])
+    return rows
 
 
 # The nine tables the game never reads: small rows of the same shape.
@@ -186,25 +217,30 @@ def unread_tables():
     }
 
 
-def registered_tables():
+def world_tables():
+    """The tables a world's income and prices come from."""
     return {
-        "LevelUpModel_LevelUp": (["Lv", "LvExpectedReward", "LvRewardTimes", "LvExperience"],
-                                 [level_up_row(v) for v in range(1, PLAYER_LEVELS + 1)]),
         "LevelUpCitySpeedModel_Speed": (["Lv", "CitySpeed", "LvPice"],
                                         [speed_row(v) for v in range(1, UPGRADE_LEVELS + 1)]),
         "LevelUpToolsModel_ToolPrice": (["Lv", "BasePrice", "LvPice"],
                                         [tools_row(v) for v in range(1, UPGRADE_LEVELS + 1)]),
         "LevelUpGarbageModel_Garbage": (["Lv", "BasePricex", "LvPice"],
                                         [garbage_row(v) for v in range(1, UPGRADE_LEVELS + 1)]),
-        "LevelOfflineRewardModel_OfflineReward": (
-            ["Id", "Timer", "OfflineBaseReward", "OfflineReward"],
-            [offline_row(i) for i in range(1, len(OFFLINE_TIMERS) + 1)]),
         "LeevelBusUpgrades_Stands": (["Lv", "LvPice", "LvPSIncome", "LvPSIncomePrice"],
                                      [bus_row(v) for v in range(1, DECORATION_LEVELS + 1)]),
         "LeevelStreetlampUpgrades_Decoration": (
             ["Lv", "LvPice", "LvPSIncome", "LvPSIncomePrice"],
             [streetlamp_row(v) for v in range(1, DECORATION_LEVELS + 1)]),
     }
+
+
+def registered_tables():
+    tables = world_tables()
+    tables["LevelUpModel_LevelUp"] = (["Lv", "LvExpectedReward", "LvRewardTimes", "LvExperience"],
+                                      level_up_rows(tables))
+    tables["LevelOfflineRewardModel_OfflineReward"] = (
+        ["Id", "Timer", "OfflineBaseReward", "OfflineReward"], offline_rows(tables))
+    return tables
 
 
 def cell(value):
@@ -223,21 +259,23 @@ def write_csv(name, header, rows):
 
 # --- The model player -------------------------------------------------------
 class Player:
-    """Plays world 1 actively, in sessions of SESSION_SECONDS: collects every
-    payable item and the convoy's end-point bonuses, claims each level-up
-    plainly the moment the bar is full, and buys the cheapest affordable
-    upgrade or decoration as soon as it can."""
+    """Plays one world from its start without videos: collects every payable
+    item and the convoy's end-point bonuses (as many cars as the garbage
+    level), the decoration income, claims each level-up plainly the moment
+    the bar is full (when given the level-up table) and buys the cheapest
+    affordable upgrade or decoration at once (upgrades need a balance above
+    the price, decorations one at least equal to it)."""
 
-    def __init__(self, tables):
+    def __init__(self, tables, level_up):
         def by_key(name):
             return {row[0]: row for row in tables[name][1]}
 
         self.tools = by_key("LevelUpToolsModel_ToolPrice")
         self.speed = by_key("LevelUpCitySpeedModel_Speed")
         self.garbage = by_key("LevelUpGarbageModel_Garbage")
-        self.level_up = by_key("LevelUpModel_LevelUp")
         self.lamp = by_key("LeevelStreetlampUpgrades_Decoration")
         self.bus = by_key("LeevelBusUpgrades_Stands")
+        self.level_up = level_up
         self.levels = {"tools": 1, "speed": 1, "garbage": 1, "streetlamp": 1, "bus": 1}
         self.player_level = 1
         self.coins = 0.0
@@ -245,20 +283,9 @@ class Player:
         self.time = 0.0
         self.purchases = []  # (time, track, new level)
         self.level_times = {1: 0.0}
-        self.start_session()
-
-    def start_session(self):
-        """What a session fixes when it starts: the convoy, one car per
-        pedestrian of the queue up to the garbage level, and the decoration
-        set's bus schedules with their intervals."""
-        lv = self.levels
-        self.session_start = self.time
-        self.convoy = min(lv["garbage"], QUEUE_TOP - lv["garbage"])
-        self.schedules = (lv["streetlamp"] >= 2) + (lv["bus"] >= 2)
-        self.bus_interval = self.bus[lv["bus"]][2]
+        self.samples = []  # (time, bar rate, income rate)
 
     def garbage_income(self):
-        """Coins per second from swept-up garbage (and so bar fill per second)."""
         lv = self.levels
         distance = self.speed[lv["speed"]][1] + self.lamp[lv["streetlamp"]][2]
         tiles_per_second = FPS * distance / TILE_LENGTH
@@ -266,28 +293,28 @@ class Player:
         return tiles_per_second * payable_items * self.tools[lv["tools"]][1]
 
     def car_income(self):
-        """Coins per second from cars reaching the route's end point: each pays
-        BasePrice of the tools row keyed by the speed level, once a lap."""
+        """Each car pays BasePrice of the tools row keyed by the speed level, once a lap."""
         speed = self.levels["speed"]
         laps_per_second = self.speed[speed][1] / CAR_LAP_SECONDS
-        return self.convoy * laps_per_second * self.tools[speed][1]
+        return self.levels["garbage"] * laps_per_second * self.tools[speed][1]
 
     def bus_income(self):
-        """The set's schedules and their interval are the session's; each
-        payment is the current bus level's amount."""
-        amount = self.bus[self.levels["bus"]][3]
-        return DECORATION_SETS * self.schedules * amount / self.bus_interval
+        """One schedule per decoration kind at level 2 or more, paying the bus row."""
+        lv = self.levels
+        schedules = (lv["streetlamp"] >= 2) + (lv["bus"] >= 2)
+        row = self.bus[lv["bus"]]
+        return schedules * row[3] / row[2]
 
     def offers(self):
         lv = self.levels
-        for track, table, top, strict in (("tools", self.tools, UPGRADE_LEVELS, True),
-                                          ("speed", self.speed, UPGRADE_LEVELS, True),
-                                          ("garbage", self.garbage, UPGRADE_LEVELS, True),
-                                          ("streetlamp", self.lamp, DECORATION_LEVELS, False),
-                                          ("bus", self.bus, DECORATION_LEVELS, False)):
+        for track, table, top in (("tools", self.tools, UPGRADE_LEVELS),
+                                  ("speed", self.speed, UPGRADE_LEVELS),
+                                  ("garbage", self.garbage, UPGRADE_LEVELS),
+                                  ("streetlamp", self.lamp, DECORATION_LEVELS),
+                                  ("bus", self.bus, DECORATION_LEVELS)):
             if lv[track] < top:
-                price = table[lv[track]][-1 if track in ("tools", "speed", "garbage") else 1]
-                yield price, track, strict
+                upgrade = track in ("tools", "speed", "garbage")
+                yield table[lv[track]][-1 if upgrade else 1], track, upgrade
 
     def buy_what_it_can(self):
         while True:
@@ -300,24 +327,31 @@ class Player:
             self.levels[track] += 1
             self.purchases.append((self.time, track, self.levels[track]))
 
-    def run(self, until_level, step=0.25, limit=60 * 3600):
-        while self.player_level < until_level and self.time < limit:
-            garbage = self.garbage_income() * step
-            cars = self.car_income() * step
-            self.coins += garbage + cars + self.bus_income() * step
-            need = self.level_up[self.player_level][3]
-            if self.bar < need:
-                self.bar += garbage
-            self.bar += cars  # the end-point bonus fills the bar even when it is full
-            if self.bar >= need:
-                self.coins += self.level_up[self.player_level][1]
-                self.bar = 0.0
-                self.player_level += 1
-                self.level_times[self.player_level] = self.time + step
+    def run(self, until, step=1.0):
+        while self.time < until:
+            bar = self.garbage_income() + self.car_income()
+            income = bar + self.bus_income()
+            self.samples.append((self.time, bar, income))
+            self.coins += income * step
+            self.bar += bar * step
+            if self.level_up and self.player_level < PLAYER_LEVELS:
+                row = self.level_up[self.player_level]
+                if self.bar >= row[3]:
+                    self.coins += row[1]
+                    self.bar = 0.0
+                    self.player_level += 1
+                    self.level_times[self.player_level] = self.time + step
             self.time += step
             self.buy_what_it_can()
-            if self.time - self.session_start >= SESSION_SECONDS:
-                self.start_session()
+
+    def bar_rate_at(self, t):
+        return self.samples[min(int(t), len(self.samples) - 1)][1]
+
+    def income_at(self, t):
+        return self.samples[min(int(t), len(self.samples) - 1)][2]
+
+    def bar_between(self, begin, end):
+        return sum(s[1] for s in self.samples[int(begin):int(end)])
 
 
 def clock(seconds):
@@ -326,20 +360,28 @@ def clock(seconds):
 
 
 def report(tables):
-    player = Player(tables)
-    player.run(PLAYER_LEVELS)
-    first = player.purchases[0]
-    lines = ["first purchase: %s at %.0f s" % (first[1], first[0])]
-    for level in (2, 5, 10, 15, 20, 25, 30, 35):
-        lines.append("player level %2d at %s" % (level, clock(player.level_times[level])))
-    times = player.level_times
-    lines.append("seconds per player level: " +
-                 " ".join("%.0f" % (times[v + 1] - times[v]) for v in range(1, PLAYER_LEVELS)))
-    for track in ("tools", "speed", "garbage", "streetlamp", "bus"):
-        bought = [0.0] + [p[0] for p in player.purchases if p[1] == track]
-        gaps = " ".join("%.0f" % (b - a) for a, b in zip(bought, bought[1:]))
-        lines.append("%-10s maxed at %s; seconds between purchases: %s"
-                     % (track, clock(bought[-1]), gaps))
+    level_up = {row[0]: row for row in tables["LevelUpModel_LevelUp"][1]}
+    lines = []
+    for w, (first, last) in enumerate(WORLD_LEVELS):
+        player = Player(tables, level_up)
+        player.player_level = first
+        player.run(WORLD_SECONDS[w] * 1.5)
+        reached = player.level_times.get(last)
+        if w == 0:
+            first_buy = player.purchases[0]
+            lines.append("first purchase: %s at %.0f s" % (first_buy[1], first_buy[0]))
+        lines.append("world %d: player level %d to %d in %s (plan %s); upgrades then %s"
+                     % (w + 1, first, last, clock(reached) if reached else "more than 1.5x the plan",
+                        clock(WORLD_SECONDS[w]),
+                        "/".join(str(player.levels[t]) for t in ("tools", "speed", "garbage"))))
+        times = [0.0] + [p[0] for p in player.purchases if p[0] <= (reached or player.time)]
+        lines.append("  longest wait between purchases: %.0f s"
+                     % max(b - a for a, b in zip(times, times[1:])))
+    player = Player(tables, None)
+    player.run(16 * 3600)
+    bought = [p for p in player.purchases]
+    lines.append("a world bought out (no video) at %s; longest wait %.0f s"
+                 % (clock(bought[-1][0]), max(b[0] - a[0] for a, b in zip(bought, bought[1:]))))
     return "\n".join(lines)
 
 

@@ -6,6 +6,7 @@
 #include "city/CitysObjTools.h"
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
+#include "core/IncomeTally.h"
 #include "core/Logger.h"
 #include "core/MainPanelController.h"
 #include "effects/ParricleSystemUtils.h"
@@ -52,10 +53,8 @@ void CitysCleaner::SpawnPickupEffects(::GarbageType type) {
     platform::GameObject& effect = gameObject().scene().Instantiate(entry.ps, &gameObject());
     effect.transform().localScale = glm::vec3(1.0f);
     if (auto* particles = effect.GetComponent<platform::ParticleEffect>()) {
-      const int speedLv = MainPanelController::Instance().m_iSpeedLv();
       particles->simulationSpeed =
-          DataController::Instance().CitySpeedDataList.at(speedLv).CitySpeeds + 1.0f +
-          CitysObjTools::TempCitySpeed();
+          MainPanelController::Instance().CitySpeed() + 1.0f + CitysObjTools::TempCitySpeed();
     }
     // Spent effects go, so that a long run does not pile them up.
     if (!effect.GetComponent<ParricleSystemUtils>()) effect.AddComponent<ParricleSystemUtils>();
@@ -67,8 +66,10 @@ void CitysCleaner::IncreaseCoins() {
   CoinsController& wallet = CoinsController::Instance();
   // Double income counts as it stands now, not as it stood at the pickup.
   const float multiple = CountdownTimeController::Off() ? 2.0f : 1.0f;
-  const float amount =
-      DataController::Instance().ToolsDataList.at(progression.m_iToolsLv()).BasePrice * multiple;
+  const float single =
+      DataController::Instance().ToolsDataList.at(progression.m_iToolsLv()).BasePrice;
+  const float amount = single * multiple;
+  IncomeTally::PaidWithOffer(IncomeSource::Garbage, single, multiple);
   ShowNumber(amount);
   if (CoinParticleSystem) CoinParticleSystem->Play();
   wallet.Coins(wallet.Coins() + amount);

@@ -8,11 +8,6 @@
 #include "core/CountdownTimeController.h"
 #include "ui/SpeedRewardController.h"
 
-namespace {
-constexpr int kSpeedTip = 1;
-constexpr int kDoubleIncomeTip = 2;
-}  // namespace
-
 std::vector<int>& CitysItemsTips::Queue() {
   CitysObjTools* tools = CitysObjTools::Instances();
   if (!tools) throw std::logic_error("CitysItemsTips: no CitysObjTools holds the tip queue");

@@ -9,6 +9,10 @@
 
 enum class ItemsTips { Speed = 0, Price = 1, Experience = 2 };
 
+// The tip ids: speed boost running, double income running.
+inline constexpr int kSpeedTip = 1;
+inline constexpr int kDoubleIncomeTip = 2;
+
 // One tip sign. `ItemsType` is descriptive only.
 struct ItemsTipsType {
   int Id = 0;
@@ -19,7 +23,6 @@ struct ItemsTipsType {
 // A set of tip signs on a tile. Entry k carries Id k + 1: closing addresses
 // signs by position, showing by Id. The open tips are queued, oldest first, in
 // the world's CitysObjTools, so every set of the world shows the same order.
-// Tip 1: speed boost running; tip 2: double income running.
 class CitysItemsTips : public platform::Behaviour {
  public:
   std::vector<ItemsTipsType> ItemsTips;

@@ -11,7 +11,6 @@
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Scene.h"
-#include "tables/DataController.h"
 
 namespace {
 platform::ClassWide<platform::Ref<CitysObjTools>> instances;
@@ -26,11 +25,6 @@ constexpr glm::vec3 kFirstTilePosition{27.0f, -0.1512032f, 15.12845f};
 constexpr glm::vec3 kNextTilePosition{180.0f, -0.1512032f, 15.12845f};
 constexpr int kTileNames = 10;
 constexpr float kBoostAddend = 0.015f;
-
-float CitySpeed() {
-  const int level = MainPanelController::Instance().m_iSpeedLv();
-  return DataController::Instance().CitySpeedDataList.at(level).CitySpeeds;
-}
 
 template <class T>
 const T& LevelEntry(const std::vector<T>& entries, int level, const char* field) {
@@ -93,7 +87,7 @@ platform::ParticleEffect& CitysObjTools::CharacterBoostEffect() {
 }
 
 void CitysObjTools::AllCitySpeedOpen(fireworksType fireworksType) {
-  const float speed = CitySpeed();
+  const float speed = MainPanelController::Instance().CitySpeed();
   TempCitySpeed() = speed + kBoostAddend;
   if (platform::Animator* animator = CharacterAnimator()) animator->speed = speed + 1.0f + 1.5f;
   if (particleSystemTag()) {
@@ -108,7 +102,7 @@ void CitysObjTools::AllCitySpeedOpen(fireworksType fireworksType) {
 
 void CitysObjTools::AllCitySpeedClose() {
   TempCitySpeed() = 0.0f;
-  const float speed = CitySpeed();
+  const float speed = MainPanelController::Instance().CitySpeed();
   if (platform::Animator* animator = CharacterAnimator()) animator->speed = speed + 1.0f;
   platform::ParticleEffect& effect = CharacterBoostEffect();
   effect.simulationSpeed = 1.0f;

@@ -4,17 +4,13 @@
 #include <string>
 
 #include "core/SoundValues.h"
+#include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
 
 namespace {
 platform::ClassWide<platform::Ref<CitysOrnamentlsManager>> instances;
-
-// "streetlamp_World_2": the world comes from the manager, not the stored current world.
-std::string LevelKey(Ornamental kind, SecenesType world) {
-  return OrnamentalName(kind) + "_" + SecenesTypeName(world);
-}
 
 // The highest level of a kind is its table's last row; other kinds have no table.
 int HighestLevel(Ornamental kind) {
@@ -49,7 +45,7 @@ void CitysOrnamentlsManager::OnEnable() {
 }
 
 int CitysOrnamentlsManager::m_iCurrentItemLv() {
-  const std::string key = LevelKey(ornamentalTypeTemp, scenesType);
+  const std::string& key = StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType);
   m_icurrentItemlv = SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1),
                                         HighestLevel(ornamentalTypeTemp));
   return m_icurrentItemlv;
@@ -57,7 +53,8 @@ int CitysOrnamentlsManager::m_iCurrentItemLv() {
 
 void CitysOrnamentlsManager::m_iCurrentItemLv(int value) {
   m_icurrentItemlv = value;
-  platform::PlayerPrefs::SetInt(LevelKey(ornamentalTypeTemp, scenesType), value);
+  platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType),
+                                value);
 }
 
 int CitysOrnamentlsManager::GetCurrentItemsLv(Ornamental _ornamental) {

@@ -4,6 +4,7 @@
 
 #include "city/CitysOrnamentsIncome.h"
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
 #include "platform/ui/TextMesh.h"
@@ -93,6 +94,7 @@ void CitysOrnaments::PlayIncomeTextSystem() {
   }
   CoinsController& coins = CoinsController::Instance();
   coins.Coins(coins.Coins() + amount);
+  IncomeTally::Paid(IncomeSource::Buses, amount);
 }
 
 void CitysOrnaments::LvUpOrnamentsType(Ornamental ornamental) {

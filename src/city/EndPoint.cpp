@@ -2,6 +2,7 @@
 
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
+#include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collision.h"
@@ -26,7 +27,9 @@ void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
   }
   // Keyed by the speed level: the bonus grows with the city's speed.
   const int speedLv = MainPanelController::Instance().m_iSpeedLv();
-  const float bonus = multiple * DataController::Instance().ToolsDataList.at(speedLv).BasePrice;
+  const float single = DataController::Instance().ToolsDataList.at(speedLv).BasePrice;
+  const float bonus = multiple * single;
+  IncomeTally::PaidWithOffer(IncomeSource::Cars, single, multiple);
   CoinsController& wallet = CoinsController::Instance();
   wallet.Coins(wallet.Coins() + bonus);
   wallet.TempCoins(wallet.TempCoins() + bonus);

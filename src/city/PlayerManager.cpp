@@ -8,7 +8,6 @@
 #include "platform/device/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/PathAnimation.h"
-#include "tables/DataController.h"
 
 namespace {
 platform::ClassWide<platform::Ref<PlayerManager>> instance;
@@ -64,8 +63,7 @@ void PlayerManager::Start() {
 }
 
 float PlayerManager::CarBasedSpeed() {
-  const int speedLv = MainPanelController::Instance().m_iSpeedLv();
-  carbasedspeed = DataController::Instance().CitySpeedDataList.at(speedLv).CitySpeeds;
+  carbasedspeed = MainPanelController::Instance().CitySpeed();
   return carbasedspeed;
 }
 

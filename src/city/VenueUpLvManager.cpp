@@ -6,6 +6,7 @@
 
 #include "city/VenueUpLvItems.h"
 #include "core/SoundValues.h"
+#include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -13,11 +14,6 @@
 namespace {
 platform::ClassWide<platform::Ref<VenueUpLvManager>> instances;
 platform::ClassWide<std::vector<venueType>> currentUpgradeTypeList;
-
-// "character_World_1": the world comes from the manager, not the stored current world.
-std::string LevelKey(venueType kind, SecenesType world) {
-  return venueTypeName(kind) + "_" + SecenesTypeName(world);
-}
 }  // namespace
 
 VenueUpLvManager* VenueUpLvManager::Instances() {
@@ -45,7 +41,7 @@ void VenueUpLvManager::OnEnable() {
 }
 
 int VenueUpLvManager::m_iCurrentItemLv() {
-  const std::string key = LevelKey(venueTypeTemp, scenesType);
+  const std::string& key = StoreKeys::VenueLevelKey(venueTypeTemp, scenesType);
   m_icurrentItemlv =
       SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(venueTypeTemp));
   return m_icurrentItemlv;
@@ -61,7 +57,7 @@ int VenueUpLvManager::HighestLevel(venueType kind) const {
 
 void VenueUpLvManager::m_iCurrentItemLv(int value) {
   m_icurrentItemlv = value;
-  platform::PlayerPrefs::SetInt(LevelKey(venueTypeTemp, scenesType), value);
+  platform::PlayerPrefs::SetInt(StoreKeys::VenueLevelKey(venueTypeTemp, scenesType), value);
 }
 
 int VenueUpLvManager::GetCurrentItemsLv(venueType _venueType) {

@@ -52,6 +52,13 @@ constexpr std::array<WorldButtonLook, 4> kWorldButtons{{
     {SecenesType::World_4, "World 4", &MainPanel::ChangeWord_4},
 }};
 
+// A button action on the main panel while it lives: the popups are no children of it.
+std::function<void()> OnPanel(MainPanel& panel, std::function<void(MainPanel&)> act) {
+  return [target = platform::Ref<MainPanel>(panel), act = std::move(act)] {
+    if (target) act(*target);
+  };
+}
+
 // A hidden full-screen popup with a dimmed backdrop; returns its window.
 GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
                   const std::string& title, platform::Ref<GameObject>& slot) {
@@ -89,13 +96,13 @@ void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
       Label(Element(window, "LvBaseCoins", {{0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 120.0f}}), "+0",
             80, kInk);
   CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
-                  kPlain, "Claim", SoundedLevelUp([&panel] {
-                    panel.LvUpClicks(kPlainMultiple);
-                    panel.CloseUpgradePopup();
-                  }));
+                  kPlain, "Claim", SoundedLevelUp(OnPanel(panel, [](MainPanel& target) {
+                    target.LvUpClicks(kPlainMultiple);
+                    target.CloseUpgradePopup();
+                  })));
   VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3",
-              [&panel] { panel.LvUpClicks(kVideoMultiple); });
-  CloseButton(window, [&panel] { panel.CloseUpgradePopup(); });
+              OnPanel(panel, [](MainPanel& target) { target.LvUpClicks(kVideoMultiple); }));
+  CloseButton(window, OnPanel(panel, &MainPanel::CloseUpgradePopup));
 }
 
 void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, float y) {
@@ -128,7 +135,7 @@ void BuildDecorations(GameObject& canvas, MainPanel& panel) {
       Element(window, "LampBonus", {{0.5f, 1.0f}, {0.0f, -250.0f}, {760.0f, 60.0f}}), "", 36, kInk);
   BuildDecorationRow(window, "Bus", Ornamental::bus, 0.0f);
   BuildDecorationRow(window, "Streetlamp", Ornamental::streetlamp, -240.0f);
-  CloseButton(window, [&panel] { panel.CloseVenueStandsPopUp(); });
+  CloseButton(window, OnPanel(panel, &MainPanel::CloseVenueStandsPopUp));
 }
 
 // The world buttons are the only children of the switcher: their order is the worlds' order.
@@ -137,12 +144,13 @@ void BuildWorldButtons(GameObject& window, MainPanel& panel) {
   for (std::size_t i = 0; i < kWorldButtons.size(); ++i) {
     const WorldButtonLook& look = kWorldButtons[i];
     const float y = 315.0f - 210.0f * static_cast<float>(i);
-    platform::Button& button = CaptionedButton(list, std::string("World_") + std::to_string(i + 1),
-                                               {{0.5f, 0.5f}, {0.0f, y}, {700.0f, 180.0f}}, kPlain,
-                                               look.caption, [&panel, change = look.change] {
-                                                 (panel.*change)();
-                                                 panel.CloseChangeScenariosPopup();
-                                               });
+    platform::Button& button =
+        CaptionedButton(list, std::string("World_") + std::to_string(i + 1),
+                        {{0.5f, 0.5f}, {0.0f, y}, {700.0f, 180.0f}}, kPlain, look.caption,
+                        OnPanel(panel, [change = look.change](MainPanel& target) {
+                          (target.*change)();
+                          target.CloseChangeScenariosPopup();
+                        }));
     auto& item = button.gameObject().AddComponent<ChangsScenariosItem>();
     item.scenesType = look.world;
     GameObject& lock = Filler(button.gameObject(), "Lock");
@@ -157,7 +165,7 @@ void BuildWorlds(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
       Popup(canvas, "ChangeScenariosPopup", {860.0f, 1200.0f}, "Worlds", panel.ChangeScenar);
   BuildWorldButtons(window, panel);
-  CloseButton(window, [&panel] { panel.CloseChangeScenariosPopup(); });
+  CloseButton(window, OnPanel(panel, &MainPanel::CloseChangeScenariosPopup));
 }
 
 void BuildSettings(GameObject& canvas, MainPanel& panel) {
@@ -178,17 +186,17 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
                         if (target) target->VibrationOnClick();
                       });
   settings.vibration = vibration.gameObject().GetComponent<platform::Image>();
-  CloseButton(window, [&panel] { panel.CloseSettingPopup(); });
+  CloseButton(window, OnPanel(panel, &MainPanel::CloseSettingPopup));
 }
 
 void BuildExit(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
       Popup(canvas, "ExitPopup", {800.0f, 600.0f}, "Leave the game?", panel.ExitPopup);
   CaptionedButton(window, "Quit", {{0.5f, 0.0f}, {-180.0f, 140.0f}, {280.0f, 130.0f}}, kClose,
-                  "Quit", [&panel] { panel.QuitGame(); });
+                  "Quit", OnPanel(panel, &MainPanel::QuitGame));
   platform::Button& stay =
       CaptionedButton(window, "Stay", {{0.5f, 0.0f}, {180.0f, 140.0f}, {280.0f, 130.0f}}, kPlain,
-                      "Stay", [&panel] { panel.CloseExitPopup(); });
+                      "Stay", OnPanel(panel, &MainPanel::CloseExitPopup));
   stay.gameObject().AddComponent<BackButton>();
 }
 
@@ -200,7 +208,7 @@ void BuildNewGarbage(GameObject& canvas, MainPanel& panel) {
           platform::colors::white);
   platform::Button& ok =
       CaptionedButton(window, "Ok", {{0.5f, 0.0f}, {0.0f, 120.0f}, {300.0f, 130.0f}}, kPlain, "OK",
-                      [&panel] { panel.CloseNewGarbagePopup(); });
+                      OnPanel(panel, &MainPanel::CloseNewGarbagePopup));
   ok.gameObject().AddComponent<BackButton>();
 }
 

@@ -8,6 +8,7 @@
 #include "content/SoundBank.h"
 #include "content/SoundContent.h"
 #include "content/UiKit.h"
+#include "content/VisualEffectsContent.h"
 #include "core/Controller.h"
 #include "core/CountdownTimeController.h"
 #include "platform/device/AudioSource.h"
@@ -25,9 +26,6 @@
 namespace content {
 
 namespace {
-
-constexpr const char* kCanvasName = "UIRoot";
-constexpr const char* kWorldCameraName = "Main Camera";
 
 void BuildServices(platform::Scene& scene) {
   scene.CreateObject(VessaHelper::ObjectName).AddComponent<VessaHelper>();

@@ -7,6 +7,9 @@ class Controller;
 
 namespace content {
 
+// The canvas the interface hangs under; the front ends and players look it up.
+inline constexpr const char* kCanvasName = "UIRoot";
+
 // The player interface: the ad and audio services' objects, the 1080 x 1920
 // safe-area canvas with the main panel, its offers and every popup. Returns
 // the canvas, the root the coin burst goes under.

@@ -126,7 +126,7 @@ void BuildBezierStream(GameObject& parent) {
 }
 
 void BuildCameraRig(GameObject& parent) {
-  GameObject& rig = parent.scene().CreateObject("Main Camera", &parent);
+  GameObject& rig = parent.scene().CreateObject(kWorldCameraName, &parent);
   rig.transform().setPosition(kCameraPosition);
   rig.transform().setEulerAngles({kCameraPitch, 0.0f, 0.0f});
   rig.AddComponent<platform::Camera>();

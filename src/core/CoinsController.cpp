@@ -65,7 +65,7 @@ CoinsController& CoinsController::Instance() {
 }
 
 float CoinsController::Coins() {
-  const std::string key = StoreKeys::WorldKey(coinsDateKey);
+  const std::string& key = StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix);
   _coins = SoundValues::Amount(key, PlayerPrefs::GetFloat(key, 0.0f));
   coinsCounterChangeEvent_.Raise(_coins);
   return _coins;
@@ -74,7 +74,7 @@ float CoinsController::Coins() {
 void CoinsController::Coins(float value) {
   if (value == _coins) return;
   _coins = std::max(value, 0.0f);
-  PlayerPrefs::SetFloat(StoreKeys::WorldKey(coinsDateKey), _coins);
+  PlayerPrefs::SetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix), _coins);
   coinsCounterChangeEvent_.Raise(_coins);
 }
 

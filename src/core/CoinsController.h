@@ -13,7 +13,6 @@ class CoinsController {
 
   static CoinsController& Instance();
 
-  static constexpr const char* coinsDateKey = "currentCoins_";
 
   // Reading announces the balance to every handler.
   float Coins();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "city/Citys.h"
+#include "city/CitysItemsTips.h"
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
@@ -40,7 +41,7 @@ bool& CountdownTimeController::Off() {
 }
 
 float CountdownTimeController::m_iGameTime() {
-  const std::string key = StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix);
+  const std::string& key = StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix);
   m_igametime = SoundValues::CountdownSeconds(key, PlayerPrefs::GetFloat(key, 0.0f));
   return m_igametime;
 }
@@ -128,6 +129,6 @@ void CountdownTimeController::Update() {
     PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFiffttePrefix), "0");
     SetOpneMinuteReward(TimeType::FiveMinutes);
     CloseTimer();
-    if (Citys* city = Citys::Instances()) city->CloseItemsTips(2);
+    if (Citys* city = Citys::Instances()) city->CloseItemsTips(kDoubleIncomeTip);
   }
 }

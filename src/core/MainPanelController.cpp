@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -16,9 +17,6 @@ using platform::PlayerPrefs;
 namespace {
 platform::ClassWideInstance<MainPanelController> instance;
 platform::ClassWide<bool> isCurrentPanel(false);
-
-// Upgrade levels stop here; the write compares with the level last read.
-constexpr int kUpgradeLevelLimit = 20;
 }  // namespace
 
 MainPanelController& MainPanelController::Instance() {
@@ -30,13 +28,14 @@ bool& MainPanelController::IsCurrentPanel() {
 
 template <class Rows>
 int MainPanelController::ReadLevel(const char* prefix, int& cache, const Rows& rows) {
-  const std::string key = StoreKeys::WorldKey(prefix);
+  const std::string& key = StoreKeys::WorldKey(prefix);
   cache = SoundValues::Level(key, PlayerPrefs::GetInt(key, 1), static_cast<int>(rows.size()));
   return cache;
 }
 
 void MainPanelController::WriteLevel(const char* prefix, int& cache, int value) {
-  if (cache >= kUpgradeLevelLimit) return;
+  // The write compares with the level last read.
+  if (cache >= GameLimits::kTopUpgradeLevel) return;
   cache = value;
   PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix), cache);
 }
@@ -64,14 +63,18 @@ void MainPanelController::m_iGarbagelv(int value) {
 
 int MainPanelController::m_iCurrentLevelUp() {
   m_icurrentlevelup =
-      SoundValues::Level(key, PlayerPrefs::GetInt(key, 1),
+      SoundValues::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
                          static_cast<int>(DataController::Instance().levelUpDatas.size()));
   return m_icurrentlevelup;
 }
 
 void MainPanelController::m_iCurrentLevelUp(int value) {
   m_icurrentlevelup = value;
-  PlayerPrefs::SetInt(key, value);
+  PlayerPrefs::SetInt(StoreKeys::CurrentLv, value);
+}
+
+float MainPanelController::CitySpeed() {
+  return DataController::Instance().CitySpeedDataList.at(m_iSpeedLv()).CitySpeeds;
 }
 
 float MainPanelController::LevelUpProgress() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/GameLimits.h"
 #include "tables/Records.h"
 
 // The player's progression: the three upgrade levels of the current world and
@@ -13,9 +14,8 @@ class MainPanelController {
 
   // True while a popup of the player interface is open.
   static bool& IsCurrentPanel();
-  static constexpr const char* key = "CurrentLv";
 
-  // Upgrade levels: a write while the level last read is 20 or more is ignored.
+  // Upgrade levels: a write while the level last read is at the top or above is ignored.
   int m_iToolsLv();
   void m_iToolsLv(int value);
   int m_iSpeedLv();
@@ -25,6 +25,9 @@ class MainPanelController {
   // The player level, one for all worlds; no limit is applied here.
   int m_iCurrentLevelUp();
   void m_iCurrentLevelUp(int value);
+
+  // The table's city speed at the current speed level, without the boost.
+  float CitySpeed();
 
   float m_ICurrentLevelUpMax() const { return m_icurrentlevelupMax; }
   void m_ICurrentLevelUpMax(float value) { m_icurrentlevelupMax = value; }
@@ -53,8 +56,8 @@ class MainPanelController {
   int m_ispeedlv = 1;
   int m_igarbagelv = 1;
   int m_icurrentlevelup = 1;
-  float m_icurrentlevelupMax = 35;
+  float m_icurrentlevelupMax = GameLimits::kTopPlayerLevel;
   float m_iprogressmaxnumber = 100;
-  float m_icurrentMaxLevel = 20;
+  float m_icurrentMaxLevel = GameLimits::kTopUpgradeLevel;
   std::optional<OfflineRewardData> m_iofflinerewaed;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/SharedTypes.h"
+
 // Every key the game stores. Per-world keys are a prefix followed by the
 // current world's name, read anew at each access.
 namespace StoreKeys {
@@ -26,9 +28,14 @@ inline constexpr const char* EventStatisticsTimer = "EventStatistics_Timer";
 
 // The name of the current world, "World_1" when none is stored.
 std::string CurrentWorld();
-// `prefix` + the current world's name.
-std::string WorldKey(const char* prefix);
+// `prefix` + the current world's name. Each key is built once and kept for
+// the life of the process, as the game asks for some every frame.
+const std::string& WorldKey(const char* prefix);
 // `prefix` + the given world's name.
-std::string WorldKey(const char* prefix, const std::string& world);
+const std::string& WorldKey(const char* prefix, const std::string& world);
+// A decoration's level in the given world, "streetlamp_World_2".
+std::string DecorationLevelKey(Ornamental kind, ::SecenesType world);
+// A venue's level in the given world, "character_World_1".
+std::string VenueLevelKey(venueType kind, ::SecenesType world);
 
 }  // namespace StoreKeys

@@ -14,9 +14,8 @@ namespace {
 
 float ReadScrollDistance() {
   const DataController& data = DataController::Instance();
-  const int speedLevel = MainPanelController::Instance().m_iSpeedLv();
   const int lampLevel = CitysOrnamentlsManager::Current().GetCurrentItemsLv(Ornamental::streetlamp);
-  return data.CitySpeedDataList.at(speedLevel).CitySpeeds + CitysObjTools::TempCitySpeed() +
+  return MainPanelController::Instance().CitySpeed() + CitysObjTools::TempCitySpeed() +
          data.StreetlampDataList.at(lampLevel).LvPSIncome;
 }
 

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "platform/device/Screen.h"
 #include "platform/outside/SimulatedAdNetwork.h"
+#include "render/SpriteRecords.h"
 
 namespace render {
 
@@ -18,6 +21,7 @@ constexpr Color kPanel{0.93f, 0.93f, 0.95f, 1.0f};
 constexpr Color kInk{0.1f, 0.1f, 0.15f, 1.0f};
 constexpr Color kCloseFace{0.25f, 0.25f, 0.3f, 1.0f};
 constexpr Color kBannerFace{0.2f, 0.2f, 0.25f, 1.0f};
+constexpr float kPanelCorner = 16.0f;
 
 bool Holds(const SDL_FRect& area, WindowPoint point) {
   return point.x >= area.x && point.x < area.x + area.w && point.y >= area.y &&
@@ -38,53 +42,72 @@ std::string Countdown(const platform::AdShowing& ad) {
   return ad.kind == platform::AdKind::RewardedVideo ? "Reward in " + left : "Closes in " + left;
 }
 
-void DrawCloseButton(Painter& painter, const SDL_FRect& area) {
+// Overlay records in screen pixels from the bottom-left, y up.
+class OverlayWriter {
+ public:
+  OverlayWriter(DrawList& list, GlyphAtlas& atlas, std::uint16_t view, glm::vec2 screen)
+      : list_(list), atlas_(atlas), screen_(screen) {
+    base_.view = view;
+    base_.pass = Pass::Overlay;
+  }
+
+  // `area` in window points, y down.
+  void Rect(const SDL_FRect& area, float radius, const Color& color) {
+    list_.Add(
+        RoundedRect(base_, glm::mat4(1.0f), Flip(Middle(area)), {area.w, area.h}, radius, color));
+  }
+  void Bar(WindowPoint from, WindowPoint to, float width, const Color& color) {
+    const glm::vec2 a = Flip(from);
+    const glm::vec2 b = Flip(to);
+    const glm::vec2 along = b - a;
+    const glm::vec2 side = glm::normalize(glm::vec2(-along.y, along.x)) * width;
+    const glm::mat4 place =
+        Placement(glm::vec3((a + b) * 0.5f, 0.0f), glm::vec3(along, 0.0f), glm::vec3(side, 0.0f));
+    list_.Add(RoundedRect(base_, place, glm::vec2(0.0f), glm::vec2(1.0f), 0.0f, color));
+  }
+  void Text(const std::string& text, float pixels, WindowPoint center, const Color& color) {
+    AddCenteredText(list_, atlas_, base_, text, pixels, glm::vec3(Flip(center), 0.0f),
+                    glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), color, true);
+  }
+
+ private:
+  glm::vec2 Flip(WindowPoint point) const { return {point.x, screen_.y - point.y}; }
+
+  DrawList& list_;
+  GlyphAtlas& atlas_;
+  glm::vec2 screen_;
+  DrawRecord base_;
+};
+
+void DrawCloseButton(OverlayWriter& overlay, const SDL_FRect& area) {
   const WindowPoint middle = Middle(area);
   const float half = area.w * 0.5f;
-  painter.Disc(middle, half, kCloseFace);
+  overlay.Rect(area, half, kCloseFace);
   const float arm = half * 0.45f;
   const float width = std::max(half * 0.18f, 2.0f);
-  painter.Band(middle - WindowPoint(arm), middle + WindowPoint(arm), width, width,
-               platform::colors::white);
-  painter.Band(middle + WindowPoint(-arm, arm), middle + WindowPoint(arm, -arm), width, width,
-               platform::colors::white);
+  overlay.Bar(middle - WindowPoint(arm), middle + WindowPoint(arm), width, platform::colors::white);
+  overlay.Bar(middle + WindowPoint(-arm, arm), middle + WindowPoint(arm, -arm), width,
+              platform::colors::white);
 }
 
-void DrawAd(Painter& painter, TextCache& texts, const platform::AdShowing& ad) {
-  const AdLayout layout = CurrentLayout();
-  const float width = static_cast<float>(platform::Screen::width());
-  const float height = static_cast<float>(platform::Screen::height());
-  painter.Rectangle({0.0f, 0.0f, width, height}, kBackdrop);
-  painter.Rectangle(layout.panel, kPanel);
+void DrawAd(OverlayWriter& overlay, const AdLayout& layout, glm::vec2 screen,
+            const platform::AdShowing& ad) {
+  overlay.Rect({0.0f, 0.0f, screen.x, screen.y}, 0.0f, kBackdrop);
+  overlay.Rect(layout.panel, kPanelCorner, kPanel);
   const bool video = ad.kind == platform::AdKind::RewardedVideo;
   const WindowPoint middle = Middle(layout.panel);
   const float line = layout.panel.h * 0.08f;
-  const auto write = [&](const std::string& text, float pixels, float offset) {
-    if (const TextImage* image =
-            texts.Get(text, ToSdl(kInk), static_cast<int>(std::lround(pixels)))) {
-      painter.Texture(*image->texture,
-                      {std::round(middle.x - image->width * 0.5f),
-                       std::round(middle.y + offset - image->height * 0.5f),
-                       static_cast<float>(image->width), static_cast<float>(image->height)});
-    }
-  };
-  write(video ? "Rewarded video" : "Advertisement", line, -line * 2.0f);
-  write(Countdown(ad), line * 0.8f, 0.0f);
-  write("simulated ad network: tap the ad to click it", line * 0.45f, line * 2.0f);
-  DrawCloseButton(painter, layout.close);
+  overlay.Text(video ? "Rewarded video" : "Advertisement", line, middle - WindowPoint(0, line * 2),
+               kInk);
+  overlay.Text(Countdown(ad), line * 0.8f, middle, kInk);
+  overlay.Text("simulated ad network: tap the ad to click it", line * 0.45f,
+               middle + WindowPoint(0, line * 2), kInk);
+  DrawCloseButton(overlay, layout.close);
 }
 
-void DrawBanner(Painter& painter, TextCache& texts) {
-  const SDL_FRect strip = CurrentLayout().banner;
-  painter.Rectangle(strip, kBannerFace);
-  if (const TextImage* image = texts.Get("Ad banner", ToSdl(platform::colors::white),
-                                         static_cast<int>(strip.h * 0.4f))) {
-    const WindowPoint middle = Middle(strip);
-    painter.Texture(
-        *image->texture,
-        {std::round(middle.x - image->width * 0.5f), std::round(middle.y - image->height * 0.5f),
-         static_cast<float>(image->width), static_cast<float>(image->height)});
-  }
+void DrawBanner(OverlayWriter& overlay, const SDL_FRect& strip) {
+  overlay.Rect(strip, 0.0f, kBannerFace);
+  overlay.Text("Ad banner", strip.h * 0.4f, Middle(strip), platform::colors::white);
 }
 
 }  // namespace
@@ -99,10 +122,13 @@ AdLayout AdLayoutFor(int width, int height) {
           .banner = {0.0f, h - bannerHeight, w, bannerHeight}};
 }
 
-void DrawAdOverlay(Painter& painter, TextCache& texts) {
+void AddAdOverlay(DrawList& list, GlyphAtlas& atlas, std::uint16_t view, glm::vec2 screen) {
   platform::SimulatedAdNetwork& network = platform::SimulatedAdNetwork::Current();
-  if (network.bannerVisible()) DrawBanner(painter, texts);
-  if (const auto ad = network.showing()) DrawAd(painter, texts, *ad);
+  OverlayWriter overlay(list, atlas, view, screen);
+  const AdLayout layout =
+      AdLayoutFor(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
+  if (network.bannerVisible()) DrawBanner(overlay, layout.banner);
+  if (const auto ad = network.showing()) DrawAd(overlay, layout, screen, *ad);
 }
 
 bool AdOverlayCovers(WindowPoint point) {

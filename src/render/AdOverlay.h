@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
-#include "render/Painter.h"
-#include "render/TextCache.h"
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
 
 namespace render {
 
@@ -16,9 +20,9 @@ struct AdLayout {
 AdLayout AdLayoutFor(int width, int height);
 
 // The ad on screen over the game (a backdrop, what is showing, the seconds
-// left, the close button) and the banner while one shows. The window is the
-// engine's Screen.
-void DrawAdOverlay(Painter& painter, TextCache& texts);
+// left, the close button) and the banner while one shows, in `view` (screen
+// pixels of a picture of size `screen`).
+void AddAdOverlay(DrawList& list, GlyphAtlas& atlas, std::uint16_t view, glm::vec2 screen);
 
 // Whether the overlay takes a pointer at this point: everywhere while an ad
 // shows, the banner's strip while a banner shows.

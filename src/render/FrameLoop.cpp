@@ -7,8 +7,8 @@
 
 namespace render {
 
-FrameLoop::FrameLoop(platform::Scene& scene, SDL_Renderer& renderer, SDL_Surface* softwareTarget)
-    : scene_(scene), renderer_(renderer), picture_(renderer, softwareTarget), router_(scene) {
+FrameLoop::FrameLoop(platform::Scene& scene, GlSurface& surface)
+    : scene_(scene), surface_(surface), router_(scene) {
   FollowOutputSize();
 }
 
@@ -27,16 +27,15 @@ bool FrameLoop::Advance(float dt) {
 }
 
 void FrameLoop::Redraw() {
-  picture_.Draw(scene_);
-  SDL_RenderPresent(&renderer_);
+  picture_.Draw(scene_, surface_);
+  surface_.Present();
 }
 
 void FrameLoop::FollowOutputSize() {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(&renderer_, &width, &height) != 0) return;
-  if (width != platform::Screen::width() || height != platform::Screen::height()) {
-    platform::Screen::SetSize(width, height);
+  const glm::ivec2 size = surface_.size();
+  if (size.x <= 0 || size.y <= 0) return;
+  if (size.x != platform::Screen::width() || size.y != platform::Screen::height()) {
+    platform::Screen::SetSize(size.x, size.y);
   }
 }
 
@@ -44,7 +43,7 @@ void FrameLoop::TakeEvents() {
   // SDL's mouse coordinates are in window points, which a high-density
   // display spreads over more than one pixel.
   glm::vec2 pixelsPerPoint(1.0f);
-  if (SDL_Window* window = SDL_RenderGetWindow(&renderer_)) {
+  if (SDL_Window* window = surface_.window()) {
     int points = 0;
     int pointsHigh = 0;
     SDL_GetWindowSize(window, &points, &pointsHigh);

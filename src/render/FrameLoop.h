@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "render/GlSurface.h"
 #include "render/PointerRouter.h"
 #include "render/SceneRenderer.h"
 
@@ -18,9 +19,9 @@ namespace render {
 // the caller's; the loop only reads it, apart from the taps it delivers.
 class FrameLoop {
  public:
-  // Sets the Screen to the renderer's output size; `softwareTarget` as for
-  // SceneRenderer. Throws naming the font file when it cannot be opened.
-  FrameLoop(platform::Scene& scene, SDL_Renderer& renderer, SDL_Surface* softwareTarget = nullptr);
+  // Sets the Screen to the surface's size. Throws naming the font file when
+  // it cannot be opened.
+  FrameLoop(platform::Scene& scene, GlSurface& surface);
 
   // Runs one frame of `dt` seconds and presents it; false once the window
   // was closed or the game asked to quit (the caller then ends the scene
@@ -29,15 +30,17 @@ class FrameLoop {
   // The same frame without its picture.
   bool Advance(float dt);
 
-  // Draws the scene as it is, without stepping it.
+  // Draws the scene as it is, without stepping it, and presents it.
   void Redraw();
+
+  const SceneRenderer& picture() const { return picture_; }
 
  private:
   void TakeEvents();
   void FollowOutputSize();
 
   platform::Scene& scene_;
-  SDL_Renderer& renderer_;
+  GlSurface& surface_;
   SceneRenderer picture_;
   PointerRouter router_;
   bool closed_ = false;

@@ -1,21 +1,48 @@
 #include "render/GameWindow.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "platform/scene/Scene.h"
+#include "render/FixedStep.h"
 #include "render/FrameLoop.h"
 
 namespace render {
 
 namespace {
-constexpr double kFramesPerSecond = 60.0;
-constexpr float kLongestStep = 0.1f;  // after a stall (a drag of the window) the game does not jump
 
 double Seconds(Uint64 counts) {
   return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
+
+// The window's GL context as a surface: frames go to its own framebuffer.
+class WindowSurface : public GlSurface {
+ public:
+  explicit WindowSurface(SDL_Window* window) : window_(window) {}
+  glm::ivec2 size() const override {
+    glm::ivec2 pixels(0);
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+    return pixels;
+  }
+  GLuint framebuffer() const override { return 0; }
+  void Present() override { SDL_GL_SwapWindow(window_); }
+  SDL_Window* window() const override { return window_; }
+
+ private:
+  SDL_Window* window_;
+};
+
+void AskForCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The renderer draws into its own multisampled picture with depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 1);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(int width, int height) {
@@ -26,35 +53,50 @@ GameWindow::GameWindow(int width, int height) {
     throw std::runtime_error("cannot open a window: no display found (SDL fell back to its \"" +
                              driver + "\" video driver)");
   }
-  window_ = SDL_CreateWindow("citysweep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    const std::string reason = SDL_GetError();
+  AskForCoreContext();
+  for (const bool software : {false, true}) {
+    // Without a GPU's driver, Mesa's software rasteriser draws.
+    if (software) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    window_ =
+        SDL_CreateWindow("citysweep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_) break;
     SDL_DestroyWindow(window_);
-    throw std::runtime_error("cannot draw in the window: " + reason);
+    window_ = nullptr;
   }
+  if (!context_) {
+    throw std::runtime_error(
+        std::string("cannot draw in the window: no OpenGL 3.3 core context (") + SDL_GetError() +
+        ")");
+  }
+  SDL_GL_SetSwapInterval(1);  // vertical sync where the display has it
 }
 
 GameWindow::~GameWindow() {
-  SDL_DestroyRenderer(renderer_);
+  SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
 }
 
 void GameWindow::Play(platform::Scene& scene) {
-  FrameLoop loop(scene, *renderer_);
-  const double period = 1.0 / kFramesPerSecond;
+  WindowSurface surface(window_);
+  FrameLoop loop(scene, surface);
+  FixedStep steps;
+  const auto step = static_cast<float>(FixedStep::kStep);
   Uint64 last = SDL_GetPerformanceCounter();
-  float step = static_cast<float>(period);
-  while (loop.RunFrame(step)) {
-    // Vertical sync may already have waited; otherwise wait out the frame.
-    const double spent = Seconds(SDL_GetPerformanceCounter() - last);
-    if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+  bool goOn = loop.Advance(step);
+  if (goOn) loop.Redraw();
+  while (goOn) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    step = std::min(static_cast<float>(Seconds(now - last)), kLongestStep);
+    int due = steps.StepsFor(Seconds(now - last));
     last = now;
+    if (due == 0) {
+      SDL_Delay(1);  // nothing new to show yet
+      continue;
+    }
+    for (; due > 0 && goOn; --due) goOn = loop.Advance(step);
+    if (goOn) loop.Redraw();  // vertical sync may wait here
   }
   scene.ApplicationQuit();
 }

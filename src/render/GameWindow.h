@@ -8,16 +8,17 @@ class Scene;
 
 namespace render {
 
-// The game's portrait window: resizable, drawn by the display's renderer
-// (SDL's software one where there is none), at 60 frames per second.
+// The game's portrait window: resizable, drawn with OpenGL 3.3 core through
+// SDL's GL context (the GPU where there is one, else Mesa's software
+// rasteriser), the game stepped at a fixed 60 steps a second.
 class GameWindow {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
 
-  // Throws with the reason when no window can be opened, among them a
-  // display SDL could not find (unless SDL_VIDEODRIVER names a driver that
-  // shows nothing, such as "offscreen", on purpose). SDL's video must be
+  // Throws with the reason when no window or GL context can be had, among
+  // them a display SDL could not find (unless SDL_VIDEODRIVER names a driver
+  // that shows nothing, such as "offscreen", on purpose). SDL's video must be
   // started.
   GameWindow(int width, int height);
   ~GameWindow();
@@ -25,13 +26,14 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   // Runs the scene until the window is closed or the game asks to quit, then
-  // ends it as the player leaving (Scene::ApplicationQuit). Each frame steps
-  // the scene by the time since the last one, at most a tenth of a second.
+  // ends it as the player leaving (Scene::ApplicationQuit). Each drawn frame
+  // first runs the fixed steps the time since the last one pays for
+  // (FixedStep).
   void Play(platform::Scene& scene);
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_GLContext context_ = nullptr;
 };
 
 }  // namespace render

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Object.h"
-#include "render/Painter.h"
+#include "render/DrawList.h"
 
 namespace platform {
 class Button;

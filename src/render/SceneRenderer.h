@@ -1,65 +1,51 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include <SDL.h>
-#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
-#include "render/ObjectDrawing.h"
-#include "render/Painter.h"
-#include "render/TextCache.h"
+#include "render/DrawBatches.h"
+#include "render/DrawList.h"
+#include "render/FrameGather.h"
+#include "render/GlDevice.h"
+#include "render/GlSurface.h"
+#include "render/GlyphAtlas.h"
 
 namespace platform {
-class Camera;
-class Canvas;
-class GameObject;
 class Scene;
-}  // namespace platform
+}
 
 namespace render {
 
-// Draws a scene into the whole output of a renderer, reading the scene and
-// changing nothing in it: the world through every active camera in creation
-// order (a later camera over an earlier one), then the interface canvases,
-// then the simulated ad network's overlay.
-//
-// A camera draws the active objects outside the canvases that show
-// something, ordered by sort order, then from far to near, then by creation.
-// A canvas draws its elements in hierarchy order (platform/ui/UiHitTest.h),
-// the same order taps are tested in.
+// Draws a scene into a surface, reading the scene and changing nothing in
+// it: gathered into plain records (FrameGatherer), sorted and batched
+// (DrawBatches), drawn by the GL device. Made and used with the surface's
+// context current.
 class SceneRenderer {
  public:
   // What shows where nothing is drawn.
   static constexpr SDL_Color kBackground{140, 190, 230, 255};
 
-  // `softwareTarget`: the surface, when the renderer is SDL's software one
-  // drawing on it (see Painter). Throws naming the font file when it cannot
-  // be opened.
-  explicit SceneRenderer(SDL_Renderer& renderer, SDL_Surface* softwareTarget = nullptr,
-                         std::filesystem::path fontFile = DefaultFontFile());
+  // Throws naming the font file when it cannot be opened.
+  explicit SceneRenderer(std::filesystem::path fontFile = DefaultFontFile());
 
-  void Draw(const platform::Scene& scene);
+  void Draw(const platform::Scene& scene, GlSurface& surface);
+  // The part of Draw that needs no GL: the frame's records, sorted and batched.
+  void Prepare(const platform::Scene& scene, glm::ivec2 size);
+
+  // The last frame's sorted records, its batches and the draw calls they took.
+  const DrawList& frame() const { return list_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+  int drawCalls() const { return device_.drawCalls(); }
 
  private:
-  struct Item {
-    Part part;
-    int sortOrder;
-    std::uint64_t serial;
-    glm::mat4 toWorld;
-    float depth;
-  };
-  // The world's parts: every active object's outside the canvases, placed
-  // by walking down from the roots once.
-  void CollectWorld(const platform::GameObject& object, const glm::mat4& parentToWorld);
-  void DrawWorld(const platform::Camera& camera);
-  void DrawCanvas(const platform::Canvas& canvas);
-
-  Painter painter_;
-  TextCache texts_;
-  std::vector<Item> world_;
-  std::vector<Part> parts_;
+  GlyphAtlas atlas_;
+  FrameGatherer gatherer_{atlas_};
+  DrawList list_;
+  std::vector<Batch> batches_;
+  GlDevice device_;
 };
 
 }  // namespace render

@@ -16,10 +16,11 @@ struct ScreenshotSettings {
   float step = 1.0f / 60.0f;
 };
 
-// Runs the scene's frames off screen (SDL's software renderer, no display
-// needed) and writes the last frame's picture to `file` as PNG. The Screen
-// must already have the picture's size when the scene is built; the caller
-// ends the scene. Throws naming what failed.
+// Runs the scene's frames off screen (the window's renderer on an EGL
+// context, no display needed) and writes the last frame's picture to `file`
+// as PNG. The Screen must already have the picture's size when the scene is
+// built; the caller ends the scene. Throws naming what failed: among it a
+// file not named .png or in a missing folder, before any frame runs.
 void TakeScreenshot(platform::Scene& scene, const ScreenshotSettings& settings,
                     const std::filesystem::path& file);
 

@@ -60,6 +60,13 @@ void SafeAreaCanvas::ApplyRules() {
   }
 }
 
+platform::GameObject* SafeAreaCanvas::FindOnCanvas(const platform::GameObject& canvas,
+                                                   const std::string& path) {
+  if (platform::GameObject* found = canvas.FindPath(path)) return found;
+  const platform::GameObject* area = canvas.FindChild(kSafeAreaName);
+  return area ? area->FindPath(path) : nullptr;
+}
+
 void SafeAreaCanvas::ResizeCanvas(glm::vec2 horizontal, glm::vec2 vertical, bool addSafeArea) {
   const float multiplier = SafeAreaController::Instance().DownScaleMultiplier();
   // Always from the base, so that a second call does not add up.
@@ -76,8 +83,8 @@ void SafeAreaCanvas::ResizeCanvas(glm::vec2 horizontal, glm::vec2 vertical, bool
 
 platform::RectTransform& SafeAreaCanvas::MakeSafeArea() {
   platform::GameObject& root = gameObject();
-  const std::vector<platform::GameObject*> content = root.children();
-  platform::GameObject& holder = root.scene().CreateObject("SafeArea", &root);
+  const std::vector<platform::GameObject*> content(root.children().begin(), root.children().end());
+  platform::GameObject& holder = root.scene().CreateObject(kSafeAreaName, &root);
   holder.transform().localScale = glm::vec3(1.0f);
   holder.transform().localPosition = glm::vec3(0.0f);
   auto& area = holder.AddComponent<platform::RectTransform>();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -21,6 +23,13 @@ class RectTransform;
 // laid out again for its new shape.
 class SafeAreaCanvas : public platform::Behaviour {
  public:
+  static constexpr const char* kSafeAreaName = "SafeArea";
+
+  // The object at `path` under `canvas`, in the safe area when the canvas's
+  // content has moved there; null when there is none.
+  static platform::GameObject* FindOnCanvas(const platform::GameObject& canvas,
+                                            const std::string& path);
+
   void RefreshCanvas();
 
   void Awake() override;

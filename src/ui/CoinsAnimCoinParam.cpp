@@ -50,12 +50,12 @@ void CoinsAnimCoinParam::Fly() {
   coin.Translate(stride, true);
   const float spin = rotateParam.Speed();
   if (spin > 0.0f) coin.Rotate({0.0f, 0.0f, spin});
-  const glm::vec3 towards = FlatDirection(desPos - coin.position());
+  const glm::vec3 offset = desPos - coin.position();
+  const glm::vec3 towards = FlatDirection(offset);
   targetDirection =
       glm::mix(targetDirection, towards, std::clamp(directionParam.Speed(), 0.0f, 1.0f));
   // Turning only part of the way each frame, a coin can fall into circling
   // the target a stride or two away for good; within one stride it is there.
-  const glm::vec3 offset = desPos - coin.position();
   const float arrival = std::max(minDistance, glm::length(glm::vec2(stride.x, stride.y)));
   if (glm::length(glm::vec2(offset.x, offset.y)) < arrival) {
     Hide();

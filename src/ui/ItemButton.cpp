@@ -67,14 +67,14 @@ void ClearFloatingNumbers() {
   city->NumberListPool.clear();
 }
 
-void SpeedUpCharacter(int speedLevel) {
+void SpeedUpCharacter() {
   CitysObjTools* city = CitysObjTools::Instances();
   if (!city) return;
   const int entry = Progress().m_iToolsLv() - 1;
   if (entry < 0 || static_cast<std::size_t>(entry) >= city->PlayerAnim.size()) return;
   platform::Animator* character = city->PlayerAnim[static_cast<std::size_t>(entry)].get();
   if (!character) return;
-  character->speed = DataController::Instance().CitySpeedDataList.at(speedLevel).CitySpeeds + 1.0f;
+  character->speed = Progress().CitySpeed() + 1.0f;
 }
 
 // Each tile's list still holds the items of the level just reached: show
@@ -114,7 +114,12 @@ float ItemButton::RefreshPrice(ItemType _itemType) {
   const int level = LevelOf(*kind);
   const float price = kind->price(level);
   if (LvPrice) {
-    LvPrice->text = AtMaxLevel(level) ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price);
+    // Formatted only when what it shows changes: this runs every frame.
+    const bool max = AtMaxLevel(level);
+    if (max != shownPrice_.max || price != shownPrice_.price || LvPrice->text != shownPrice_.text) {
+      shownPrice_ = {max, price, max ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price)};
+      LvPrice->text = shownPrice_.text;
+    }
   }
   return price;
 }
@@ -145,7 +150,7 @@ void ItemButton::LevelUpClick(ItemType _itemType) {
       ClearFloatingNumbers();
       break;
     case ItemType::m_iSpeedlv:
-      SpeedUpCharacter(next);
+      SpeedUpCharacter();
       ShowLevel(next);
       Deduct(_itemType, price);
       break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "core/SharedTypes.h"
@@ -10,8 +11,9 @@
 
 // One upgrade button of the main screen (tools, speed or garbage): shows the
 // current world's level of its kind and the price of the next one, greys
-// itself while the player cannot buy, and buys one level per tap. It keeps
-// nothing of its own: every value is read afresh when shown.
+// itself while the player cannot buy, and buys one level per tap. Every value
+// is read afresh when shown; only the price label's text is kept, remade when
+// the price it shows changes.
 class ItemButton : public platform::Behaviour {
  public:
   ItemType itemType = ItemType::m_iToolslv;
@@ -35,4 +37,12 @@ class ItemButton : public platform::Behaviour {
   void ShowLevel(int level);
   // Takes the price compared before the level rose; the label moves on to the next one.
   void Deduct(ItemType _itemType, float price);
+
+  // The price label as last set, and what it was made from.
+  struct ShownPrice {
+    bool max = false;
+    float price = std::numeric_limits<float>::quiet_NaN();  // none yet: matches nothing
+    std::string text;
+  };
+  ShownPrice shownPrice_;
 };

@@ -7,6 +7,8 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
+#include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -29,8 +31,6 @@ namespace {
 
 platform::ClassWide<platform::Ref<MainPanel>> instance;
 
-constexpr int kDecorationMaxLevel = 5;
-constexpr int kNewWorldLevel = 15;  // the level that unlocks the first new world
 constexpr int kPayoutFlyCount = 100;
 
 MainPanelController& Progress() {
@@ -160,12 +160,13 @@ void MainPanel::LvUpPercentCall(int _multiple) {
   const LevelUpData& row = CurrentLevelRow();
   const std::int64_t reward = _multiple < 2 ? row.LvExpectedReward : row.LvRewardTimes;
   wallet.IncreaseCoins(static_cast<float>(reward), true);
+  IncomeTally::Paid(IncomeSource::LevelUp, static_cast<float>(reward));
   FlyAniController::Instance().ShowCoinsAnim(CoinsAnimPosition(), kPayoutFlyCount);
   const int next = level + 1;
   Progress().m_iCurrentLevelUp(next);
   ShowLevel();
   VessaHelper::Vessa_EventStatistics("level" + std::to_string(next));
-  SetSecondChildActive(ChangeScenarBtn, next == kNewWorldLevel);
+  SetSecondChildActive(ChangeScenarBtn, next == GameLimits::kWorldUnlockLevels[1]);
   // A video's reward comes after this frame's refresh; a tap before the next
   // one would find the claim still offered on the emptied bar.
   RefreshProgress();
@@ -176,7 +177,7 @@ bool MainPanel::DetectionRedPoints(Ornamental ornamental) {
   if (!decorations) return false;
   const int busLv = decorations->GetCurrentItemsLv(Ornamental::bus);
   const int streetlampLv = decorations->GetCurrentItemsLv(Ornamental::streetlamp);
-  if (busLv >= kDecorationMaxLevel && streetlampLv >= kDecorationMaxLevel) return false;
+  if (busLv >= GameLimits::kTopDecorationLevel && streetlampLv >= GameLimits::kTopDecorationLevel) return false;
   const DataController& tables = DataController::Instance();
   float price = 0;
   if (ornamental == Ornamental::bus) {

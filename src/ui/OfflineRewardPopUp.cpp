@@ -1,6 +1,7 @@
 #include "ui/OfflineRewardPopUp.h"
 
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "services/VessaHelper.h"
 #include "ui/FlyAniController.h"
@@ -64,6 +65,7 @@ void OfflineRewardPopUp::OnVedioCallBack(WatchVedioType obj) {
 
 void OfflineRewardPopUp::IncreaseCoins(float _coins, int count) {
   CoinsController::Instance().IncreaseCoins(_coins, true);
+  IncomeTally::Paid(IncomeSource::OfflineReward, _coins);
   const MainPanel* panel = MainPanel::Instance();
   FlyAniController::Instance().ShowCoinsAnim(panel ? panel->CoinsAnimPosition() : glm::vec3(0.0f),
                                              count);

@@ -4,6 +4,7 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "effects/Shake.h"
 #include "platform/scene/GameObject.h"
 #include "tables/DataController.h"
@@ -25,7 +26,7 @@ float OrnamentalItem::NextLevelPrice(int level) const {
 void OrnamentalItem::Refresh() {
   if (!Sold()) return;
   const int level = CurrentLevel();
-  const bool top = level >= kMaxLevel;
+  const bool top = level >= GameLimits::kTopDecorationLevel;
   if (LvBttton) LvBttton->interactable = !top;
   if (Lv) Lv->text = "Lv." + std::to_string(level);
   if (LvPrice) {

@@ -6,11 +6,9 @@
 #include "platform/ui/Text.h"
 
 // One row of the decoration shop (streetlamp or bus): the kind's level, the
-// price of its next level and the buy button, up to level 5.
+// price of its next level and the buy button, up to the top decoration level.
 class OrnamentalItem : public platform::Behaviour {
  public:
-  static constexpr int kMaxLevel = 5;
-
   Ornamental OrnamentalType = Ornamental::none;
   platform::Ref<platform::Text> Lv;
   platform::Ref<platform::Text> LvPrice;  // its object carries the Shake played when unaffordable

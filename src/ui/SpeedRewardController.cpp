@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "city/Citys.h"
+#include "city/CitysItemsTips.h"
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "platform/ClassWide.h"
@@ -21,7 +22,6 @@ platform::ClassWide<bool> maxSpeedTag(false);
 
 constexpr float kWaitSeconds = 80;
 constexpr float kOfferSeconds = 15;
-constexpr int kSpeedTip = 1;
 }  // namespace
 
 SpeedRewardController* SpeedRewardController::Instances() {

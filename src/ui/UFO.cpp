@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/AdMediation.h"
 #include "platform/time/Time.h"
@@ -70,6 +71,7 @@ void UFO::OnVedioCallBack(WatchVedioType vedioType) {
   const int level = MainPanelController::Instance().m_iCurrentLevelUp();
   const auto reward = DataController::Instance().levelUpDatas.at(level).LvExpectedReward;
   CoinsController::Instance().IncreaseCoins(static_cast<float>(reward), true);
+  IncomeTally::Paid(IncomeSource::FlyingBonus, static_cast<float>(reward));
   if (MainPanel* panel = MainPanel::Instance()) {
     FlyAniController::Instance().ShowCoinsAnim(panel->CoinsAnimPosition(), 100);
   }

@@ -26,13 +26,12 @@ int FirstLineWith(const std::vector<std::string>& lines, const std::string& text
   return -1;
 }
 
-// An hour of greedy play from a fresh save (at a tenth of a second a frame,
-// so it runs in a couple of seconds), then a second session after time away.
+// An hour of greedy play from a fresh save, then a second session after time away.
 TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   const testing_support::TempDir folder;
   const std::string save = (folder / "city.db").string();
-  const std::string first = Sim({"--seconds", "3600", "--step", "0.1", "--policy", "greedy",
-                                 "--save", save, "--now", "2026-12-23 10:00:00"});
+  const std::string first = Sim(
+      {"--seconds", "3600", "--policy", "greedy", "--save", save, "--now", "2026-12-23 10:00:00"});
   EXPECT_NE(first.find("current world: World_2"), std::string::npos) << first.substr(0, 400);
   const auto level = first.find("player level: ");
   ASSERT_NE(level, std::string::npos);
@@ -51,13 +50,12 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   EXPECT_GT(levelUp, upgrade) << "the first purchase comes before the first level-up";
   EXPECT_GT(reward, launch);
   EXPECT_GT(level15, levelUp);
-  // The third, fifth, seventh and ninth rewarded video, and the third, fifth
-  // and seventh interstitial, each in that order.
-  const std::pair<const char*, std::vector<const char*>> milestones[] = {
-      {"激励视频", {"3", "5", "7", "9"}}, {"插屏", {"3", "5", "7"}}};
-  for (const auto& [kind, counts] : milestones) {
+  // The third, fifth, seventh and ninth rewarded video, in that order. This
+  // player claims every level-up by video, so it sees no interstitial (the
+  // plain claims' interstitials are counted below).
+  for (const char* kind : {"激励视频"}) {
     int previous = launch;
-    for (const char* count : counts) {
+    for (const char* count : {"3", "5", "7", "9"}) {
       const std::string entry =
           std::string("\"用户看") + count + "个" + kind + "\":\"" + count + "\"";
       const int milestone = FirstLineWith(lines, entry);
@@ -65,20 +63,6 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
       previous = milestone;
     }
   }
-  // Every plain level-up claim, which shows an interstitial, is paid: its
-  // next level follows before any other claim.
-  int plainClaims = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find("\"Interstitial_levelup\"") == std::string::npos) continue;
-    ++plainClaims;
-    bool paid = false;
-    for (std::size_t j = i + 1; j < lines.size() && !paid; ++j) {
-      if (lines[j].find("levelup\"") != std::string::npos) break;
-      paid = lines[j].find("\"id\":\"level") != std::string::npos;
-    }
-    EXPECT_TRUE(paid) << "an interstitial for an unpaid level-up claim at line " << i;
-  }
-  EXPECT_GT(plainClaims, 0);
 
   // Back two hours later: the countdown bought in the first session goes on
   // and the offline reward is offered.
@@ -91,6 +75,38 @@ TEST(GreedyRun, ReachesLevelFifteenSwitchesWorldAndResumesAfterARestart) {
   const auto countdown = second.find("Timer/Time: ");
   ASSERT_NE(countdown, std::string::npos);
   EXPECT_NE(second.substr(countdown + 12, 5), "00:00") << "the countdown resumed";
+}
+
+// Without videos every level-up is claimed plainly, with an interstitial;
+// each such claim is paid: its next level follows before any other claim.
+TEST(GreedyRun, EveryPlainLevelUpClaimIsPaid) {
+  const testing_support::TempDir folder;
+  const std::string save = (folder / "city.db").string();
+  Sim({"--seconds", "1500", "--policy", "greedy", "--videos", "none", "--save", save, "--now",
+       "2026-12-23 10:00:00"});
+  std::ifstream log(folder / "city-events.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  int plainClaims = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("\"Interstitial_levelup\"") == std::string::npos) continue;
+    ++plainClaims;
+    bool paid = false;
+    for (std::size_t j = i + 1; j < lines.size() && !paid; ++j) {
+      if (lines[j].find("levelup\"") != std::string::npos) break;
+      paid = lines[j].find("\"id\":\"level") != std::string::npos;
+    }
+    EXPECT_TRUE(paid) << "an interstitial for an unpaid level-up claim at line " << i;
+  }
+  EXPECT_GT(plainClaims, 0);
+  // The third, fifth and seventh interstitial, in that order.
+  int previous = FirstLineWith(lines, "\"launch\"");
+  for (const char* count : {"3", "5", "7"}) {
+    const std::string entry = std::string("\"用户看") + count + "个插屏\":\"" + count + "\"";
+    const int milestone = FirstLineWith(lines, entry);
+    EXPECT_GT(milestone, previous) << entry;
+    previous = milestone;
+  }
 }
 
 }  // namespace

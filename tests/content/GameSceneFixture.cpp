@@ -47,9 +47,8 @@ CitysObjTools& GameSceneTest::City() {
 
 float GameSceneTest::ScrollPerFrame() {
   const DataController& tables = DataController::Instance();
-  const int speed = MainPanelController::Instance().m_iSpeedLv();
   const int lamp = CitysOrnamentlsManager::Current().GetCurrentItemsLv(Ornamental::streetlamp);
-  return tables.CitySpeedDataList.at(speed).CitySpeeds + CitysObjTools::TempCitySpeed() +
+  return MainPanelController::Instance().CitySpeed() + CitysObjTools::TempCitySpeed() +
          tables.StreetlampDataList.at(lamp).LvPSIncome;
 }
 

@@ -1,25 +1,15 @@
 #include "InterfaceScene.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "content/PlayerScene.h"
+#include "content/UiContent.h"
 #include "platform/device/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "services/SafeAreaCanvas.h"
 
 namespace content_testing {
-
-namespace {
-
-platform::GameObject* ChildNamed(const platform::GameObject& parent, const std::string& name) {
-  for (platform::GameObject* child : parent.children()) {
-    if (child->name() == name) return child;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 InterfaceScene::InterfaceScene() {
   platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
@@ -27,8 +17,8 @@ InterfaceScene::InterfaceScene() {
 
 void InterfaceScene::Build() {
   content::BuildPlayerScene(*scene);
-  ui = scene->Find("UIRoot");
-  if (!ui) throw std::runtime_error("the scene has no UIRoot");
+  ui = scene->Find(content::kCanvasName);
+  if (!ui) throw std::runtime_error(std::string("the scene has no ") + content::kCanvasName);
   Run(1, kStep);
 }
 
@@ -53,17 +43,7 @@ void InterfaceScene::PressBack() {
 }
 
 platform::GameObject& InterfaceScene::At(const std::string& path) const {
-  platform::GameObject* at = ui;
-  std::stringstream names(path);
-  std::string name;
-  while (at && std::getline(names, name, '/')) {
-    platform::GameObject* found = ChildNamed(*at, name);
-    // A safe area may have taken the canvas's children in.
-    if (!found && at == ui) {
-      if (platform::GameObject* area = ChildNamed(*ui, "SafeArea")) found = ChildNamed(*area, name);
-    }
-    at = found;
-  }
+  platform::GameObject* at = SafeAreaCanvas::FindOnCanvas(*ui, path);
   if (!at) throw std::runtime_error("no interface object \"" + path + "\"");
   return *at;
 }

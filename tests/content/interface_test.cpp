@@ -8,6 +8,7 @@
 
 #include "InterfaceScene.h"
 #include "city/CitysOrnamentsIncome.h"
+#include "content/VisualEffectsContent.h"
 #include "core/CoinsController.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
@@ -427,7 +428,9 @@ class CameraDrag : public Interface {
     platform::Input::QueueTouch(1, platform::TouchAction::Up, from + by);
     InputFrame();
   }
-  glm::vec3 CameraAt() const { return scene->Find("Main Camera")->transform().position(); }
+  glm::vec3 CameraAt() const {
+    return scene->Find(content::kWorldCameraName)->transform().position();
+  }
   // Where an interface element's centre is on the screen.
   glm::vec2 ScreenPointOf(const std::string& path) const {
     return glm::vec2(At(path).transform().position());

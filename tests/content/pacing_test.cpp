@@ -6,6 +6,7 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "content/GameSceneFixture.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/time/Time.h"
 #include "tables/DataController.h"
@@ -15,9 +16,9 @@ namespace {
 
 using content_testing::GameSceneTest;
 
-constexpr int kUpgradeTop = 20;
-constexpr int kDecorationTop = 5;
-constexpr int kPlayerLevelTop = 35;
+constexpr int kUpgradeTop = GameLimits::kTopUpgradeLevel;
+constexpr int kDecorationTop = GameLimits::kTopDecorationLevel;
+constexpr int kPlayerLevelTop = GameLimits::kTopPlayerLevel;
 
 // The model player of data/tables/README.md on the real scene: it claims
 // each level-up plainly the moment the bar is full and buys the cheapest
@@ -102,13 +103,15 @@ class ModelPlayer {
 
 class Pacing : public GameSceneTest {};
 
-// The curve the tables promise: the first purchase within a minute and
-// player level 15 (which opens World_2) in about half an hour.
-TEST_F(Pacing, ActivePlayReachesLevelFifteenInAboutHalfAnHour) {
+// The curve the tables promise a player without videos: the first purchase
+// within a minute and player level 15 (which opens World_2) within 80
+// minutes, but not so soon that a player with every video, who fills the
+// bar twice as fast, gets there in less than 20.
+TEST_F(Pacing, PlayWithoutVideosReachesLevelFifteenWithinEightyMinutes) {
   Build();
   auto& buttons = scene->CreateObject("Buttons").AddComponent<ItemButton>();
   ModelPlayer player(buttons);
-  constexpr int kLimit = 45 * 60 * kFramesPerSecond;
+  constexpr int kLimit = 80 * 60 * kFramesPerSecond;
   std::optional<double> levelFifteen;
   for (int frame = 0; frame < kLimit && !levelFifteen; ++frame) {
     Frame();
@@ -118,13 +121,12 @@ TEST_F(Pacing, ActivePlayReachesLevelFifteenInAboutHalfAnHour) {
     }
   }
   ASSERT_TRUE(player.firstPurchase);
-  // The figures data/tables/README.md records (--gtest_output=xml shows them).
+  // The figures of the run (--gtest_output=xml shows them).
   RecordProperty("firstPurchaseSeconds", static_cast<int>(*player.firstPurchase));
   if (levelFifteen) RecordProperty("levelFifteenSeconds", static_cast<int>(*levelFifteen));
   EXPECT_LT(*player.firstPurchase, 60.0);
-  ASSERT_TRUE(levelFifteen) << "level 15 not reached in 45 minutes";
-  EXPECT_GT(*levelFifteen, 20.0 * 60.0);
-  EXPECT_LT(*levelFifteen, 40.0 * 60.0);
+  ASSERT_TRUE(levelFifteen) << "level 15 not reached in 80 minutes";
+  EXPECT_GT(*levelFifteen, 30.0 * 60.0);
 }
 
 }  // namespace

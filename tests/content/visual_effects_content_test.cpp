@@ -144,7 +144,7 @@ TEST_F(VisualEffects, ATapMakesABurstUnderTheFingerThatGoesWhenDone) {
 
 TEST_F(VisualEffects, DraggingMovesTheCameraFromWhereItStands) {
   Frame();
-  GameObject& camera = Object("Main Camera");
+  GameObject& camera = Object(content::kWorldCameraName);
   const glm::vec3 start = camera.transform().position();
   Input::QueueMouseMove({500, 900});
   Frame();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameLimits.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/Fresh.h"
 
@@ -36,9 +37,9 @@ TEST_F(Progression, UpgradeLevelsBelongToTheWorldThePlayerLevelToAll) {
 
 TEST_F(Progression, LimitsAreFixed) {
   MainPanelController& p = MainPanelController::Instance();
-  EXPECT_EQ(p.m_ICurrentLevelUpMax(), 35);
+  EXPECT_EQ(p.m_ICurrentLevelUpMax(), GameLimits::kTopPlayerLevel);
   EXPECT_EQ(p.m_iProgressMaxNumber(), 100);
-  EXPECT_EQ(p.m_iCurrentMaxLevel(), 20);
+  EXPECT_EQ(p.m_iCurrentMaxLevel(), GameLimits::kTopUpgradeLevel);
   EXPECT_FALSE(MainPanelController::IsCurrentPanel());
 }
 

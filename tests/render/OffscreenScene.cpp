@@ -1,5 +1,7 @@
 #include "OffscreenScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 
@@ -43,8 +45,8 @@ platform::GameObject& OffscreenScene::AddImage(platform::GameObject& parent,
 }
 
 render::Pixels OffscreenScene::Draw() {
-  renderer.Draw(*scene);
-  SDL_RenderPresent(&target.renderer());
+  renderer.Draw(*scene, target);
+  target.Present();
   return target.Read();
 }
 
@@ -56,6 +58,27 @@ bool Near(SDL_Color pixel, SDL_Color expected, int tolerance) {
   return std::abs(pixel.r - expected.r) <= tolerance &&
          std::abs(pixel.g - expected.g) <= tolerance &&
          std::abs(pixel.b - expected.b) <= tolerance && std::abs(pixel.a - expected.a) <= tolerance;
+}
+
+bool Shows(SDL_Color pixel, SDL_Color pure) {
+  const auto fits = [](Uint8 channel, Uint8 wanted) {
+    return wanted == 255 ? channel >= 150 : channel <= 70;
+  };
+  return fits(pixel.r, pure.r) && fits(pixel.g, pure.g) && fits(pixel.b, pure.b);
+}
+
+SDL_Color BlendedOver(const platform::Color& color, float alpha, SDL_Color under) {
+  const auto linear = [](float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
+  const auto encoded = [](float c) {
+    const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+    return static_cast<Uint8>(std::lround(std::clamp(s, 0.0f, 1.0f) * 255.0f));
+  };
+  const auto mix = [&](float top, Uint8 bottom) {
+    return encoded(linear(top) * alpha + linear(bottom / 255.0f) * (1.0f - alpha));
+  };
+  return {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), 255};
 }
 
 }  // namespace render_testing

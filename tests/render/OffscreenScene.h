@@ -7,7 +7,7 @@
 
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
-#include "render/OffscreenTarget.h"
+#include "render/OffscreenSurface.h"
 #include "render/Pixels.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlLibrary.h"
@@ -29,7 +29,8 @@ struct ScreenBox {
   glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-// A fresh scene on a small picture drawn off screen (no display needed),
+// A fresh scene on a small picture drawn off screen by the window's renderer
+// (an EGL context, no display needed),
 // with an overlay canvas to put interface elements on.
 class OffscreenScene : public testing_support::Fresh {
  protected:
@@ -50,14 +51,21 @@ class OffscreenScene : public testing_support::Fresh {
   static SDL_Color At(const render::Pixels& pixels, glm::vec2 screen);
 
   render::SdlLibrary sdl{SDL_INIT_EVENTS};
-  render::OffscreenTarget target{kWidth, kHeight};
-  render::SceneRenderer renderer{target.renderer(), target.surface()};
+  render::OffscreenSurface target{kWidth, kHeight};
+  render::SceneRenderer renderer;
   platform::GameObject& ui;
   platform::Canvas& canvas;
 };
 
 // Whether each channel is within `tolerance` of the colour's.
 bool Near(SDL_Color pixel, SDL_Color expected, int tolerance = 3);
+
+// Whether a lit or shaded pixel shows a pure colour (each channel 0 or 255):
+// its full channels well up, its empty ones well down.
+bool Shows(SDL_Color pixel, SDL_Color pure);
+
+// The sRGB colour `color` at `alpha` over `under`, blended in linear light as the window does.
+SDL_Color BlendedOver(const platform::Color& color, float alpha, SDL_Color under);
 
 }  // namespace render_testing
 

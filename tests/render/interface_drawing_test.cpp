@@ -7,6 +7,7 @@
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using platform::Color;
+using platform::GameObject;
 using render::SceneRenderer;
 using render_testing::Near;
 using render_testing::OffscreenScene;
@@ -97,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                     AlignmentCase{"MiddleCenter", platform::TextAnchor::MiddleCenter, 0.5f, 0.5f},
                     AlignmentCase{"LowerRight", platform::TextAnchor::LowerRight, 0.9f, 0.15f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InterfaceDrawing, LabelShowsInTheFirstFrameOverAWorldWithShadows) {
+  GameObject& view = scene->CreateObject("Main Camera");
+  view.transform().setPosition({0, 10, -10});
+  view.transform().setEulerAngles({45, 0, 0});
+  view.AddComponent<platform::Camera>();
+  GameObject& crate = scene->CreateObject("crate");
+  crate.AddComponent<platform::Look>().color = {1, 1, 1, 1};
+  AddLabel({20, 100, 160, 90}, "Mi", platform::TextAnchor::MiddleCenter);
+  EXPECT_FALSE(FindInk(Draw()).empty());
+}
 
 TEST_F(InterfaceDrawing, LongLabelWrapsAtItsRectanglesWidth) {
   const ScreenBox box{40, 60, 120, 200};
@@ -182,7 +195,7 @@ struct TintCase {
   const char* name;
   bool interactable;
   const char* material;
-  SDL_Color expected;
+  platform::Color shown;  // the image's colour times the tint, greyed by the material
 };
 
 class ButtonTint : public InterfaceDrawing, public testing::WithParamInterface<TintCase> {};
@@ -195,18 +208,21 @@ TEST_P(ButtonTint, ButtonsImageShowsItsStateAndGreyMaterial) {
   button.interactable = c.interactable;
   Run(30);  // the tint has faded to its state
   const SDL_Color pixel = At(Draw(), {100, 100});
-  EXPECT_TRUE(Near(pixel, c.expected, 4)) << testing::PrintToString(pixel);
+  const SDL_Color expected =
+      render_testing::BlendedOver(c.shown, c.shown.a, SceneRenderer::kBackground);
+  EXPECT_TRUE(Near(pixel, expected, 4))
+      << testing::PrintToString(pixel) << " against " << testing::PrintToString(expected);
 }
 
-// The default colour block: normal white, disabled 0.78 grey at half alpha,
-// blended over the background (140, 190, 230).
+// The default colour block: normal white, disabled 0.78 grey at half alpha.
+// The brightness of (1, 0.2, 0.2) is 0.299 + 0.587 * 0.2 + 0.114 * 0.2 = 0.4392.
 INSTANTIATE_TEST_SUITE_P(
     States, ButtonTint,
-    testing::Values(TintCase{"Interactable", true, "", {255, 51, 51, 255}},
-                    TintCase{"NotInteractable", false, "", {170, 115, 135, 255}},
-                    // brightness of (1, 0.2, 0.2): 0.299 + 0.587 * 0.2 + 0.114 * 0.2 = 0.4392
-                    TintCase{"GreyMaterial", true, "NoColor", {112, 112, 112, 255}},
-                    TintCase{"GreyAndNotInteractable", false, "NoColor", {113, 138, 158, 255}}),
+    testing::Values(
+        TintCase{"Interactable", true, "", {1.0f, 0.2f, 0.2f, 1.0f}},
+        TintCase{"NotInteractable", false, "", {0.78f, 0.156f, 0.156f, 0.5f}},
+        TintCase{"GreyMaterial", true, "NoColor", {0.4392f, 0.4392f, 0.4392f, 1.0f}},
+        TintCase{"GreyAndNotInteractable", false, "NoColor", {0.3426f, 0.3426f, 0.3426f, 0.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PlayCommand.h"
-#include "PngReading.h"
+#include "render/PngWriting.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(PlayCommand, ScreenshotDrawsTheGameSceneOffScreenIntoAPng) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find(file), std::string::npos);
 
-  const render::Pixels picture = render_testing::ReadPng(file);
+  const render::Pixels picture = render::ReadPng(file);
   EXPECT_EQ(picture.width, 270);
   EXPECT_EQ(picture.height, 480);
   // The city and its interface, not an empty background: many colours.
@@ -75,13 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoTables", {"--resources", "/nonexistent"}, "no ExcelData folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlayCommand, ScreenshotIntoAMissingFolderFailsNamingTheFile) {
+struct UnwritableCase {
+  const char* name;
+  const char* file;   // in a fresh folder
+  const char* names;  // what the error names besides the file, in that folder
+  const char* says;
+};
+
+class UnwritableScreenshot : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableScreenshot, FailsNamingTheFileAndWritesNothing) {
+  const UnwritableCase c = GetParam();
   const testing_support::TempDir dir;
-  const std::string file = (dir / "no" / "such" / "shot.png").string();
+  const std::string file = (dir / c.file).string();
   const Outcome run = Play({"--screenshot", file, "--frames", "1"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find((dir / c.names).string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing written";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableScreenshot,
+                         testing::Values(UnwritableCase{"MissingFolder", "no/such/shot.png",
+                                                        "no/such", "does not exist"},
+                                         UnwritableCase{"JpegName", "shot.jpg", "",
+                                                        "unknown picture type '.jpg'"},
+                                         UnwritableCase{"NoType", "shot", "", "no file type"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayCommand, HelpListsTheOptions) {
   const Outcome run = Play({"--help"});

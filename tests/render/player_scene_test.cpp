@@ -9,7 +9,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "render/FrameLoop.h"
-#include "render/OffscreenTarget.h"
+#include "render/OffscreenSurface.h"
 #include "render/SdlLibrary.h"
 #include "support/Fresh.h"
 #include "ui/MainPanel.h"
@@ -28,7 +28,7 @@ class PlayerSceneInWindow : public testing_support::Fresh {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     content::BuildPlayerScene(*scene);
-    loop.emplace(*scene, target.renderer(), target.surface());
+    loop.emplace(*scene, target);
     Frames(30);
   }
   ~PlayerSceneInWindow() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
@@ -64,7 +64,7 @@ class PlayerSceneInWindow : public testing_support::Fresh {
   }
 
   render::SdlLibrary sdl{SDL_INIT_EVENTS};
-  render::OffscreenTarget target{kWidth, kHeight};
+  render::OffscreenSurface target{kWidth, kHeight};
   std::optional<render::FrameLoop> loop;
 };
 

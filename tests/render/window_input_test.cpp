@@ -97,7 +97,7 @@ class WindowInput : public OffscreenScene {
   GameObject& face;
   platform::Button& button;
   InputProbe& probe;
-  render::FrameLoop loop{*scene, target.renderer(), target.surface()};
+  render::FrameLoop loop{*scene, target};
   int clicks = 0;
 };
 
@@ -293,8 +293,8 @@ TEST_F(AdOverlayInput, AdDrawsOverTheGameWithItsCountdown) {
   const render::Pixels pixels = Draw();
   EXPECT_FALSE(render_testing::Near(At(pixels, kOnButton), before));
   // The backdrop darkens what lies outside the ad's panel.
-  const SDL_Color outside = At(pixels, {2, 2});
-  EXPECT_LT(outside.r + outside.g + outside.b, 100);
+  const auto brightness = [](SDL_Color p) { return p.r + p.g + p.b; };
+  EXPECT_LT(brightness(At(pixels, {2, 2})), brightness(before) / 3);
   // Some ink of the countdown's text in the panel.
   int ink = 0;
   for (int y = static_cast<int>(layout.panel.y); y < layout.panel.y + layout.panel.h; ++y) {

@@ -18,6 +18,7 @@ using platform::LookShape;
 using render::SceneRenderer;
 using render_testing::Near;
 using render_testing::OffscreenScene;
+using render_testing::Shows;
 
 constexpr SDL_Color kRed{255, 0, 0, 255};
 constexpr SDL_Color kGreen{0, 255, 0, 255};
@@ -59,12 +60,11 @@ struct OrderCase {
   int nearSortOrder;
   int farSortOrder;
   bool nearMadeFirst;
-  SDL_Color expected;
 };
 
 class DrawOrder : public WorldDrawing, public testing::WithParamInterface<OrderCase> {};
 
-TEST_P(DrawOrder, SortOrderDecidesFirstThenNearerDrawsOverFarther) {
+TEST_P(DrawOrder, NearerHidesFartherWhateverTheOrderAndSortOrder) {
   const OrderCase c = GetParam();
   const auto near = [&] {
     AddLook("near", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {1, 0, 0, 1}, c.nearSortOrder);
@@ -80,17 +80,49 @@ TEST_P(DrawOrder, SortOrderDecidesFirstThenNearerDrawsOverFarther) {
     near();
   }
   const render::Pixels pixels = Draw();
-  EXPECT_TRUE(Near(At(pixels, ScreenOf({0, 0, 0})), c.expected));
-  EXPECT_TRUE(Near(At(pixels, ScreenOf({2, 2, 5})), kGreen)) << "the far quad's rim shows";
+  EXPECT_TRUE(Shows(At(pixels, ScreenOf({0, 0, 0})), kRed));
+  EXPECT_TRUE(Shows(At(pixels, ScreenOf({2, 2, 5})), kGreen)) << "the far quad's rim shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawOrder,
-    testing::Values(OrderCase{"NearerOverFarther", 0, 0, false, kRed},
-                    OrderCase{"NearerOverFartherMadeLater", 0, 0, true, kRed},
-                    OrderCase{"HigherSortOrderOverNearer", 0, 1, false, kGreen},
-                    OrderCase{"LowerSortOrderUnderFarther", -1, 0, true, kGreen}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DrawOrder,
+                         testing::Values(OrderCase{"MadeLater", 0, 0, false},
+                                         OrderCase{"MadeFirst", 0, 0, true},
+                                         OrderCase{"FartherHasHigherSortOrder", 0, 1, false},
+                                         OrderCase{"NearerHasLowerSortOrder", -1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SameDepth : public WorldDrawing, public testing::WithParamInterface<bool> {};
+
+TEST_P(SameDepth, HigherSortOrderShowsOverLower) {
+  const auto lower = [&] {
+    AddLook("road", LookShape::Quad, {0, 0, 0}, {4, 4, 1}, {1, 0, 0, 1}, 0);
+  };
+  const auto higher = [&] {
+    AddLook("mark", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {0, 0, 1, 1}, 1);
+  };
+  if (GetParam()) {
+    higher();
+    lower();
+  } else {
+    lower();
+    higher();
+  }
+  const render::Pixels pixels = Draw();
+  EXPECT_TRUE(Shows(At(pixels, ScreenOf({0, 0, 0})), kBlue));
+  EXPECT_TRUE(Shows(At(pixels, ScreenOf({1.5f, 1.5f, 0})), kRed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Creation, SameDepth, testing::Values(false, true), [](const auto& info) {
+  return info.param ? "HigherMadeFirst" : "HigherMadeLater";
+});
+
+TEST_F(WorldDrawing, SeeThroughLookShowsWhatLiesBehindIt) {
+  AddLook("glass", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {0, 0, 1, 0.5f});
+  AddLook("wall", LookShape::Quad, {0, 0, 5}, {6, 6, 1}, {1, 0, 0, 1});
+  const SDL_Color pixel = At(Draw(), ScreenOf({0, 0, 0}));
+  EXPECT_GT(pixel.r, 90) << testing::PrintToString(pixel);
+  EXPECT_GT(pixel.b, 90) << testing::PrintToString(pixel);
+}
 
 TEST_F(WorldDrawing, LaterCameraDrawsOverEarlierOneAndInterfaceOverBoth) {
   AddLook("seen by the first", LookShape::Quad, {0, 0, 0}, {20, 20, 1}, {1, 0, 0, 1});
@@ -98,8 +130,8 @@ TEST_F(WorldDrawing, LaterCameraDrawsOverEarlierOneAndInterfaceOverBoth) {
   AddLook("seen by the second", LookShape::Quad, {100, 0, 0}, {2, 2, 1}, {0, 1, 0, 1});
   AddImage(ui, "badge", {0, 0, 20, 20}, {0, 0, 1, 1});
   const render::Pixels pixels = Draw();
-  EXPECT_TRUE(Near(At(pixels, {100, 150}), kGreen));
-  EXPECT_TRUE(Near(At(pixels, {100, 250}), kRed));
+  EXPECT_TRUE(Shows(At(pixels, {100, 150}), kGreen));
+  EXPECT_TRUE(Shows(At(pixels, {100, 250}), kRed));
   EXPECT_TRUE(Near(At(pixels, {10, 10}), kBlue));
 }
 
@@ -109,8 +141,8 @@ TEST_F(WorldDrawing, SphereIsADiscOfItsSizeWhereTheCameraSeesIt) {
   const render::Pixels pixels = Draw();
   const glm::vec2 middle = ScreenOf(at);
   const float radius = glm::distance(middle, ScreenOf(at + glm::vec3(0, 1, 0)));
-  EXPECT_TRUE(Near(At(pixels, middle), kRed));
-  EXPECT_TRUE(Near(At(pixels, middle + glm::vec2(radius - 2.0f, 0)), kRed));
+  EXPECT_TRUE(Shows(At(pixels, middle), kRed));
+  EXPECT_TRUE(Shows(At(pixels, middle + glm::vec2(radius - 2.0f, 0)), kRed));
   EXPECT_TRUE(Near(At(pixels, middle + glm::vec2(radius + 2.0f, 0)), SceneRenderer::kBackground));
 }
 
@@ -127,8 +159,8 @@ TEST_F(WorldDrawing, ChildIsDrawnWhereItsParentsPlacementPutsIt) {
   look.color = {0, 0, 1, 1};
   const render::Pixels pixels = Draw();
   ASSERT_LT(glm::distance(hand.transform().position(), glm::vec3(1, 2, 0)), 1e-5f);
-  EXPECT_TRUE(Near(At(pixels, ScreenOf({1, 2, 0})), kBlue));
-  EXPECT_TRUE(Near(At(pixels, ScreenOf({1, 2.4f, 0})), kBlue)) << "scaled up with its parent";
+  EXPECT_TRUE(Shows(At(pixels, ScreenOf({1, 2, 0})), kBlue));
+  EXPECT_TRUE(Shows(At(pixels, ScreenOf({1, 2.4f, 0})), kBlue)) << "scaled up with its parent";
   EXPECT_TRUE(Near(At(pixels, ScreenOf({2, 0, 0})), SceneRenderer::kBackground));
 }
 
@@ -153,7 +185,7 @@ TEST_F(WorldDrawing, GroundReachingBehindTheCameraIsCutNotDropped) {
       AddLook("ground", LookShape::Quad, {0, 0, 0}, {200, 200, 1}, {0, 1, 0, 1});
   ground.transform().setEulerAngles({90, 0, 0});  // flat on the ground, half of it behind
   const render::Pixels pixels = Draw();
-  EXPECT_TRUE(Near(At(pixels, {100, 5}), kGreen));
+  EXPECT_TRUE(Shows(At(pixels, {100, 5}), kGreen));
   EXPECT_TRUE(Near(At(pixels, {100, 295}), SceneRenderer::kBackground)) << "the sky stays clear";
 }
 

@@ -234,7 +234,7 @@ struct Layout {
   }
 
   RectTransform* SafeAreaRect() const {
-    GameObject* area = canvas->FindChild("SafeArea");
+    GameObject* area = canvas->FindChild(SafeAreaCanvas::kSafeAreaName);
     return area ? area->GetComponent<RectTransform>() : nullptr;
   }
 };
@@ -338,9 +338,25 @@ TEST_F(SafeAreaCanvasTest, RefreshingAgainKeepsOneSafeAreaAndTheSameResolution) 
   EXPECT_EQ(layout.scaler->referenceResolution, glm::vec2(1080, 2360));
   int safeAreas = 0;
   for (const GameObject* child : layout.canvas->children())
-    safeAreas += child->name() == "SafeArea";
+    safeAreas += child->name() == SafeAreaCanvas::kSafeAreaName;
   EXPECT_EQ(safeAreas, 1);
   EXPECT_EQ(layout.SafeAreaRect()->gameObject().children().size(), 2u);
+}
+
+TEST_F(SafeAreaCanvasTest, FindsOnTheCanvasInsideTheSafeAreaAndBesideIt) {
+  SystemInfo::SetDeviceModel("HUAWEI P20");
+  Layout layout(*scene);
+  GameObject& label = scene->CreateObject("label", &layout.title->gameObject());
+  EXPECT_EQ(SafeAreaCanvas::FindOnCanvas(*layout.canvas, "title/label"), &label);
+  layout.canvas->GetComponent<SafeAreaCanvas>()->RefreshCanvas();
+  Run(1);
+  ASSERT_NE(layout.SafeAreaRect(), nullptr);
+  ASSERT_EQ(layout.canvas->FindChild("title"), nullptr) << "the safe area took the title in";
+  EXPECT_EQ(SafeAreaCanvas::FindOnCanvas(*layout.canvas, "title/label"), &label);
+  // Added to the canvas after the move.
+  GameObject& late = scene->CreateObject("late", layout.canvas);
+  EXPECT_EQ(SafeAreaCanvas::FindOnCanvas(*layout.canvas, "late"), &late);
+  EXPECT_EQ(SafeAreaCanvas::FindOnCanvas(*layout.canvas, "title/missing"), nullptr);
 }
 
 TEST_F(SafeAreaCanvasTest, PaddingsAndMultiplierShapeTheResolutionAndInsets) {

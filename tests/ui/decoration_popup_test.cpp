@@ -7,6 +7,7 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "effects/Shake.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
@@ -178,14 +179,14 @@ TEST_P(TopLevel, ThePurchaseThatReachesFiveShowsMaxAndDisablesTheButton) {
   row.buy->Click();
   const float left = 9 * Price(kind, 4);
   EXPECT_EQ(Balance(), left);
-  EXPECT_EQ(StoredLevel(kind), OrnamentalItem::kMaxLevel);
+  EXPECT_EQ(StoredLevel(kind), GameLimits::kTopDecorationLevel);
   EXPECT_EQ(row.level->text, "Lv.5");
   EXPECT_EQ(row.price->text, "Max");
   EXPECT_FALSE(row.buy->interactable);
 
   // No sixth level: the tap does not reach the row, and the popup opens on Max.
   row.buy->Click();
-  EXPECT_EQ(StoredLevel(kind), OrnamentalItem::kMaxLevel);
+  EXPECT_EQ(StoredLevel(kind), GameLimits::kTopDecorationLevel);
   EXPECT_EQ(Balance(), left);
   Close();
   Open();

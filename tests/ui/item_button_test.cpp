@@ -12,6 +12,7 @@
 #include "city/VenueUpLvItems.h"
 #include "city/VenueUpLvManager.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/fx/ParticleEffect.h"
@@ -28,7 +29,7 @@ using platform::PlayerPrefs;
 using platform::Ref;
 
 constexpr const char* kGrey = "UI/NoColor";
-constexpr int kTopLevel = 20;
+constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
 
 MainPanelController& Progress() {
   return MainPanelController::Instance();
@@ -118,7 +119,9 @@ TEST_F(UpgradeButtons, EachKindClimbsOneLevelPerTapAtTablePricesUpToMax) {
   for (const KindCase& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     ItemButton& button = Button(kind.type);
-    float expected = 1e7f;
+    // Twice what the climb costs, whatever the tables ask.
+    float expected = 0;
+    for (int level = 1; level < kTopLevel; ++level) expected += 2 * kind.price(level);
     Wallet().Coins(expected);
     for (int level = 1; level < kTopLevel; ++level) {
       button.OnClickButton();
@@ -206,6 +209,27 @@ TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
   Frame();
   EXPECT_EQ(speed.LvPrice->text, PriceText(kKinds[1].price(1)));
   EXPECT_TRUE(Grey(speed));  // nothing earned in this world yet
+}
+
+// The label is remade only on change, yet every frame shows what a fresh
+// formatting would: a level written straight to the store, the top level,
+// and a text someone else put on the label.
+TEST_F(UpgradeButtons, ThePriceLabelIsNeverLeftStale) {
+  ItemButton& tools = Button(ItemType::m_iToolslv);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(1)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  tools.LvPrice->text = "something else";
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 20);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, "Max");
+  PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
+  Frame();
+  EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(7)));
 }
 
 TEST_F(UpgradeButtons, ATapPlaysThePressAnimation) {

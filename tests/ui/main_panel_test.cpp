@@ -8,6 +8,7 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
 #include "core/CoinsController.h"
+#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Application.h"
@@ -34,7 +35,7 @@ using testing_support::InstallTable;
 using testing_support::Row;
 
 constexpr int kExperience = 1000;  // LvExperience of every level
-constexpr int kTopLevel = 35;
+constexpr int kTopLevel = GameLimits::kTopPlayerLevel;
 constexpr glm::vec3 kCoinsAnimPoint{1.0f, 2.0f, 0.0f};
 
 // The rewards of the level-up from level n: n × 10 plain, n × 30 after a video.

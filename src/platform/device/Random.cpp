@@ -13,12 +13,15 @@ void Random::InitState(std::uint64_t seed) {
   *stateWord = seed;
 }
 
-// splitmix64: small, fast and the same everywhere.
-std::uint64_t Random::Next() {
-  std::uint64_t z = (*stateWord += 0x9e3779b97f4a7c15ULL);
+std::uint64_t SplitMix64(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
+}
+
+std::uint64_t Random::Next() {
+  return SplitMix64(*stateWord);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

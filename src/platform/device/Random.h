@@ -4,6 +4,10 @@
 
 namespace platform {
 
+// splitmix64: small, fast and the same everywhere. Advances `state` and
+// returns the next number of its sequence.
+std::uint64_t SplitMix64(std::uint64_t& state);
+
 // The engine's seeded random source. Integer ranges exclude their maximum,
 // float ranges include it. Deterministic for a seed on every machine.
 class Random {

@@ -102,7 +102,7 @@ void Animator::RunEvent(const AnimationEvent& event) {
 }
 
 bool Animator::RunEvents(float from, float to, std::uint64_t entry) {
-  const std::vector<AnimationEvent>& events = current_->events;
+  const auto& events = current_->events;
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (events[i].time > from && events[i].time <= to) {
       RunEvent(events[i]);

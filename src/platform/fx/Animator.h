@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ struct AnimatorState {
   // Entered when a state that does not loop ends; empty holds its last pose.
   std::string next;
   std::function<void(float seconds)> pose;
-  std::vector<AnimationEvent> events;  // in time order
+  std::vector<AnimationEvent, RecyclingAllocator<AnimationEvent>> events;  // in time order
 
   AnimatorState& At(float time, std::function<void()> action);
   AnimatorState& OnStart(std::function<void()> action) { return At(0.0f, std::move(action)); }

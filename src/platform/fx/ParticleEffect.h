@@ -8,6 +8,7 @@
 #include "platform/fx/Particle.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Color.h"
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ struct ParticleBurst {
 struct ParticleEmission {
   bool enabled = true;
   float rateOverTime = 10.0f;  // particles per second of simulation
-  std::vector<ParticleBurst> bursts;
+  std::vector<ParticleBurst, RecyclingAllocator<ParticleBurst>> bursts;  // storage recycled
 };
 
 // A particle effect. While playing it emits for cycles of `duration` seconds
@@ -62,7 +63,9 @@ class ParticleEffect : public Behaviour {
   bool isEmitting() const { return emitting_; }
 
   std::size_t particleCount() const { return particles_.size(); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  // Its storage comes from the recycler: effects come and go every few seconds.
+  using Particles = std::vector<Particle, RecyclingAllocator<Particle>>;
+  const Particles& particles() const { return particles_; }
   // Copies up to out.size() live particles into `out`; returns how many.
   std::size_t GetParticles(std::span<Particle> out) const;
   // Replaces the live particles (at most maxParticles of them are kept); one
@@ -79,7 +82,7 @@ class ParticleEffect : public Behaviour {
   int BurstsIn(float from, float to) const;
   void Emit(int count);
 
-  std::vector<Particle> particles_;
+  Particles particles_;
   bool playing_ = false;
   bool emitting_ = false;
   bool stepped_ = false;  // in the scene's particle ticker

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,10 @@ class AdMediation {
     queue_.DeliverPending();
   }
 
-  // The service in use (the simulated network), delivering its notifications
-  // in the frame loop of the active scene.
+  // The service in use: the simulated network unless another is installed.
+  // The active scene delivers its notifications in its frame loop.
   static AdMediation& Current();
+  static void Use(std::unique_ptr<AdMediation> service);
 
  protected:
   virtual void Advance(float dt) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -18,8 +19,9 @@ class Analytics {
   virtual void SendRichEvent(const std::string& name,
                              const std::map<std::string, std::string>& values) = 0;
 
-  // The services in use (the local event log).
+  // The services in use: the local event log unless others are installed.
   static Analytics& Current();
+  static void Use(std::unique_ptr<Analytics> services);
 };
 
 }  // namespace platform

@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ClassWide.h"
 #include "platform/device/Log.h"
+#include "platform/outside/ServiceInUse.h"
 #include "platform/time/DateTime.h"
 
 namespace platform {
 
 namespace {
 
-ClassWideInstance<EventLogAnalytics> analytics;
+ServiceInUse<Analytics, EventLogAnalytics> analytics;
 
 const char* KindName(AnalyticsRecord::Kind kind) {
   switch (kind) {
@@ -32,11 +32,15 @@ const char* KindName(AnalyticsRecord::Kind kind) {
 }  // namespace
 
 Analytics& Analytics::Current() {
-  return EventLogAnalytics::Current();
+  return analytics.get();
+}
+
+void Analytics::Use(std::unique_ptr<Analytics> services) {
+  analytics.Use(std::move(services));
 }
 
 EventLogAnalytics& EventLogAnalytics::Current() {
-  return analytics.get();
+  return analytics.simulated("the analytics");
 }
 
 std::string AnalyticsJsonLine(const AnalyticsRecord& record) {

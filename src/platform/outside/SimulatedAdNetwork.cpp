@@ -2,23 +2,16 @@
 
 #include <utility>
 
-#include "platform/ClassWide.h"
 #include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/outside/AdAppKey.h"
-#include "platform/scene/Scene.h"
+#include "platform/outside/ServiceInUse.h"
 
 namespace platform {
 
 namespace {
 
-class AdDelivery : public FrameSystem {
- public:
-  static constexpr FramePhase kPhase = FramePhase::Services;
-  explicit AdDelivery(Scene& /*scene*/) {}
-  void Run(float dt) override { SimulatedAdNetwork::Current().RunFrame(dt); }
-};
-
-ClassWideInstance<SimulatedAdNetwork> network;
+ServiceInUse<AdMediation, SimulatedAdNetwork> adService;
 
 AdError NotInitialised(const char* kind) {
   return {AdErrorCode::NotInitialised,
@@ -27,14 +20,16 @@ AdError NotInitialised(const char* kind) {
 
 }  // namespace
 
-// The stand-in is the ad service in use.
 AdMediation& AdMediation::Current() {
-  return SimulatedAdNetwork::Current();
+  return adService.get();
+}
+
+void AdMediation::Use(std::unique_ptr<AdMediation> service) {
+  adService.Use(std::move(service));
 }
 
 SimulatedAdNetwork& SimulatedAdNetwork::Current() {
-  if (Scene* scene = Scene::Active()) scene->system<AdDelivery>();
-  return network.get();
+  return adService.simulated("the ad service");
 }
 
 void SimulatedAdNetwork::Init(const AdMediationSetup& setup) {
@@ -214,11 +209,8 @@ void SimulatedAdNetwork::Close(bool rewarded) {
 }
 
 bool SimulatedAdNetwork::Fills() {
-  // splitmix64, as the engine's random source, on the network's own state.
-  std::uint64_t z = (random_ += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  z ^= z >> 31;
+  // The engine's generator on the network's own state.
+  const std::uint64_t z = SplitMix64(random_);
   const double draw = static_cast<double>(z >> 11) / static_cast<double>(1ULL << 53);  // [0, 1)
   return draw < settings_.fillRate;
 }

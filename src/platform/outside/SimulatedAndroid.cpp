@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/ClassWide.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/outside/ServiceInUse.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -19,17 +19,7 @@ constexpr const char* kVibrator = "android.os.Vibrator";
 constexpr int kEffectsApiLevel = 26;
 constexpr int kDefaultAmplitude = -1;
 
-class NativeMessageDelivery : public FrameSystem {
- public:
-  static constexpr FramePhase kPhase = FramePhase::Services;
-  explicit NativeMessageDelivery(Scene& scene) : scene_(scene) {}
-  void Run(float /*dt*/) override { SimulatedAndroid::Current().DeliverMessages(scene_); }
-
- private:
-  Scene& scene_;
-};
-
-ClassWideInstance<SimulatedAndroid> device;
+ServiceInUse<AndroidJava, SimulatedAndroid> javaWorld;
 
 // The alternatives of JavaValue, in its order.
 enum class JavaType : std::size_t { Void, Boolean, Int, Long, String, LongArray, IntArray, Object };
@@ -78,14 +68,16 @@ bool ValidAmplitude(int amplitude) {
 
 }  // namespace
 
-// The stand-in is the Java world in use.
 AndroidJava& AndroidJava::Current() {
-  return SimulatedAndroid::Current();
+  return javaWorld.get();
+}
+
+void AndroidJava::Use(std::unique_ptr<AndroidJava> world) {
+  javaWorld.Use(std::move(world));
 }
 
 SimulatedAndroid& SimulatedAndroid::Current() {
-  if (Scene* scene = Scene::Active()) scene->system<NativeMessageDelivery>();
-  return device.get();
+  return javaWorld.simulated("the Java world");
 }
 
 SimulatedAndroid::SimulatedAndroid()

@@ -45,7 +45,7 @@ class SimulatedAndroid : public AndroidJava {
   void ReplyWhenCalled(std::string className, std::string method, SceneMessage reply);
   // Queues a message for the scene, as the Java side answering.
   void SendMessage(SceneMessage message);
-  void DeliverMessages(Scene& scene);
+  void DeliverMessages(Scene& scene) override;
   void SetHasVibrator(bool has) { hasVibrator_ = has; }
 
  private:

@@ -27,8 +27,10 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  // The volume placed by the world placement of the collider's object.
+  // The volume placed by the world placement of the collider's object, or
+  // by its world position when that placement is a pure offset.
   virtual WorldShape Place(const WorldPlacement& world) const = 0;
+  virtual void Place(const glm::vec3& position, WorldShape& out) const = 0;
 
   PhysicsWorld* world_ = nullptr;
   // Which membership of the world this is (0: not in the world); a collider
@@ -45,6 +47,9 @@ class BoxCollider : public Collider {
   WorldShape Place(const WorldPlacement& world) const override {
     return WorldShape::Box(world, center, size);
   }
+  void Place(const glm::vec3& position, WorldShape& out) const override {
+    WorldShape::PlaceBox(position, center, size, out);
+  }
 };
 
 class SphereCollider : public Collider {
@@ -55,6 +60,9 @@ class SphereCollider : public Collider {
  private:
   WorldShape Place(const WorldPlacement& world) const override {
     return WorldShape::Sphere(world, center, radius);
+  }
+  void Place(const glm::vec3& position, WorldShape& out) const override {
+    WorldShape::PlaceSphere(position, center, radius, out);
   }
 };
 

@@ -127,7 +127,12 @@ void PhysicsWorld::Place(Entry& entry) {
     entry.body = bodyIndex_.Carrying(*entry.object);
     entry.bodyFoundIn = bodyVersion_;
   }
-  entry.shape = entry.collider->Place(entry.object->transform().world());
+  const Transform& placement = entry.object->transform();
+  if (glm::vec3 position; placement.TranslatedPosition(position)) {
+    entry.collider->Place(position, entry.shape);
+  } else {
+    entry.shape = entry.collider->Place(placement.world());
+  }
 }
 
 void PhysicsWorld::PlaceAll() {
@@ -164,7 +169,8 @@ void PhysicsWorld::FindContacts() {
       // Two solids without a body never report; neither do parts of one thing.
       if (!trigger && !a.body && !b.body) continue;
       if (a.object == b.object || (a.body && a.body == b.body)) continue;
-      if (!a.shape.Overlaps(b.shape)) continue;
+      // Most pairs part on the bounds, which the exact test would only repeat.
+      if (!a.shape.bounds.Overlaps(b.shape.bounds) || !a.shape.Overlaps(b.shape)) continue;
       const bool aFirst = a.membership < b.membership;
       const Entry& first = aFirst ? a : b;
       const Entry& second = aFirst ? b : a;

@@ -36,15 +36,53 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
     const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
     if (std::abs(distance) > ra + eb[j]) return false;
   }
+  // The other two axes of each axis, by table: a remainder costs more than the test.
+  constexpr int kNext[3] = {1, 2, 0};
+  constexpr int kAfter[3] = {2, 0, 1};
   for (int i = 0; i < 3; ++i) {
-    const int i1 = (i + 1) % 3;
-    const int i2 = (i + 2) % 3;
+    const int i1 = kNext[i];
+    const int i2 = kAfter[i];
     for (int j = 0; j < 3; ++j) {
-      const int j1 = (j + 1) % 3;
-      const int j2 = (j + 2) % 3;
+      const int j1 = kNext[j];
+      const int j2 = kAfter[j];
       const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
       const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
       const float distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+      if (std::abs(distance) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+// BoxesOverlap for two boxes on the world axes, where r is the identity:
+// the same tests with the same sums, less what cannot change the answer
+// (products with r, and the three edge crossings of parallel edges, whose
+// distance is zero).
+bool UnturnedBoxesOverlap(const WorldShape& a, const WorldShape& b) {
+  const auto absR = [](int i, int j) { return (i == j ? 1.0f : 0.0f) + kParallelSlack; };
+  const glm::vec3 t = b.center - a.center;
+  const glm::vec3& ea = a.halfSize;
+  const glm::vec3& eb = b.halfSize;
+  for (int i = 0; i < 3; ++i) {
+    const float rb = eb[0] * absR(i, 0) + eb[1] * absR(i, 1) + eb[2] * absR(i, 2);
+    if (std::abs(t[i]) > ea[i] + rb) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float ra = ea[0] * absR(0, j) + ea[1] * absR(1, j) + ea[2] * absR(2, j);
+    if (std::abs(t[j]) > ra + eb[j]) return false;
+  }
+  constexpr int kNext[3] = {1, 2, 0};
+  constexpr int kAfter[3] = {2, 0, 1};
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = kNext[i];
+    const int i2 = kAfter[i];
+    for (const int j : {i1, i2}) {
+      const int j1 = kNext[j];
+      const int j2 = kAfter[j];
+      const float ra = ea[i1] * absR(i2, j) + ea[i2] * absR(i1, j);
+      const float rb = eb[j1] * absR(i, j2) + eb[j2] * absR(i, j1);
+      // t[i2]·r[i1][j] − t[i1]·r[i2][j], one term of which is zero.
+      const float distance = j == i1 ? t[i2] : t[i1];
       if (std::abs(distance) > ra + rb) return false;
     }
   }
@@ -97,7 +135,11 @@ WorldShape WorldShape::Sphere(const WorldPlacement& world, const glm::vec3& cent
 
 bool WorldShape::Overlaps(const WorldShape& other) const {
   if (!bounds.Overlaps(other.bounds)) return false;
-  if (kind == Kind::Box && other.kind == Kind::Box) return BoxesOverlap(*this, other);
+  if (kind == Kind::Box && other.kind == Kind::Box) {
+    const glm::mat3 unturned(1.0f);
+    if (axes == unturned && other.axes == unturned) return UnturnedBoxesOverlap(*this, other);
+    return BoxesOverlap(*this, other);
+  }
   if (other.kind == Kind::Sphere) return OverlapsSphere(other.center, other.radius);
   return other.OverlapsSphere(center, radius);
 }

@@ -44,6 +44,18 @@ GameObject* GameObject::FindChild(const std::string& name) const {
   return nullptr;
 }
 
+GameObject* GameObject::FindPath(const std::string& path) const {
+  const GameObject* from = this;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t end = path.find('/', begin);
+    GameObject* found = from->FindChild(path.substr(begin, end - begin));
+    if (!found || end == std::string::npos) return found;
+    from = found;
+    begin = end + 1;
+  }
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behaviour) {
   component->owner_ = this;
   components_.push_back(std::move(component));

@@ -9,6 +9,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Recycler.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ class Scene;
 // transform and the components it owns. Created and freed only by its Scene.
 class GameObject : public Object {
  public:
+  // Lists whose storage comes from the recycler, as the objects do.
+  template <class T>
+  using List = std::vector<T, RecyclingAllocator<T>>;
+
   GameObject(Scene& scene, std::string name, std::uint64_t serial);
   ~GameObject() override;
 
@@ -37,11 +42,13 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  const List<GameObject*>& children() const { return children_; }
   // With `worldPositionStays` the object keeps its world placement; without it
   // its local values are kept and so its world placement follows the parent.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   GameObject* FindChild(const std::string& name) const;
+  // The descendant at child names joined by '/' ("Window/Close"); null when a step is missing.
+  GameObject* FindPath(const std::string& path) const;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -92,8 +99,8 @@ class GameObject : public Object {
     return found;
   }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  const List<std::unique_ptr<Component>>& components() const { return components_; }
+  const List<Behaviour*>& behaviours() const { return behaviours_; }
   std::uint64_t serial() const { return serial_; }
 
  private:
@@ -124,9 +131,9 @@ class GameObject : public Object {
   bool inFrameLoop_ = false;
   bool freeing_ = false;  // freed in the current round of the end of the frame
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Behaviour*> behaviours_;
+  List<GameObject*> children_;
+  List<std::unique_ptr<Component>> components_;
+  List<Behaviour*> behaviours_;
 };
 
 }  // namespace platform

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -10,10 +16,22 @@ namespace platform {
 // to null.
 class Object {
  public:
-  Object() : cell_(std::make_shared<Object*>(this)) {}
+  Object() : cell_(std::allocate_shared<Object*>(RecyclingAllocator<Object*>(), this)) {}
   virtual ~Object() { *cell_ = nullptr; }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Objects and components of every kind take their memory from the recycler.
+  static void* operator new(std::size_t size) { return Recycler::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    Recycler::Give(block, size);
+  }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
+  }
 
   const std::shared_ptr<Object*>& lifeCell() const { return cell_; }
 
@@ -29,8 +47,10 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : cell_(target ? target->lifeCell() : nullptr) {}
   Ref(T& target) : cell_(target.lifeCell()) {}
+  // Widening as a pointer converts; narrowing is checked, so that get() never
+  // reads a target as a type it is not.
   template <class U>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  Ref(const Ref<U>& other) : Ref(Converted(other.get())) {}
 
   T* get() const { return cell_ && *cell_ ? static_cast<T*>(*cell_) : nullptr; }
   T* operator->() const { return get(); }
@@ -40,6 +60,19 @@ class Ref {
   bool operator==(const T* other) const { return get() == other; }
 
  private:
+  template <class U>
+  static T* Converted(U* target) {
+    if constexpr (std::is_convertible_v<U*, T*>) {
+      return target;
+    } else {
+      static_assert(std::is_base_of_v<U, T>, "a Ref converts only along its type's bases");
+      if (!target) return nullptr;
+      T* narrowed = dynamic_cast<T*>(target);
+      if (!narrowed) throw std::bad_cast();
+      return narrowed;
+    }
+  }
+
   std::shared_ptr<Object*> cell_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/ClassWide.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/outside/OutsideDelivery.h"
 #include "platform/scene/HookGuard.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
@@ -43,6 +44,7 @@ void EraseDoomed(List& list, const std::vector<GameObject*>& doomed, ObjectOf ob
 
 Scene::Scene() {
   *activeScene = this;
+  system<OutsideDelivery>();
 }
 
 Scene::~Scene() {
@@ -270,9 +272,10 @@ void Scene::FreeDestroyed() {
     destroyedComponents_.clear();
 
     // Freed in creation order; OnDestroy may doom more, for the next round.
-    std::vector<GameObject*> doomed = std::move(doomed_);
-    doomed_.clear();
-    std::sort(doomed.begin(), doomed.end(), BySerial);
+    freeingRound_.clear();
+    freeingRound_.swap(doomed_);
+    const std::vector<GameObject*>& doomed = freeingRound_;
+    std::sort(freeingRound_.begin(), freeingRound_.end(), BySerial);
     for (GameObject* object : doomed) object->freeing_ = true;
     for (GameObject* object : doomed) {
       for (std::size_t j = 0; j < object->behaviours_.size(); ++j) {

@@ -129,6 +129,7 @@ class Scene {
   bool framedUnsorted_ = false;
   // Destroyed objects waiting to be freed at the end of the frame.
   std::vector<GameObject*> doomed_;
+  std::vector<GameObject*> freeingRound_;  // the doomed being freed; kept to reuse its storage
   std::vector<Ref<Behaviour>> waking_;
   std::vector<Ref<Behaviour>> starting_;
   std::vector<Ref<Component>> destroyedComponents_;

@@ -12,8 +12,6 @@ namespace {
 
 std::atomic<std::uint64_t> lastStamp{0};
 std::atomic<std::uint64_t> lastPass{0};
-// The read-only pass open on this thread (0: none).
-thread_local std::uint64_t openPass = 0;
 
 // Bit for bit: the same inputs give the same placement, so this is exact for
 // a cache (a NaN matches itself) and cheaper than comparing floats.
@@ -26,6 +24,10 @@ bool Unturned(const glm::quat& q) {
   return q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+bool Unscaled(const glm::vec3& scale) {
+  return scale == glm::vec3(1.0f);
+}
+
 // Placements are affine, so the bottom rows (0, 0, 0, 1) are left out of the
 // products, and most objects sit unturned on their parents, which leaves a
 // scaling of the parent's axes.
@@ -33,6 +35,7 @@ void Place(WorldPlacement& out, const WorldPlacement* parent, const glm::vec3& p
            const glm::quat& rotation, const glm::vec3& scale) {
   const bool turned = !Unturned(rotation);
   const glm::mat3 turn = turned ? glm::mat3_cast(rotation) : glm::mat3(1.0f);
+  out.translationOnly = !turned && Unscaled(scale) && (!parent || parent->translationOnly);
   if (!parent) {
     for (int i = 0; i < 3; ++i) out.matrix[i] = glm::vec4(turn[i] * scale[i], 0.0f);
     out.matrix[3] = glm::vec4(position, 1.0f);
@@ -95,21 +98,21 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   localRotation = QuatFromEuler(degrees);
 }
 
-Transform::ReadOnlyPass::ReadOnlyPass() : outer_(openPass) {
-  openPass = lastPass.fetch_add(1, std::memory_order_relaxed) + 1;
+Transform::ReadOnlyPass::ReadOnlyPass() : outer_(openPass_) {
+  openPass_ = lastPass.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Transform::ReadOnlyPass::~ReadOnlyPass() {
-  openPass = outer_;
+  openPass_ = outer_;
 }
 
 const Transform::WorldCache& Transform::Cached() const {
   WorldCache& w = world_;
-  if (openPass != 0 && w.checkedInPass == openPass) return w;
+  if (CheckedInPass()) return w;
   const Transform* p = parent();
   const WorldCache* above = p ? &p->Cached() : nullptr;
   const std::uint64_t parentStamp = above ? above->stamp : 0;
-  w.checkedInPass = openPass;
+  w.checkedInPass = openPass_;
   if (w.stamp != 0 && w.parent == p && w.parentStamp == parentStamp &&
       Same(w.localPosition, localPosition) && Same(w.localRotation, localRotation) &&
       Same(w.localScale, localScale)) {
@@ -126,8 +129,18 @@ const Transform::WorldCache& Transform::Cached() const {
   return w;
 }
 
-const WorldPlacement& Transform::world() const {
-  return Cached().placement;
+bool Transform::TranslatedPosition(glm::vec3& position) const {
+  if (!Unturned(localRotation) || !Unscaled(localScale)) return false;
+  const Transform* p = parent();
+  if (!p) {
+    position = localPosition;
+    return true;
+  }
+  const WorldPlacement& above = p->world();
+  if (!above.translationOnly) return false;
+  // The sum Place makes under unit axes (the zero terms change nothing).
+  position = localPosition + glm::vec3(above.matrix[3]);
+  return true;
 }
 
 const glm::mat4& Transform::WorldToLocalMatrix() const {

@@ -17,6 +17,8 @@ struct WorldPlacement {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::mat3 axes{1.0f};
   glm::vec3 scale{1.0f};
+  // No object up the chain is turned or scaled: the matrix is a pure offset.
+  bool translationOnly = true;
 };
 
 // Placement of a scene object relative to its parent: position, rotation and
@@ -40,7 +42,14 @@ class Transform {
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
-  const WorldPlacement& world() const;
+  const WorldPlacement& world() const {
+    // Inline: in a read-only pass most reads find the placement checked.
+    return CheckedInPass() ? world_.placement : Cached().placement;
+  }
+  // When this object and all above it are unturned and unscaled, sets
+  // `position` to the world position world() would give, without making this
+  // object's placement, and answers true.
+  bool TranslatedPosition(glm::vec3& position) const;
   const glm::mat4& localToWorldMatrix() const { return world().matrix; }
   glm::vec3 position() const { return glm::vec3(world().matrix[3]); }
   void setPosition(const glm::vec3& world);
@@ -95,8 +104,12 @@ class Transform {
     glm::mat4 inverse{1.0f};
   };
 
+  bool CheckedInPass() const { return openPass_ != 0 && world_.checkedInPass == openPass_; }
   const WorldCache& Cached() const;
   const glm::mat4& WorldToLocalMatrix() const;
+
+  // The read-only pass open on this thread (0: none).
+  static inline thread_local std::uint64_t openPass_ = 0;
 
   GameObject& owner_;
   mutable WorldCache world_;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/GameLimits.h"
 #include "platform/resources/Resources.h"
 #include "tables/ResourcesManager.h"
 #include "tables/TableSchemas.h"
@@ -24,15 +25,14 @@ struct TableRule {
   const char* risingColumn;  // must rise strictly with the key; may be none
 };
 
-// Upgrade levels run 1 to 20, the player level 1 to 35, decorations 1 to 5.
 const TableRule kRules[] = {
-    {"LevelUpModel_LevelUp", 35, {"LvExpectedReward", "LvRewardTimes", "LvExperience"}, nullptr},
-    {"LevelUpCitySpeedModel_Speed", 20, {"CitySpeed", "LvPice"}, nullptr},
-    {"LevelUpToolsModel_ToolPrice", 20, {"BasePrice", "LvPice"}, nullptr},
-    {"LevelUpGarbageModel_Garbage", 20, {"LvPice"}, nullptr},
+    {"LevelUpModel_LevelUp", GameLimits::kTopPlayerLevel, {"LvExpectedReward", "LvRewardTimes", "LvExperience"}, nullptr},
+    {"LevelUpCitySpeedModel_Speed", GameLimits::kTopUpgradeLevel, {"CitySpeed", "LvPice"}, nullptr},
+    {"LevelUpToolsModel_ToolPrice", GameLimits::kTopUpgradeLevel, {"BasePrice", "LvPice"}, nullptr},
+    {"LevelUpGarbageModel_Garbage", GameLimits::kTopUpgradeLevel, {"LvPice"}, nullptr},
     {"LevelOfflineRewardModel_OfflineReward", 0, {"OfflineBaseReward", "OfflineReward"}, "Timer"},
-    {"LeevelBusUpgrades_Stands", 5, {"LvPice", "LvPSIncome", "LvPSIncomePrice"}, nullptr},
-    {"LeevelStreetlampUpgrades_Decoration", 5, {"LvPice"}, nullptr},
+    {"LeevelBusUpgrades_Stands", GameLimits::kTopDecorationLevel, {"LvPice", "LvPSIncome", "LvPSIncomePrice"}, nullptr},
+    {"LeevelStreetlampUpgrades_Decoration", GameLimits::kTopDecorationLevel, {"LvPice"}, nullptr},
 };
 
 std::size_t ColumnIndex(const TableSchema& schema, const std::string& name) {

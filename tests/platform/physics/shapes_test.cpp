@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Pair{"boxes_apart", UnitBox(At({0, 0, 0})), UnitBox(At({2.1f, 0, 0})), false},
         Pair{"boxes_touching_faces", UnitBox(At({0, 0, 0})), UnitBox(At({2, 0, 0})), true},
+        Pair{"boxes_apart_in_y", UnitBox(At({0, 0, 0})), UnitBox(At({0.5f, 2.1f, 0})), false},
+        Pair{"boxes_apart_in_z", UnitBox(At({0, 0, 0})), UnitBox(At({0, 0.5f, -2.1f})), false},
+        Pair{"boxes_touching_in_z", UnitBox(At({0, 0, 0})), UnitBox(At({0.5f, 0.5f, 2})), true},
+        Pair{"boxes_meeting_at_a_corner", UnitBox(At({0, 0, 0})), UnitBox(At({1.9f, -1.9f, 1.9f})),
+             true},
+        Pair{"unturned_box_off_a_turned_one", UnitBox(At({0, 0, 0}, 45)), UnitBox(At({0, 0, 3.2f})),
+             false},
         Pair{"turned_box_corner_off_the_other_corner", UnitBox(At({0, 0, 0}, 45)),
              UnitBox(At({2.2f, 2.2f, 0})), false},
         Pair{"turned_box_corner_in_the_face", UnitBox(At({0, 0, 0}, 45)), UnitBox(At({2.3f, 0, 0})),
@@ -87,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{"flattened_box_has_no_depth", UnitBox(At({0, 0, 0}, 0, {0, 1, 1})),
              WorldShape::Sphere(At({0.2f, 0, 0}), glm::vec3(0.0f), 0.05f), false}),
     [](const testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+
+// A shape placed by a pure offset is the one the full placement makes.
+TEST(ShapeBounds, PlacedByAnOffsetEqualsPlacedByThePlacement) {
+  const glm::vec3 position{-171.35f, 0.85f, 15.13f};
+  const glm::vec3 center{0.25f, -0.5f, 0.1f};
+  WorldShape box;
+  WorldShape::PlaceBox(position, center, {1, -2, 10}, box);
+  WorldShape sphere;
+  WorldShape::PlaceSphere(position, center, -0.4f, sphere);
+  const WorldShape boxes[] = {box, WorldShape::Box(At(position), center, {1, -2, 10})};
+  const WorldShape spheres[] = {sphere, WorldShape::Sphere(At(position), center, -0.4f)};
+  for (const WorldShape* pair : {boxes, spheres}) {
+    EXPECT_EQ(pair[0].kind, pair[1].kind);
+    EXPECT_EQ(pair[0].center, pair[1].center);
+    EXPECT_EQ(pair[0].axes, pair[1].axes);
+    EXPECT_EQ(pair[0].halfSize, pair[1].halfSize);
+    EXPECT_EQ(pair[0].radius, pair[1].radius);
+    EXPECT_EQ(pair[0].bounds.min, pair[1].bounds.min);
+    EXPECT_EQ(pair[0].bounds.max, pair[1].bounds.max);
+  }
+}
 
 TEST(ShapeBounds, EncloseATurnedBoxExactly) {
   const WorldShape box = UnitBox(At({1, 0, 0}, 45));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/device/Log.h"
@@ -257,6 +258,31 @@ TEST_F(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
   EXPECT_EQ(log,
             (Strings{"first.OnDisable", "second.Update", "second.LateUpdate", "first.OnDestroy"}));
   EXPECT_EQ(o.behaviours().size(), 1u);
+}
+
+TEST_F(Lifecycle, RefsWidenFreelyAndNarrowOnlyToWhatTheTargetIs) {
+  GameObject& o = scene->CreateObject("o");
+  Recorder& recorder = o.AddComponent<Recorder>(log, "r");
+  const Ref<Behaviour> wide = Ref<Recorder>(recorder);
+  EXPECT_EQ(wide.get(), &recorder);
+  EXPECT_EQ(Ref<Recorder>(wide).get(), &recorder);
+  EXPECT_EQ(Ref<Recorder>(Ref<Behaviour>()).get(), nullptr);
+
+  struct Plain : platform::Component {};
+  const Ref<platform::Component> plain(o.AddComponent<Plain>());
+  EXPECT_THROW(Ref<Behaviour>{plain}, std::bad_cast) << "a component that is no behaviour";
+}
+
+TEST_F(Lifecycle, FindsADescendantByPathOneChildAtEachStep) {
+  GameObject& root = scene->CreateObject("root");
+  GameObject& window = scene->CreateObject("Window", &root);
+  GameObject& close = scene->CreateObject("Close", &window);
+  EXPECT_EQ(root.FindPath("Window"), &window);
+  EXPECT_EQ(root.FindPath("Window/Close"), &close);
+  EXPECT_EQ(root.FindPath("Window/Open"), nullptr);
+  EXPECT_EQ(root.FindPath("Close"), nullptr) << "a grandchild is no child";
+  scene->Destroy(window);
+  EXPECT_EQ(root.FindPath("Window/Close"), nullptr) << "an object being destroyed is gone";
 }
 
 TEST_F(Lifecycle, FindsByTypeAndName) {

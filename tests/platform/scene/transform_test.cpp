@@ -100,6 +100,47 @@ TEST_F(Placement, ReadOnlyPassSeesChangesMadeBeforeItAndAfterIt) {
   }
 }
 
+// The shortcut for chains of pure offsets must give what the full placement
+// gives, bit for bit (the physics relies on it), and only for such chains.
+TEST_F(Placement, TranslatedPositionIsTheWorldPositionOfUnturnedUnscaledChains) {
+  GameObject& root = scene->CreateObject("root");
+  root.transform().localPosition = {0.1f, -7.3f, 1e3f};
+  GameObject& middle = scene->CreateObject("middle", &root);
+  middle.transform().localPosition = {-123.456f, 0.7f, 3.3f};
+  GameObject& leaf = scene->CreateObject("leaf", &middle);
+  leaf.transform().localPosition = {0.3f, 1e-3f, -19.9f};
+  for (GameObject* object : {&root, &middle, &leaf}) {
+    glm::vec3 translated;
+    ASSERT_TRUE(object->transform().TranslatedPosition(translated)) << object->name();
+    const glm::vec3 placed = object->transform().position();
+    EXPECT_EQ(translated, placed) << object->name();
+  }
+
+  struct Change {
+    const char* what;
+    GameObject* object;
+    bool turn;  // else scale
+  };
+  for (const Change& change :
+       {Change{"turned root", &root, true}, Change{"scaled middle", &middle, false},
+        Change{"turned leaf", &leaf, true}}) {
+    platform::Transform& changed = change.object->transform();
+    const glm::quat rotation = changed.localRotation;
+    const glm::vec3 scale = changed.localScale;
+    if (change.turn) {
+      changed.setLocalEulerAngles({0, 0, 30});
+    } else {
+      changed.localScale = {1, 2, 1};
+    }
+    glm::vec3 translated;
+    EXPECT_FALSE(leaf.transform().TranslatedPosition(translated)) << change.what;
+    changed.localRotation = rotation;
+    changed.localScale = scale;
+    EXPECT_TRUE(leaf.transform().TranslatedPosition(translated)) << change.what;
+    EXPECT_EQ(translated, leaf.transform().position()) << change.what;
+  }
+}
+
 TEST_F(Placement, ReparentingUnderAnInactiveParentDeactivates) {
   GameObject& hidden = scene->CreateObject("hidden");
   hidden.SetActive(false);

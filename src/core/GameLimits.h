@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/SharedTypes.h"
+
+// The game's fixed limits, the same in every world; the tables must reach them.
+namespace GameLimits {
+
+inline constexpr int kTopUpgradeLevel = 20;    // tools, speed and garbage
+inline constexpr int kTopDecorationLevel = 5;  // streetlamp and bus
+inline constexpr int kTopPlayerLevel = 35;
+
+// The player level each world needs, World_1 to World_4.
+inline constexpr std::array<int, 4> kWorldUnlockLevels = {1, 15, 25, 35};
+
+// None for a value that is no world.
+inline std::optional<int> WorldUnlockLevel(SecenesType world) {
+  const int index = static_cast<int>(world) - 1;
+  if (index < 0 || index >= static_cast<int>(kWorldUnlockLevels.size())) return std::nullopt;
+  return kWorldUnlockLevels[index];
+}
+
+}  // namespace GameLimits

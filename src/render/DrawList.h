@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace render {
+
+// Window pixels: x to the right and y down from the top-left corner.
+using WindowPoint = glm::vec2;
+
+// The shapes the renderer keeps one mesh of each. A new shape is a new
+// name here and its vertices in MeshShapes.cpp.
+enum class MeshShape : std::uint8_t {
+  Box,     // the unit cube round the origin
+  Sphere,  // the ball of diameter 1 round the origin
+  Quad,    // the unit square round the origin in the x-y plane, facing -z
+  Count,
+};
+
+// How a record's pixels are worked out.
+enum class Material : std::uint8_t {
+  Lit,     // a mesh shaded by the sun and the sky, casting and taking shadows
+  Sprite,  // a flat square (see SpriteKind) with anti-aliased edges, unlit
+};
+
+// What a Sprite record shows on its unit square (x and y from -0.5 to 0.5).
+enum class SpriteKind : std::uint8_t {
+  RoundedRect,  // params: width, height, corner radius in the same units; fill below
+  Disc,         // the circle touching the square's edges
+  Band,         // a line's piece: params.x its length over its width
+  Glyph,        // params: the glyph's rectangle in the atlas, in texels
+};
+
+// In the order they draw.
+enum class Pass : std::uint8_t {
+  Opaque,      // a camera's solid meshes, front to back, after its shadow map
+  SeeThrough,  // a camera's particles, lines, texts and see-through meshes, back to front
+  Interface,   // the canvases' elements in canvas order
+  Overlay,     // the ad overlay over everything
+};
+
+// How a view's picture of the world is made: through a camera (with depth
+// and a shadow map), or flat in drawing order (a canvas, the ad overlay).
+struct View {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 eye{0.0f};  // the camera's position, or its forward axis reversed when orthographic
+  glm::vec3 forward{0.0f, 0.0f, 1.0f};
+  bool world = false;  // clears the depth and has a shadow map
+};
+
+// Which part of an image a fill shows, for the sprite's shader.
+enum class FillShape : std::uint8_t { Whole, Horizontal, Vertical, Radial };
+
+// One thing to draw: plain numbers, no GL, so a frame can be checked without a context.
+struct DrawRecord {
+  glm::mat4 model{1.0f};  // the mesh's unit space into the view's world
+  glm::vec4 color{1.0f};  // straight from the scene (sRGB, alpha not premultiplied)
+  glm::vec4 params{0.0f};
+  float fill = 1.0f;           // how much of a RoundedRect shows (FillShape)
+  float depth = 0.0f;          // distance in front of the view's camera
+  std::uint32_t sequence = 0;  // the order it was gathered in
+  std::int32_t sortOrder = 0;
+  std::uint16_t view = 0;
+  MeshShape mesh = MeshShape::Quad;
+  Material material = Material::Lit;
+  SpriteKind sprite = SpriteKind::RoundedRect;
+  FillShape fillShape = FillShape::Whole;
+  Pass pass = Pass::Opaque;
+  // A solid mesh that the shadow map holds; the largest ones (the ground)
+  // only take shadows, which keeps the map small and sharp.
+  bool castsShadow = false;
+};
+
+// A frame's views and everything drawn in them.
+struct DrawList {
+  std::vector<View> views;
+  std::vector<DrawRecord> records;
+
+  void Clear() {
+    views.clear();
+    records.clear();
+  }
+  DrawRecord& Add(DrawRecord record) {
+    record.sequence = static_cast<std::uint32_t>(records.size());
+    return records.emplace_back(record);
+  }
+};
+
+}  // namespace render

@@ -1,0 +1,80 @@
+#include "render/FrameGather.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiHitTest.h"
+#include "render/AdOverlay.h"
+#include "render/PartRecords.h"
+#include "render/ViewFrame.h"
+
+namespace render {
+
+namespace {
+
+// The object's placement in its parent, as Transform composes it.
+glm::mat4 LocalMatrix(const platform::Transform& place) {
+  return glm::translate(glm::mat4(1.0f), place.localPosition) *
+         glm::mat4_cast(place.localRotation) * glm::scale(glm::mat4(1.0f), place.localScale);
+}
+
+std::uint16_t AddView(DrawList& out, const View& view) {
+  out.views.push_back(view);
+  return static_cast<std::uint16_t>(out.views.size() - 1);
+}
+
+}  // namespace
+
+void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawList& out) {
+  out.Clear();
+  world_.clear();
+  for (const auto& object : scene.objects()) {
+    if (!object->parent()) CollectWorld(*object, glm::mat4(1.0f));
+  }
+  for (const platform::Camera* camera : scene.FindObjectsOfType<platform::Camera>()) {
+    const ViewFrame frame(camera, screen, false);
+    const RecordTarget target{out, atlas_, frame, AddView(out, frame.view()), false};
+    for (const Item& item : world_) AddPartRecords(item.part, item.toWorld, item.sortOrder, target);
+  }
+  // Canvases seen alike share a view, so their elements batch together.
+  const platform::Camera* previous = nullptr;
+  bool any = false;
+  for (const platform::Canvas* canvas : platform::CanvasesInDrawOrder(scene)) {
+    const platform::Camera* camera = platform::ViewOf(*canvas);
+    const ViewFrame frame(camera, screen, true);
+    if (!any || camera != previous) AddView(out, frame.view());
+    any = true;
+    previous = camera;
+    const RecordTarget target{out, atlas_, frame, static_cast<std::uint16_t>(out.views.size() - 1),
+                              true};
+    for (const platform::GameObject* element : platform::ElementsInDrawOrder(*canvas)) {
+      parts_.clear();
+      CollectParts(*element, true, parts_);
+      if (parts_.empty()) continue;
+      const glm::mat4& toWorld = element->transform().localToWorldMatrix();
+      for (const Part& part : parts_) AddPartRecords(part, toWorld, 0, target);
+    }
+  }
+  const ViewFrame screenFrame(nullptr, screen, true);
+  if (!any || previous != nullptr) AddView(out, screenFrame.view());
+  AddAdOverlay(out, atlas_, static_cast<std::uint16_t>(out.views.size() - 1), screen);
+}
+
+void FrameGatherer::CollectWorld(const platform::GameObject& object,
+                                 const glm::mat4& parentToWorld) {
+  // A canvas draws its own elements, over the world.
+  if (!object.activeInHierarchy() || object.destroying() ||
+      object.GetComponent<platform::Canvas>()) {
+    return;
+  }
+  const glm::mat4 toWorld = parentToWorld * LocalMatrix(object.transform());
+  parts_.clear();
+  CollectParts(object, false, parts_);
+  for (const Part& part : parts_) world_.push_back({part, SortOrderOf(part), toWorld});
+  for (const platform::GameObject* child : object.children()) CollectWorld(*child, toWorld);
+}
+
+}  // namespace render

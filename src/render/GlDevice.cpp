@@ -1,0 +1,444 @@
+#include "render/GlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/MeshShapes.h"
+#include "render/Shaders.h"
+
+namespace render {
+
+namespace {
+
+// Towards the sun: above, a little to the right and in front.
+const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+constexpr float kAmbient = 0.55f;
+constexpr int kFloatsPerInstance = 28;
+constexpr GLsizei kStride = kFloatsPerInstance * sizeof(float);
+
+float ToLinear(float c) {
+  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+// Throws with the driver's words when a shader did not compile or a program did not link.
+void Require(GLuint object, bool program, const char* failure) {
+  GLint ok = 0;
+  program ? glGetProgramiv(object, GL_LINK_STATUS, &ok)
+          : glGetShaderiv(object, GL_COMPILE_STATUS, &ok);
+  if (ok) return;
+  char log[2048] = "";
+  program ? glGetProgramInfoLog(object, sizeof log, nullptr, log)
+          : glGetShaderInfoLog(object, sizeof log, nullptr, log);
+  program ? glDeleteProgram(object) : glDeleteShader(object);
+  throw std::runtime_error(std::string(failure) + log);
+}
+
+GLuint Compile(GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  Require(shader, false, "a shader does not compile: ");
+  return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+  const GLuint program = glCreateProgram();
+  const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
+  const GLuint f = Compile(GL_FRAGMENT_SHADER, fragment);
+  glAttachShader(program, v);
+  glAttachShader(program, f);
+  glLinkProgram(program);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  Require(program, true, "a program does not link: ");
+  return program;
+}
+
+// The sun's view round what casts shadows in a camera's sight, reaching
+// as deep as every solid thing there.
+glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
+                  std::size_t end) {
+  const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), -kToLight, glm::vec3(0, 0, 1));
+  glm::vec3 low(1e30f);
+  glm::vec3 high(-1e30f);
+  glm::vec3 reachLow(1e30f);
+  glm::vec3 reachHigh(-1e30f);
+  for (std::size_t b = first; b < end; ++b) {
+    if (batches[b].pass != Pass::Opaque) continue;
+    for (std::uint32_t i = batches[b].first; i < batches[b].first + batches[b].count; ++i) {
+      const glm::mat4& model = sorted.records[i].model;
+      const float radius =
+          0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
+                  glm::length(glm::vec3(model[2])));
+      const glm::vec3 center(turn * model[3]);
+      reachLow = glm::min(reachLow, center - radius);
+      reachHigh = glm::max(reachHigh, center + radius);
+      if (!batches[b].castsShadow) continue;
+      low = glm::min(low, center - radius);
+      high = glm::max(high, center + radius);
+    }
+  }
+  // The sun looks along -z.
+  const glm::mat4 box =
+      glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
+  return box * turn;
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+  lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
+  shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
+  sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
+  for (Program* program : {&lit_, &shadow_, &sprite_}) {
+    program->viewProjection = glGetUniformLocation(program->id, "uViewProjection");
+    program->lightViewProjection = glGetUniformLocation(program->id, "uLightViewProjection");
+  }
+  glUseProgram(lit_.id);
+  glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
+  glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
+  glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
+  glUseProgram(sprite_.id);
+  glUniform1i(glGetUniformLocation(sprite_.id, "uAtlas"), 0);
+  glUniform2f(glGetUniformLocation(sprite_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
+  glGenBuffers(1, &instances_);
+  MakeMeshes();
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+               GL_UNSIGNED_BYTE, nullptr);
+}
+
+GlDevice::~GlDevice() {
+  for (const Program* program : {&lit_, &shadow_, &sprite_}) glDeleteProgram(program->id);
+  for (Mesh& mesh : meshes_) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+  }
+  glDeleteBuffers(1, &instances_);
+  glDeleteTextures(1, &atlasTexture_);
+  for (const ShadowMap& map : shadowMaps_) {
+    glDeleteTextures(1, &map.texture);
+    glDeleteFramebuffers(1, &map.framebuffer);
+  }
+  glDeleteFramebuffers(1, &picture_);
+  glDeleteRenderbuffers(1, &pictureColor_);
+  glDeleteRenderbuffers(1, &pictureDepth_);
+  glDeleteFramebuffers(1, &staging_);
+  glDeleteRenderbuffers(1, &stagingColor_);
+}
+
+void GlDevice::MakeMeshes() {
+  for (std::size_t s = 0; s < meshes_.size(); ++s) {
+    const MeshData data = BuildMesh(static_cast<MeshShape>(s));
+    Mesh& mesh = meshes_[s];
+    mesh.count = static_cast<GLsizei>(data.indices.size());
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glBindVertexArray(mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribDivisor(attribute, 1);
+    }
+  }
+  glBindVertexArray(0);
+}
+
+const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
+  if (index < shadowMaps_.size()) return shadowMaps_[index];
+  ShadowMap& map = shadowMaps_.emplace_back();
+  glGenTextures(1, &map.texture);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  // One comparison a pixel: a software rasteriser pays for every tap.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map nothing casts
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &map.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  return map;
+}
+
+void GlDevice::FitPicture(glm::ivec2 size) {
+  if (size == pictureSize_) return;
+  pictureSize_ = size;
+  if (!picture_) {
+    glGenFramebuffers(1, &picture_);
+    glGenRenderbuffers(1, &pictureColor_);
+    glGenRenderbuffers(1, &pictureDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("cannot make a multisampled " + std::to_string(size.x) + " x " +
+                             std::to_string(size.y) + " picture");
+  }
+}
+
+GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  GLint encoding = GL_LINEAR;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
+                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+  if (encoding == GL_SRGB) return framebuffer;
+  if (size != stagingSize_) {
+    stagingSize_ = size;
+    if (!staging_) {
+      glGenFramebuffers(1, &staging_);
+      glGenRenderbuffers(1, &stagingColor_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, stagingColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_SRGB8_ALPHA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, staging_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, stagingColor_);
+  }
+  return staging_;
+}
+
+void GlDevice::Resolve(GLuint into) {
+  // The samples' bytes as they are: both pictures hold sRGB.
+  glDisable(GL_FRAMEBUFFER_SRGB);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
+  glEnable(GL_FRAMEBUFFER_SRGB);
+  glDisable(GL_CULL_FACE);
+  glDepthRange(0.0, 1.0);
+}
+
+void GlDevice::UploadAtlas(const GlyphAtlas& atlas) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  if (atlas.version() == atlasVersion_) return;
+  atlasVersion_ = atlas.version();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
+                  GL_UNSIGNED_BYTE, atlas.coverage().data());
+}
+
+void GlDevice::PackInstances(const DrawList& sorted) {
+  packed_.resize(sorted.records.size() * kFloatsPerInstance);
+  float* out = packed_.data();
+  for (const DrawRecord& r : sorted.records) {
+    const float* model = glm::value_ptr(r.model);
+    out = std::copy(model, model + 16, out);
+    *out++ = ToLinear(r.color.r);
+    *out++ = ToLinear(r.color.g);
+    *out++ = ToLinear(r.color.b);
+    *out++ = r.color.a;
+    out = std::copy(glm::value_ptr(r.params), glm::value_ptr(r.params) + 4, out);
+    *out++ = static_cast<float>(r.sprite);
+    *out++ = static_cast<float>(r.fillShape);
+    *out++ = r.fill;
+    *out++ = 0.0f;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store, no wait
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, packed_.data());
+}
+
+void GlDevice::DrawBatch(const Batch& batch) {
+  const Mesh& mesh = meshes_[static_cast<std::size_t>(batch.mesh)];
+  glBindVertexArray(mesh.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto at = [&batch](int floats) {
+    return reinterpret_cast<const void*>(
+        (static_cast<std::size_t>(batch.first) * kFloatsPerInstance + floats) * sizeof(float));
+  };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(4 * column));
+  }
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kStride, at(16));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride, at(20));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride, at(24));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr,
+                          static_cast<GLsizei>(batch.count));
+  ++drawCalls_;
+}
+
+void GlDevice::Use(const Program& program, const View& view, const glm::mat4& light,
+                   bool shadowed) {
+  glUseProgram(program.id);
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  if (program.lightViewProjection >= 0) {
+    glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light));
+  }
+  if (&program == &lit_) {
+    glUniform3fv(glGetUniformLocation(program.id, "uEye"), 1, glm::value_ptr(view.eye));
+    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"),
+                view.eye == -view.forward ? 1 : 0);
+    glUniform1i(glGetUniformLocation(program.id, "uShadowed"), shadowed ? 1 : 0);
+  }
+}
+
+void GlDevice::DrawShadows(const ShadowMap& map, const View& view,
+                           const std::vector<Batch>& batches, std::size_t first, std::size_t end,
+                           const glm::mat4& light) {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  Use(shadow_, view, light, false);
+  for (std::size_t b = first; b < end; ++b) {
+    if (batches[b].pass == Pass::Opaque && batches[b].castsShadow) DrawBatch(batches[b]);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
+                    const GlyphAtlas& atlas, glm::ivec2 size, GLuint framebuffer,
+                    const glm::vec4& background) {
+  drawCalls_ = 0;
+  FitPicture(size);
+  PackInstances(sorted);
+  const GLuint flat = FlatTarget(framebuffer, size);
+  const auto viewEnd = [&batches](std::size_t first) {
+    std::size_t end = first;
+    while (end < batches.size() && batches[end].view == batches[first].view) ++end;
+    return end;
+  };
+  // The sun's views first: changing framebuffers midway through the picture
+  // would make a tiling renderer (llvmpipe) store and reload all of it.
+  lights_.assign(sorted.views.size(), glm::mat4(1.0f));
+  shadowOf_.assign(sorted.views.size(), kNoShadow);
+  std::size_t maps = 0;
+  for (std::size_t first = 0; first < batches.size(); first = viewEnd(first)) {
+    const std::uint16_t v = batches[first].view;
+    const std::size_t end = viewEnd(first);
+    const bool casting = std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(first),
+                                     batches.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [](const Batch& batch) { return batch.castsShadow; });
+    if (!sorted.views[v].world || !casting) continue;
+    lights_[v] = SunView(sorted, batches, first, end);
+    shadowOf_[v] = maps;
+    DrawShadows(ShadowMapAt(maps++), sorted.views[v], batches, first, end, lights_[v]);
+  }
+  // After the shadow maps, whose making binds their textures.
+  UploadAtlas(atlas);
+  bool resolved = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_FRAMEBUFFER_SRGB);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glClearColor(ToLinear(background.r), ToLinear(background.g), ToLinear(background.b),
+               background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The picture stays opaque whatever is blended over it.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Each camera's world gets its own slice of the depth range, a later one
+  // nearer, so it draws over an earlier one without clearing the depth.
+  int worldViews = 0;
+  for (const View& view : sorted.views) worldViews += view.world ? 1 : 0;
+  int worldView = 0;
+  for (std::size_t first = 0; first < batches.size();) {
+    const std::uint16_t viewIndex = batches[first].view;
+    const std::size_t end = viewEnd(first);
+    const View& view = sorted.views[viewIndex];
+    const bool shadowed = shadowOf_[viewIndex] != kNoShadow;
+    if (!view.world && !resolved) {
+      Resolve(flat);
+      resolved = true;
+    }
+    if (view.world) {
+      const double slice = 1.0 / worldViews;
+      glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
+      ++worldView;
+    }
+    if (shadowed) {
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, shadowMaps_[shadowOf_[viewIndex]].texture);
+      glActiveTexture(GL_TEXTURE0);
+    }
+    const Program* current = nullptr;
+    for (std::size_t b = first; b < end; ++b) {
+      const Batch& batch = batches[b];
+      const bool world = batch.pass == Pass::Opaque || batch.pass == Pass::SeeThrough;
+      if (world) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+      glDepthMask(batch.pass == Pass::Opaque ? GL_TRUE : GL_FALSE);
+      if (batch.pass == Pass::Opaque) {
+        glDisable(GL_BLEND);
+      } else {
+        glEnable(GL_BLEND);
+      }
+      // Closed meshes show only their outside, also to a camera inside them.
+      if (world && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere)) {
+        glEnable(GL_CULL_FACE);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+      const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
+      if (current != &program) {
+        Use(program, view, lights_[viewIndex], shadowed);
+        current = &program;
+      }
+      DrawBatch(batch);
+    }
+    first = end;
+  }
+  glBindVertexArray(0);
+  if (!resolved) Resolve(flat);
+  glDisable(GL_FRAMEBUFFER_SRGB);
+  if (flat != framebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace render

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "render/DrawBatches.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+
+namespace render {
+
+// What draws a frame's sorted records on OpenGL 3.3 core, in the context
+// current when it is made (and when it is used and destroyed): one mesh per
+// shape, the programs, the glyph atlas's texture and the shadow map, made
+// once. Each frame draws the cameras' worlds into a multisampled picture with
+// depth, resolves it into the target framebuffer (through a picture of its
+// own when the target does not hold sRGB colour) and draws the canvases and
+// the overlay there, their edges smoothed by their shader. A steady frame
+// uploads only its instance data.
+class GlDevice {
+ public:
+  static constexpr int kSamples = 4;
+  static constexpr int kShadowMapSize = 512;
+
+  // Throws with the driver's words when a program does not build.
+  GlDevice();
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  // `background` in sRGB; `framebuffer` 0 is the window's.
+  void Draw(const DrawList& sorted, const std::vector<Batch>& batches, const GlyphAtlas& atlas,
+            glm::ivec2 size, GLuint framebuffer, const glm::vec4& background);
+
+  // The draw calls the last frame made.
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Program {
+    GLuint id = 0;
+    GLint viewProjection = -1;
+    GLint lightViewProjection = -1;
+  };
+  struct ShadowMap {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+  };
+  struct Mesh {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei count = 0;
+  };
+
+  void MakeMeshes();
+  // The shadow map of the frame's `index`th camera with shadows, made when first needed.
+  const ShadowMap& ShadowMapAt(std::size_t index);
+  void FitPicture(glm::ivec2 size);
+  void UploadAtlas(const GlyphAtlas& atlas);
+  void PackInstances(const DrawList& sorted);
+  void DrawBatch(const Batch& batch);
+  void DrawShadows(const ShadowMap& map, const View& view, const std::vector<Batch>& batches,
+                   std::size_t first, std::size_t end, const glm::mat4& light);
+  void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
+  // Where the flat views draw: the target itself, or a picture of its size in sRGB.
+  GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
+  void Resolve(GLuint into);
+
+  Program lit_;
+  Program shadow_;
+  Program sprite_;
+  std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
+  GLuint instances_ = 0;
+  std::vector<float> packed_;
+  GLuint atlasTexture_ = 0;
+  std::uint64_t atlasVersion_ = ~std::uint64_t{0};
+  std::vector<ShadowMap> shadowMaps_;
+  // Per view of the frame: the sun's view and which shadow map it has, if any.
+  static constexpr std::size_t kNoShadow = ~std::size_t{0};
+  std::vector<glm::mat4> lights_;
+  std::vector<std::size_t> shadowOf_;
+  GLuint picture_ = 0;  // the multisampled framebuffer
+  GLuint pictureColor_ = 0;
+  GLuint pictureDepth_ = 0;
+  glm::ivec2 pictureSize_{0};
+  GLuint staging_ = 0;
+  GLuint stagingColor_ = 0;
+  glm::ivec2 stagingSize_{0};
+  int drawCalls_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,92 @@
+#include "render/MeshShapes.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace render {
+
+namespace {
+
+constexpr int kSphereRings = 12;
+constexpr int kSphereSegments = 24;
+
+void AddQuad(MeshData& out, const std::array<glm::vec3, 4>& corners, const glm::vec3& normal) {
+  const auto first = static_cast<std::uint16_t>(out.vertices.size());
+  for (const glm::vec3& corner : corners) out.vertices.push_back({corner, normal});
+  for (const int i : {0, 1, 2, 0, 2, 3})
+    out.indices.push_back(static_cast<std::uint16_t>(first + i));
+}
+
+MeshData Box() {
+  MeshData out;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-0.5f, 0.5f}) {
+      glm::vec3 normal(0.0f);
+      normal[axis] = side * 2.0f;
+      const int u = (axis + 1) % 3;
+      const int v = (axis + 2) % 3;
+      std::array<glm::vec3, 4> corners;
+      const std::array<glm::vec2, 4> round{
+          {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+      for (int k = 0; k < 4; ++k) {
+        corners[k][axis] = side;
+        corners[k][u] = round[k].x;
+        corners[k][v] = round[k].y;
+      }
+      // Counter-clockwise seen from outside.
+      if (side > 0.0f) std::swap(corners[1], corners[3]);
+      AddQuad(out, corners, normal);
+    }
+  }
+  return out;
+}
+
+MeshData Sphere() {
+  MeshData out;
+  for (int ring = 0; ring <= kSphereRings; ++ring) {
+    for (int segment = 0; segment <= kSphereSegments; ++segment) {
+      const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
+      const float around =
+          2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSphereSegments;
+      const glm::vec3 normal(std::sin(polar) * std::cos(around), std::cos(polar),
+                             std::sin(polar) * std::sin(around));
+      out.vertices.push_back({normal * 0.5f, normal});
+    }
+  }
+  const auto at = [](int ring, int segment) {
+    return static_cast<std::uint16_t>(ring * (kSphereSegments + 1) + segment);
+  };
+  for (int ring = 0; ring < kSphereRings; ++ring) {
+    for (int segment = 0; segment < kSphereSegments; ++segment) {
+      for (const std::uint16_t i :
+           {at(ring, segment), at(ring + 1, segment), at(ring + 1, segment + 1), at(ring, segment),
+            at(ring + 1, segment + 1), at(ring, segment + 1)}) {
+        out.indices.push_back(i);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+MeshData BuildMesh(MeshShape shape) {
+  switch (shape) {
+    case MeshShape::Box:
+      return Box();
+    case MeshShape::Sphere:
+      return Sphere();
+    case MeshShape::Quad:
+    case MeshShape::Count:
+      break;
+  }
+  MeshData out;
+  AddQuad(out,
+          {{{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}}},
+          {0.0f, 0.0f, -1.0f});
+  return out;
+}
+
+}  // namespace render

@@ -1,0 +1,280 @@
+#include "render/PartRecords.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/fx/LineRenderer.h"
+#include "platform/fx/Look.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
+#include "render/SpriteRecords.h"
+
+namespace render {
+
+namespace {
+
+using platform::Color;
+
+constexpr float kOpaque = 0.999f;
+// Looks larger than this across take shadows but cast none.
+constexpr float kLargestCaster = 30.0f;
+// Pixels of a picture's darker edge, and how dark it is.
+constexpr float kPictureEdgePixels = 2.0f;
+// An image's corners, in canvas units, and at most this share of its shorter side.
+constexpr float kCornerRadius = 6.0f;
+constexpr float kCornerShare = 0.2f;
+// Pixels a line's drawn step covers at least.
+constexpr float kShortestStep = 4.0f;
+
+DrawRecord Base(const RecordTarget& target, int sortOrder, const glm::vec3& at, bool seeThrough) {
+  DrawRecord base;
+  base.view = target.view;
+  base.sortOrder = sortOrder;
+  base.depth = target.frame.Depth(at);
+  base.pass = target.onCanvas ? Pass::Interface : seeThrough ? Pass::SeeThrough : Pass::Opaque;
+  return base;
+}
+
+glm::vec3 ScaleOf(const glm::mat4& toWorld) {
+  return {glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
+          glm::length(glm::vec3(toWorld[2]))};
+}
+
+Color TextColorOn(const Color& background) {
+  const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
+  return luminance > 0.55f ? platform::colors::black : platform::colors::white;
+}
+
+MeshShape MeshOf(platform::LookShape shape) {
+  switch (shape) {
+    case platform::LookShape::Box:
+      return MeshShape::Box;
+    case platform::LookShape::Sphere:
+      return MeshShape::Sphere;
+    case platform::LookShape::Quad:
+    case platform::LookShape::Picture:
+      return MeshShape::Quad;
+  }
+  return MeshShape::Box;
+}
+
+void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder,
+             const RecordTarget& target) {
+  const glm::vec3 center(toWorld[3]);
+  const glm::vec3 scaled = look.size * ScaleOf(toWorld);
+  const float radius = glm::length(scaled) * 0.5f;
+  const ViewFrame& frame = target.frame;
+  if (frame.OutOfView(center, radius)) return;
+  const DrawRecord base = Base(target, sortOrder, center, look.color.a < kOpaque);
+  if (target.onCanvas) {
+    if (look.shape == platform::LookShape::Sphere) {
+      const float diameter = std::max({scaled.x, scaled.y, scaled.z});
+      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), look.color));
+    } else {
+      target.list.Add(
+          RoundedRect(base, toWorld, glm::vec2(0.0f), glm::vec2(look.size), 0.0f, look.color));
+    }
+  } else {
+    DrawRecord record = base;
+    record.model = toWorld * glm::scale(glm::mat4(1.0f), look.size);
+    record.mesh = MeshOf(look.shape);
+    record.material = Material::Lit;
+    record.color = look.color;
+    record.castsShadow = record.pass == Pass::Opaque && radius <= kLargestCaster;
+    if (look.shape == platform::LookShape::Picture) {
+      const float perPixel = kPictureEdgePixels / frame.PixelsPerUnit(center);
+      record.params = glm::vec4(perPixel / std::max(scaled.x, 1e-6f),
+                                perPixel / std::max(scaled.y, 1e-6f), 0.0f, 0.0f);
+    }
+    target.list.Add(record);
+  }
+  if (look.text.empty()) return;
+  // On the look's side that faces the viewer, so the look does not hide it.
+  const glm::vec3 front = target.onCanvas ? center : center + frame.ToViewer(center) * radius;
+  const float perPixel = 1.0f / frame.PixelsPerUnit(center);
+  DrawRecord text = base;
+  text.pass = target.onCanvas ? Pass::Interface : Pass::SeeThrough;
+  AddCenteredText(target.list, target.atlas, text, look.text, scaled.y * 0.5f / perPixel, front,
+                  frame.right() * perPixel, frame.up() * perPixel, TextColorOn(look.color),
+                  frame.overlay());
+}
+
+void AddParticles(const platform::ParticleEffect& effect, const glm::mat4& toWorld, int sortOrder,
+                  const RecordTarget& target) {
+  const bool local = effect.simulationSpace == platform::SimulationSpace::Local;
+  const float scale = local ? glm::length(glm::vec3(toWorld[1])) : 1.0f;
+  for (const platform::Particle& particle : effect.particles()) {
+    if (particle.remainingLifetime <= 0.0f) continue;
+    const glm::vec3 world =
+        local ? glm::vec3(toWorld * glm::vec4(particle.position, 1.0f)) : particle.position;
+    const float size = particle.size * scale;
+    if (target.frame.OutOfView(world, size * 0.5f)) continue;
+    target.list.Add(Disc(Base(target, sortOrder, world, true), world, size, target.frame.right(),
+                         target.frame.up(), particle.color));
+  }
+}
+
+void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target) {
+  const std::vector<glm::vec3>& points = line.positions;
+  if (points.size() < 2) return;
+  const ViewFrame& frame = target.frame;
+  glm::vec3 low = points.front();
+  glm::vec3 high = points.front();
+  for (const glm::vec3& point : points) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  if (frame.OutOfView((low + high) * 0.5f, glm::distance(low, high) * 0.5f + line.width)) return;
+  const std::size_t count = line.loop ? points.size() + 1 : points.size();
+  glm::vec3 from = points.front();
+  const auto joint = [&](const glm::vec3& at) {
+    target.list.Add(Disc(Base(target, sortOrder, at, true), at, line.width, frame.right(),
+                         frame.up(), line.color));
+  };
+  joint(from);
+  for (std::size_t i = 1; i < count; ++i) {
+    const glm::vec3 to = points[i % points.size()];
+    // A densely sampled line (a spline's thousands of points) is drawn in
+    // steps of a few pixels, which look the same and cost far less.
+    const glm::vec3 middle = (from + to) * 0.5f;
+    if (i + 1 < count && glm::distance(from, to) * frame.PixelsPerUnit(middle) < kShortestStep) {
+      continue;
+    }
+    const glm::vec3 along = to - from;
+    const glm::vec3 side = glm::cross(along, frame.ToViewer(middle));
+    if (glm::length(side) > 0.0f) {
+      DrawRecord band = Base(target, sortOrder, middle, true);
+      band.model = Placement(middle, along, glm::normalize(side) * line.width);
+      band.material = Material::Sprite;
+      band.mesh = MeshShape::Quad;
+      band.sprite = SpriteKind::Band;
+      band.color = line.color;
+      target.list.Add(band);
+    }
+    joint(to);
+    from = to;
+  }
+}
+
+void AddTextMesh(const platform::TextMesh& label, const glm::mat4& toWorld, int sortOrder,
+                 const RecordTarget& target) {
+  const glm::vec3 center(toWorld[3]);
+  const ViewFrame& frame = target.frame;
+  if (frame.Depth(center) <= 0.0f && !frame.overlay()) return;
+  const float perPixel = 1.0f / frame.PixelsPerUnit(center);
+  const float pixels = label.size * glm::length(glm::vec3(toWorld[1])) / perPixel;
+  AddCenteredText(target.list, target.atlas, Base(target, sortOrder, center, true), label.text,
+                  pixels, center, frame.right() * perPixel, frame.up() * perPixel, label.color,
+                  frame.overlay());
+}
+
+FillShape FillOf(platform::FillMethod method) {
+  switch (method) {
+    case platform::FillMethod::Horizontal:
+      return FillShape::Horizontal;
+    case platform::FillMethod::Vertical:
+      return FillShape::Vertical;
+    case platform::FillMethod::Radial360:
+      return FillShape::Radial;
+  }
+  return FillShape::Whole;
+}
+
+void AddImage(const platform::Image& image, const glm::mat4& toWorld, int sortOrder,
+              const RecordTarget& target) {
+  const platform::GameObject& object = image.gameObject();
+  const auto* element = object.GetComponent<platform::RectTransform>();
+  const float fill = image.fillAmount();
+  if (!element || fill <= 0.0f) return;
+  Color color = image.color;
+  if (const auto* button = object.GetComponent<platform::Button>()) color *= button->shownColor();
+  if (!image.material.empty()) color = Greyed(color);
+  const platform::Rect rect = element->rect();
+  const float radius = std::min(kCornerRadius, kCornerShare * std::min(rect.size.x, rect.size.y));
+  DrawRecord record = RoundedRect(Base(target, sortOrder, glm::vec3(toWorld[3]), true), toWorld,
+                                  rect.center(), rect.size, radius, color);
+  if (fill < 1.0f) {
+    record.fillShape = FillOf(image.fillMethod);
+    record.fill = fill;
+  }
+  target.list.Add(record);
+}
+
+int Column(platform::TextAnchor anchor) {
+  return static_cast<int>(anchor) % 3;
+}
+int Row(platform::TextAnchor anchor) {
+  return static_cast<int>(anchor) / 3;
+}
+
+void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrder,
+              const RecordTarget& target) {
+  const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
+  if (!element || label.text.empty()) return;
+  const glm::vec3 center(toWorld[3]);
+  // Pixels per unit of the element's own space.
+  const float scale = target.frame.PixelsPerUnit(center) * glm::length(glm::vec3(toWorld[1]));
+  const float pixels = static_cast<float>(label.fontSize) * scale;
+  if (pixels < 3.0f || scale <= 0.0f) return;
+  const int size = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels)));
+  const platform::Rect rect = element->rect();
+  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+  const TextBlock block = LayOutText(target.atlas, label.text, size, rect.size.x * scale,
+                                     kAligns[Column(label.alignment)]);
+  // The text's free room in the rectangle, shared out by the alignment.
+  const glm::vec2 room = rect.size - block.size / scale;
+  const glm::vec2 corner(rect.min().x + room.x * 0.5f * static_cast<float>(Column(label.alignment)),
+                         rect.max().y - room.y * 0.5f * static_cast<float>(Row(label.alignment)));
+  glm::vec3 topLeft(toWorld * glm::vec4(corner, 0.0f, 1.0f));
+  if (target.frame.overlay()) topLeft = glm::round(topLeft);
+  const glm::vec3 right = glm::vec3(toWorld[0]) / scale;
+  const glm::vec3 down = -glm::vec3(toWorld[1]) / scale;
+  AddTextBlock(target.list, Base(target, sortOrder, center, true), block, topLeft, right, down,
+               label.color);
+}
+
+template <class T>
+const T& As(const Part& part) {
+  return static_cast<const T&>(*part.component);
+}
+
+}  // namespace
+
+Color Greyed(const Color& color) {
+  const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  return {brightness, brightness, brightness, color.a};
+}
+
+void AddPartRecords(const Part& part, const glm::mat4& toWorld, int sortOrder,
+                    const RecordTarget& target) {
+  switch (part.kind) {
+    case Part::Kind::Look:
+      AddLook(As<platform::Look>(part), toWorld, sortOrder, target);
+      return;
+    case Part::Kind::Particles:
+      AddParticles(As<platform::ParticleEffect>(part), toWorld, sortOrder, target);
+      return;
+    case Part::Kind::Line:
+      AddLine(As<platform::LineRenderer>(part), sortOrder, target);
+      return;
+    case Part::Kind::WorldText:
+      AddTextMesh(As<platform::TextMesh>(part), toWorld, sortOrder, target);
+      return;
+    case Part::Kind::Image:
+      AddImage(As<platform::Image>(part), toWorld, sortOrder, target);
+      return;
+    case Part::Kind::Label:
+      AddLabel(As<platform::Text>(part), toWorld, sortOrder, target);
+      return;
+  }
+}
+
+}  // namespace render

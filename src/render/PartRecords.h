@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/scene/Color.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+#include "render/ObjectParts.h"
+#include "render/ViewFrame.h"
+
+namespace render {
+
+// Where a part's records go: the list, the view they are seen in, and
+// whether that is a canvas (drawn flat in its order) or a camera's world.
+struct RecordTarget {
+  DrawList& list;
+  GlyphAtlas& atlas;
+  const ViewFrame& frame;
+  std::uint16_t view;
+  bool onCanvas;
+};
+
+// The records of what one part shows: a look as its mesh (on a canvas flat:
+// a sphere as a disc, the rest as its rectangle) with any text of it on its
+// front; each live particle as a disc; a line as bands through its points
+// with round joints; a 3-D text centred on its object facing the viewer; an
+// image as its rectangle with rounded corners, the part its fill shows, in
+// its colour times a button's tint, grey for any material other than its
+// own; a label in its rectangle, wrapped at its width and placed by its
+// alignment. `toWorld` is the part's object's placement.
+void AddPartRecords(const Part& part, const glm::mat4& toWorld, int sortOrder,
+                    const RecordTarget& target);
+
+// The colour drawn for a grey material: the colour's brightness in every channel.
+platform::Color Greyed(const platform::Color& color);
+
+}  // namespace render

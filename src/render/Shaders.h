@@ -1,0 +1,21 @@
+#pragma once
+
+namespace render::shaders {
+
+// Instance attributes every program shares: the model matrix at 2..5, the
+// colour (linear) at 6, the record's params at 7 and (sprite kind, fill
+// shape, fill amount) at 8.
+
+// Meshes lit by the sun (uToLight) and the sky (uAmbient), with the shadow
+// map's test; a picture's darker edge where params.xy say.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// Depth only, from the sun.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// Flat squares: rounded rectangles with their fill, discs, line bands and
+// glyphs, each with edges smoothed over one pixel.
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+}  // namespace render::shaders

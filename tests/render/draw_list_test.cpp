@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/device/Screen.h"
+#include "platform/fx/Look.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "render/DrawBatches.h"
+#include "render/FrameGather.h"
+#include "render/SdlLibrary.h"
+#include "support/Fresh.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::LookShape;
+using render::Batch;
+using render::DrawList;
+using render::DrawRecord;
+using render::Material;
+using render::MeshShape;
+using render::Pass;
+
+constexpr glm::vec2 kScreen{200.0f, 300.0f};
+
+// A frame gathered, sorted and batched with no GL context at all.
+class Gathering : public testing_support::Fresh {
+ protected:
+  Gathering() {
+    platform::Screen::SetSize(200, 300);
+    GameObject& view = scene->CreateObject("Main Camera");
+    view.transform().setPosition({0, 0, -10});
+    view.AddComponent<platform::Camera>();
+  }
+
+  platform::Look& AddLook(LookShape shape, const glm::vec3& at, const platform::Color& color) {
+    GameObject& object = scene->CreateObject("look");
+    object.transform().setPosition(at);
+    auto& look = object.AddComponent<platform::Look>();
+    look.shape = shape;
+    look.color = color;
+    return look;
+  }
+
+  GameObject& AddCanvasWithLabel() {
+    GameObject& ui = scene->CreateObject("UI");
+    ui.AddComponent<platform::Canvas>();
+    GameObject& element = scene->CreateObject("Label", &ui);
+    auto& rect = element.AddComponent<platform::RectTransform>();
+    rect.setSizeDelta({100, 40});
+    element.AddComponent<platform::Image>().color = {0, 0, 1, 1};
+    element.AddComponent<platform::Text>().text = "Tap é";
+    return ui;
+  }
+
+  std::vector<Batch> Frame() {
+    gatherer.Gather(*scene, kScreen, list);
+    render::SortRecords(list.records);
+    return render::BatchRecords(list.records);
+  }
+
+  render::SdlLibrary sdl{SDL_INIT_EVENTS};
+  render::GlyphAtlas atlas{render::DefaultFontFile()};
+  render::FrameGatherer gatherer{atlas};
+  DrawList list;
+};
+
+TEST_F(Gathering, CameraWorldThenCanvasesInBatchesOfOneMaterialAndMesh) {
+  for (int i = 0; i < 30; ++i) AddLook(LookShape::Box, {i * 0.1f, 0, i * 0.1f}, {1, 0, 0, 1});
+  AddLook(LookShape::Sphere, {0, 1, 0}, {0, 1, 0, 0.5f});
+  AddCanvasWithLabel();
+  const std::vector<Batch> batches = Frame();
+
+  ASSERT_EQ(list.views.size(), 2u);
+  EXPECT_TRUE(list.views[0].world);
+  EXPECT_FALSE(list.views[1].world) << "the canvas is drawn flat, in its order";
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].pass, Pass::Opaque);
+  EXPECT_EQ(batches[0].mesh, MeshShape::Box);
+  EXPECT_EQ(batches[0].count, 30u) << "thirty boxes, one instanced draw";
+  EXPECT_EQ(batches[1].pass, Pass::SeeThrough);
+  EXPECT_EQ(batches[1].mesh, MeshShape::Sphere);
+  EXPECT_EQ(batches[2].pass, Pass::Interface);
+  EXPECT_EQ(batches[2].material, Material::Sprite);
+  EXPECT_GT(batches[2].count, 4u) << "the image and the label's glyphs share one draw";
+  // Solid things nearest first.
+  for (std::uint32_t i = 1; i < batches[0].count; ++i) {
+    EXPECT_LE(list.records[i - 1].depth, list.records[i].depth);
+  }
+  // The image comes before its label's glyphs.
+  EXPECT_EQ(list.records[batches[2].first].sprite, render::SpriteKind::RoundedRect);
+}
+
+TEST_F(Gathering, WhatTheCameraCannotSeeMakesNoRecords) {
+  AddLook(LookShape::Box, {0, 0, -30}, {1, 0, 0, 1});     // behind it
+  AddLook(LookShape::Sphere, {500, 0, 0}, {1, 0, 0, 1});  // far to the side
+  AddLook(LookShape::Box, {0, 0, 5000}, {1, 0, 0, 1});    // past the far plane
+  AddLook(LookShape::Box, {0, 0, 0}, {1, 0, 0, 1}).gameObject().SetActive(false);
+  Frame();
+  EXPECT_TRUE(list.records.empty());
+}
+
+TEST_F(Gathering, SteadyFrameRendersNoNewGlyphs) {
+  AddCanvasWithLabel();
+  Frame();
+  const std::uint64_t version = atlas.version();
+  const std::size_t glyphs = atlas.glyphs();
+  EXPECT_GT(glyphs, 3u);
+  Frame();
+  EXPECT_EQ(atlas.version(), version) << "nothing to upload";
+  EXPECT_EQ(atlas.glyphs(), glyphs);
+}
+
+DrawRecord Record(Pass pass, int sortOrder, float depth, MeshShape mesh = MeshShape::Quad) {
+  DrawRecord record;
+  record.pass = pass;
+  record.sortOrder = sortOrder;
+  record.depth = depth;
+  record.mesh = mesh;
+  return record;
+}
+
+TEST(RecordOrder, ByPassThenSolidNearFirstSeeThroughFarFirstInterfaceAsGathered) {
+  DrawList list;
+  list.Add(Record(Pass::Interface, 0, 0.0f));   // 0
+  list.Add(Record(Pass::SeeThrough, 0, 3.0f));  // 1
+  list.Add(Record(Pass::Opaque, 0, 9.0f));      // 2
+  list.Add(Record(Pass::SeeThrough, 0, 8.0f));  // 3
+  list.Add(Record(Pass::Opaque, 0, 2.0f));      // 4
+  list.Add(Record(Pass::Interface, 0, 5.0f));   // 5: depth plays no part on a canvas
+  list.Add(Record(Pass::SeeThrough, 1, 1.0f));  // 6: a higher sort order draws later
+  list.Add(Record(Pass::Overlay, 0, 0.0f));     // 7
+  render::SortRecords(list.records);
+  std::vector<std::uint32_t> order;
+  for (const DrawRecord& record : list.records) order.push_back(record.sequence);
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{4, 2, 3, 1, 6, 0, 5, 7}));
+  EXPECT_EQ(render::BatchRecords(list.records).size(), 4u) << "one run per pass here";
+}
+
+TEST(RecordOrder, LaterViewDrawsAfterEarlierOneWhateverItsPass) {
+  DrawList list;
+  DrawRecord late = Record(Pass::Opaque, 0, 1.0f);
+  late.view = 1;
+  list.Add(late);
+  list.Add(Record(Pass::Overlay, 0, 0.0f));
+  render::SortRecords(list.records);
+  EXPECT_EQ(list.records[0].view, 0);
+  EXPECT_EQ(render::BatchRecords(list.records).size(), 2u);
+}
+
+}  // namespace
