@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content::BuildPlayerScene(scene);
     platform::GameObject* ui = scene.Find("UIRoot");
     Require(ui != nullptr);
-    GreedyPolicy player(*ui);
+    GreedyPolicy player(*ui, GreedyPolicy::Videos::All);
     for (int frame = 0; frame < frames; ++frame) {
       scene.Step(step);
       player.Act();

@@ -74,7 +74,7 @@ class PlayedScene : public testing_support::Fresh {
 
   void Build() {
     content::BuildPlayerScene(*scene);
-    player = std::make_unique<GreedyPolicy>(*scene->Find("UIRoot"));
+    player = std::make_unique<GreedyPolicy>(*scene->Find("UIRoot"), GreedyPolicy::Videos::All);
   }
 
   void Play(float seconds) {
