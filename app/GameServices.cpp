@@ -12,16 +12,11 @@
 #include "platform/time/Time.h"
 #include "tables/tool/TableCheck.h"
 
-namespace {
-
-// The analytics event log kept next to the save file: "<stem>-events.jsonl".
 std::filesystem::path EventLogPath(const std::filesystem::path& save) {
   std::filesystem::path events = save;
   events.replace_filename(save.stem().string() + "-events.jsonl");
   return events;
 }
-
-}  // namespace
 
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed) {

@@ -15,5 +15,8 @@
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed);
 
+// The analytics event log kept next to a save file: "<stem>-events.jsonl".
+std::filesystem::path EventLogPath(const std::filesystem::path& save);
+
 // The local date-time from now on is `start` plus the game time.
 void FollowGameTimeFrom(platform::DateTime start);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -17,3 +19,7 @@ CLI::Option* AddNowOption(CLI::App& app, std::optional<platform::DateTime>& now)
 // --resources DIR; the folder (given or the build's) must hold ExcelData/,
 // checked once every option is read.
 CLI::Option* AddResourcesOption(CLI::App& app, std::filesystem::path& resources);
+// --replay FILE, a recording to play, which `excluded` cannot go with, and
+// --force, which needs it: play one made with another build.
+void AddReplayOptions(CLI::App& app, std::optional<std::filesystem::path>& replay, bool& force,
+                      const std::string& help, const std::vector<CLI::Option*>& excluded);

@@ -112,13 +112,16 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     progress.reset();
     const double seconds = static_cast<double>(frames) * options.step;
     if (recorder) recorder->Finish(seconds, milestones.get());
-    const StateReport report = StateReport::Capture(seconds, frames, ui);
-    if (options.json || options.jsonCompact) {
-      report.WriteJson(out, options.jsonCompact);
-    } else {
-      report.WriteText(out, options.log);
-    }
+    WriteStateReport(StateReport::Capture(seconds, frames, ui), options, out);
   }
   platform::ResetClassWideState();
   return 0;
+}
+
+void WriteStateReport(const StateReport& report, const SimOptions& options, std::ostream& out) {
+  if (options.json || options.jsonCompact) {
+    report.WriteJson(out, options.jsonCompact);
+  } else {
+    report.WriteText(out, options.log);
+  }
 }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "SimOptions.h"
+#include "StateReport.h"
 
 // Plays the sessions of a headless run on one save: each starts the game as
 // a player would (start-up, offline reward check), steps the scene, and ends
@@ -12,3 +13,6 @@
 // a progress line goes to `err` when it is a terminal. Returns the exit status.
 int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err,
                  bool errIsTerminal);
+
+// The report as the options ask for it: JSON, compact JSON or text.
+void WriteStateReport(const StateReport& report, const SimOptions& options, std::ostream& out);

@@ -3,9 +3,40 @@
 #include <ostream>
 
 #include "CommandLine.h"
+#include "Replay.h"
 #include "SessionPlan.h"
 #include "SimOptions.h"
+#include "StateReport.h"
+#include "content/PlayerScene.h"
+#include "platform/ClassWide.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+// The recording played headless on its start save, and the usual report.
+int PlayRecording(const SimOptions& options, std::ostream& out, std::ostream& err) {
+  platform::ResetClassWideState();
+  int status = 0;
+  try {
+    const LoadedReplay replay = LoadReplay(*options.replay, options.resources, options.force);
+    StartReplayServices(replay, options.resources);
+    platform::Scene scene;
+    content::BuildPlayerScene(scene);
+    PlayHeadless(scene, replay.recording);
+    WriteStateReport(StateReport::Capture(platform::Time::time(), platform::Time::frameCount(),
+                                          scene.Find("UIRoot")),
+                     options, out);
+  } catch (const std::exception& e) {
+    err << "citysweep sim: " << e.what() << '\n';
+    status = 1;
+  }
+  platform::ResetClassWideState();
+  return status;
+}
+
+}  // namespace
 
 int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   bool errIsTerminal) {
@@ -14,6 +45,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   SimOptions options;
   DeclareSimOptions(app, options);
   if (const auto status = ParseCommand(app, args, out, err)) return *status;
+  if (options.replay) return PlayRecording(options, out, err);
   if (options.userSave) {
     try {
       options.save = platform::SqliteStore::PreparedDefaultPath();

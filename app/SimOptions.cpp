@@ -161,4 +161,15 @@ void DeclareSimOptions(CLI::App& app, SimOptions& options) {
             "log lines in the text report: all, warnings (the default: warnings and errors, "
             "with a count of the rest) or none");
   app.add_flag("--quiet", options.quiet, "no progress line on standard error");
+  std::vector<CLI::Option*> run;
+  for (const char* name : {"--seconds", "--frames", "--step", "--seed", "--save", "--user-save",
+                           "--now", "--policy", "--videos", "--sessions", "--session-minutes",
+                           "--away-minutes", "--timeline", "--every", "--milestones"}) {
+    run.push_back(app.get_option(name));
+  }
+  AddReplayOptions(app, options.replay, options.force,
+                   "play a recording made with citysweep play --record (or kept by the window) "
+                   "at full speed on a copy of its start save, instead of a run the options "
+                   "above describe; no save file is written",
+                   run);
 }

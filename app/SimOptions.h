@@ -36,6 +36,8 @@ struct SimOptions {
   std::optional<std::filesystem::path> timeline;
   double timelineEvery = 60;  // seconds of play between two timeline rows
   std::optional<std::filesystem::path> milestones;
+  std::optional<std::filesystem::path> replay;  // a recording to play instead of a run
+  bool force = false;
 
   // Frames of one session.
   long long FrameCount() const;

@@ -16,6 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextMesh.h"
 #include "tables/DataController.h"
@@ -92,13 +93,28 @@ void CitysCleaner::ShowNumber(float amount) {
                          kNumberPath + "\" for the floating number; the payout goes on without it");
     return;
   }
+  const auto labelOf = [](platform::GameObject& number) -> platform::TextMesh* {
+    const auto& children = number.children();
+    return children.empty() ? nullptr : children.front()->GetComponent<platform::TextMesh>();
+  };
   platform::GameObject& number =
       gameObject().scene().Instantiate(asset->recipe(), gameObject().parent());
-  const auto& children = number.children();
-  if (!children.empty()) {
-    if (auto* label = children.front()->GetComponent<platform::TextMesh>()) {
-      label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
-    }
-  }
+  platform::TextMesh* label = labelOf(number);
+  if (label) label->text = "+" + CoinsController::GetCoinUnitNumber(amount);
   if (CitysObjTools* tools = CitysObjTools::Instances()) tools->NumberListPool.emplace_back(number);
+
+  // Each payout keeps its own number, but one shortly after another shows
+  // on the one already rising, as their sum.
+  const double now = platform::Time::time();
+  platform::TextMesh* shown =
+      lastNumber_ && !lastNumber_->destroying() ? labelOf(*lastNumber_) : nullptr;
+  if (shown && label && now - lastNumberTime_ < NumberMergeSeconds) {
+    lastNumberAmount_ += amount;
+    shown->text = "+" + CoinsController::GetCoinUnitNumber(lastNumberAmount_);
+    label->gameObject().SetActive(false);
+    return;
+  }
+  lastNumber_ = number;
+  lastNumberAmount_ = amount;
+  lastNumberTime_ = now;
 }

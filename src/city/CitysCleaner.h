@@ -5,6 +5,7 @@
 #include "city/GarbageType.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 
 class CitysGarbageItem;
@@ -24,6 +25,9 @@ class CitysCleaner : public platform::Behaviour {
   // Pickup effects by garbage type; several entries may name one type.
   std::vector<MashTypeL> GarbageType;
   platform::Ref<platform::ParticleEffect> CoinParticleSystem;
+  // A payout this soon (seconds) after the last shown floating number shows
+  // on it, as their sum, its own number hidden: numbers never stack into a blur.
+  float NumberMergeSeconds = 0.6f;
 
   // Pays one item at today's tool price, doubled while double income runs.
   void IncreaseCoins();
@@ -36,4 +40,8 @@ class CitysCleaner : public platform::Behaviour {
   void PickUp(platform::GameObject& item);
   void SpawnPickupEffects(::GarbageType type);
   void ShowNumber(float amount);
+
+  platform::Ref<platform::GameObject> lastNumber_;
+  float lastNumberAmount_ = 0.0f;
+  double lastNumberTime_ = 0.0;
 };

@@ -21,6 +21,10 @@ const platform::Color kGold{1.0f, 0.8f, 0.15f, 1.0f};
 // Over the road beside the crew, where the income is earned.
 constexpr float kAnchorHeight = 3.0f;
 constexpr float kAnchorSpacing = 2.0f;
+// A burst coin across in canvas units, and its flight's speeds in pixels a second.
+constexpr float kBurstCoinSize = 64.0f;
+constexpr float kCoinStartSpeed = 700.0f;
+constexpr float kCoinEndSpeed = 2600.0f;
 
 }  // namespace
 
@@ -28,10 +32,16 @@ platform::Template CoinBurstTemplate() {
   return {"CurrencyAnim", [](platform::GameObject& root) {
             auto& burst = root.AddComponent<CoinsAnim>();
             burst.objectPoolCount = 25;
+            // The burst flies on the interface, in screen pixels: coins a
+            // finger wide that reach the counter in about a second.
+            burst.translateSpeedParam = {kCoinStartSpeed, kCoinEndSpeed, 0.25f, 0.8f};
+            burst.directionSpeedParam = {2.0f, 12.0f, 0.25f, 0.8f};
+            burst.scaleRandomFrom = 0.7f;
+            burst.scaleRandomTo = 1.0f;
             burst.BurstArrived.Add([] { PlayGameSound(GameSound::CoinsArrive); });
             burst.coinObject = {"Coin", [](platform::GameObject& coin) {
-                                  AddLook(coin, platform::LookShape::Sphere, glm::vec3(0.4f),
-                                          kGold);
+                                  AddLook(coin, platform::LookShape::Sphere,
+                                          glm::vec3(kBurstCoinSize), kGold);
                                 }};
           }};
 }

@@ -22,6 +22,9 @@ constexpr platform::Color kBoostYellow{1.0f, 0.9f, 0.1f, 1.0f};
 constexpr glm::vec3 kCharacterPosition{-1.2f, 0.0f, 0.0f};  // just past the cleaner
 constexpr float kSweepSeconds = 0.8f;
 constexpr float kSweepDegrees = 8.0f;
+constexpr float kArmSweepDegrees = 30.0f;
+constexpr float kLegShare = 0.35f;  // of the character's height
+const platform::Color kOveralls{0.2f, 0.25f, 0.35f, 1.0f};
 
 constexpr glm::vec3 kMagnetPosition{-6.0f, 0.6f, 7.5f};
 constexpr float kMagnetRadius = 5.0f;
@@ -39,6 +42,7 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
   GameObject& volume = Child(crew, "Cleaner", {0.0f, 0.5f, 0.0f});
   AddBox(volume, layout::kCleanerSize, true);
   auto& cleaner = volume.AddComponent<CitysCleaner>();
+  cleaner.NumberMergeSeconds = kFloatingNumberMergeSeconds;
   cleaner.GarbageType = PickupEffects(look);
   cleaner.CoinParticleSystem = coinBurst;
 }
@@ -50,21 +54,27 @@ GameObject& CharacterLook(GameObject& character, const WorldLook& look, int leve
   const platform::Color tint = Blend(look.character, look.characterTop, share);
   const float height = 1.4f + 0.03f * static_cast<float>(level);
 
-  GameObject& body = Child(character, "Look_" + std::to_string(level), {0.0f, height / 2.0f, 0.0f});
-  AddLook(body, LookShape::Box, {0.7f, height, 0.5f}, tint);
-  GameObject& head = Child(body, "Head", {0.0f, height / 2.0f + 0.25f, 0.0f});
+  // A torso over legs, arms swinging with the sweep, the head on top.
+  const float legs = height * kLegShare;
+  const glm::vec3 torso{0.7f, height - legs, 0.5f};
+  GameObject& body =
+      Child(character, "Look_" + std::to_string(level), {0.0f, legs + torso.y / 2.0f, 0.0f});
+  AddLook(body, LookShape::Box, torso, tint);
+  GameObject& head = Child(body, "Head", {0.0f, torso.y / 2.0f + 0.25f, 0.0f});
   AddLook(head, LookShape::Sphere, glm::vec3(0.45f), {0.98f, 0.85f, 0.7f, 1.0f});
+  const Limbs limbs = AddLimbs(body, torso, legs, tint, kOveralls);
 
   auto& animator = body.AddComponent<platform::Animator>();
   platform::AnimatorState& sweep = animator.AddState("sweep", kSweepSeconds, true);
   platform::Transform* place = &body.transform();
-  sweep.pose = [place](float seconds) {
+  sweep.pose = [place, limbs](float seconds) {
     const float phase = 2.0f * std::numbers::pi_v<float> * seconds / kSweepSeconds;
     place->setLocalEulerAngles({0.0f, 0.0f, kSweepDegrees * std::sin(phase)});
+    Swing(limbs, kArmSweepDegrees * std::sin(phase));
   };
   animator.Play("sweep");
 
-  GameObject& trail = Child(body, "Boost", {-0.4f, -height / 2.0f + 0.3f, 0.0f});
+  GameObject& trail = Child(body, "Boost", {-0.4f, -torso.y / 2.0f - legs + 0.3f, 0.0f});
   auto& boost = AddStream(trail, tint, 30.0f, false);
 
   crew.animators.emplace_back(animator);

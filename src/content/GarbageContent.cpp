@@ -1,5 +1,6 @@
 #include "content/GarbageContent.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ constexpr float kSlotJitter = 0.3f * kSlotLength;
 // Above the crew, in the space of the cleaner's parent.
 constexpr glm::vec3 kNumberStart{0.0f, 3.0f, 0.0f};
 constexpr float kNumberRise = 1.5f;
+constexpr float kNumberFade = 0.4f;  // share of the rise it fades over
 // A stream of pickups varies a little in pitch, so that it does not drone.
 constexpr float kPickupPitchSpread = 0.05f;
 
@@ -106,10 +108,12 @@ platform::Template FloatingNumber() {
             auto& animator = number.AddComponent<platform::Animator>();
             platform::AnimatorState& rise = animator.AddState("Rise", kFloatingNumberSeconds);
             platform::Transform* place = &number.transform();
-            rise.pose = [place](float seconds) {
-              place->localPosition =
-                  kNumberStart +
-                  glm::vec3(0.0f, kNumberRise * seconds / kFloatingNumberSeconds, 0.0f);
+            platform::TextMesh* shown = &text;
+            rise.pose = [place, shown](float seconds) {
+              const float done = seconds / kFloatingNumberSeconds;
+              place->localPosition = kNumberStart + glm::vec3(0.0f, kNumberRise * done, 0.0f);
+              // Fades over the last part of its rise.
+              shown->color.a = std::clamp((1.0f - done) / kNumberFade, 0.0f, 1.0f);
             };
             rise.OnEnd([&events] { events.DestroyEvents(); });
             animator.Play("Rise");

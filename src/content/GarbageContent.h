@@ -20,6 +20,9 @@ inline constexpr int kItemsPerTile = kGarbageLevels * kItemsPerLevel;
 inline constexpr const char* kFloatingNumberPath = "CoinsAnim/Number";
 // How long a floating number rises before it removes itself.
 inline constexpr float kFloatingNumberSeconds = 1.0f;
+// Payouts closer together than this share one floating number: in that time
+// a number rises by about its own height.
+inline constexpr float kFloatingNumberMergeSeconds = 0.6f;
 
 // Every garbage level from 1 to 20, `kItemsPerLevel` times each, in an order
 // shuffled by `seed`: the same seed always gives the same order.

@@ -9,11 +9,13 @@
 #include "content/UiMotion.h"
 #include "effects/Shake.h"
 #include "platform/fx/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/CoinsAnimTarget.h"
 #include "ui/CoinsText.h"
 #include "ui/FlyAniController.h"
 #include "ui/ItemButton.h"
 #include "ui/MainPanel.h"
+#include "ui/RefusedFlash.h"
 
 namespace content {
 
@@ -28,18 +30,21 @@ const Color kGreen{0.3f, 0.78f, 0.35f, 1.0f};
 const Color kBlue{0.25f, 0.55f, 0.95f, 1.0f};
 const Color kRed{0.92f, 0.2f, 0.2f, 1.0f};
 const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+// Mid-toned, so it stands out on the day worlds and on the night one.
+const Color kSlate{0.36f, 0.42f, 0.58f, 1.0f};
 
 struct UpgradeLook {
   ItemType kind;
   const char* name;
   const char* title;
+  const char* icon;
   float x;
 };
 
 constexpr std::array<UpgradeLook, 3> kUpgrades{{
-    {ItemType::m_iToolslv, "ToolsButton", "Tools", -340.0f},
-    {ItemType::m_iSpeedlv, "SpeedButton", "Speed", 0.0f},
-    {ItemType::m_iGarbagelv, "GarbageButton", "Garbage", 340.0f},
+    {ItemType::m_iToolslv, "ToolsButton", "Tools", icons::kWrench, -340.0f},
+    {ItemType::m_iSpeedlv, "SpeedButton", "Speed", icons::kTachometer, 0.0f},
+    {ItemType::m_iGarbagelv, "GarbageButton", "Garbage", icons::kTrash, 340.0f},
 }};
 
 // The balance and the point the coin bursts fly to.
@@ -47,12 +52,17 @@ void BuildCoinCounter(GameObject& bar) {
   GameObject& coins = Element(bar, "Coins", {{0.5f, 0.5f}, {0.0f, 45.0f}, {440.0f, 90.0f}});
   Picture(coins, "panel", kDark);
   GameObject& amount = Filler(coins, "CoinsText");
+  // Right of the coin, so a long amount never covers it.
+  auto& room = *amount.GetComponent<platform::RectTransform>();
+  room.setOffsetMin({100.0f, 0.0f});
+  room.setOffsetMax({-16.0f, 0.0f});
   Label(amount, "0", 52, kGold);
   amount.AddComponent<CoinsText>().scaleAnim = true;
 
   GameObject& end = Element(coins, FlyAniController::kCoinsEndPointName,
                             {{0.0f, 0.5f}, {10.0f, 0.0f}, {80.0f, 80.0f}});
   Picture(end, "coin", kGold);
+  Icon(Filler(end, "Symbol"), icons::kUsd, 44, Color{0.55f, 0.38f, 0.05f, 1.0f});
   auto& shake = end.AddComponent<Shake>();
   shake.duration = 0.3f;
   shake.strength = glm::vec3(0.3f, 0.3f, 0.0f);
@@ -74,9 +84,9 @@ void BuildLevelBar(GameObject& bar, MainPanel& panel) {
   panel.processImg = fillImage;
   panel.processText = Label(Filler(track, "Percent"), "0 / 100", 32);
 
-  platform::Button& claim =
-      CaptionedButton(bar, "LvUpButton", {{1.0f, 0.5f}, {-120.0f, -50.0f}, {200.0f, 84.0f}}, kGold,
-                      "LEVEL UP", [&panel] { panel.OpenUpgradePopup(); });
+  platform::Button& claim = CaptionedButton(
+      bar, "LvUpButton", {{1.0f, 0.5f}, {-120.0f, -50.0f}, {200.0f, 84.0f}}, kGold, "LEVEL UP",
+      [&panel] { panel.OpenUpgradePopup(); }, icons::kArrowUp);
   claim.interactable = false;
   Badge(claim, "Highlight", platform::colors::white);
   auto& pulse = claim.gameObject().AddComponent<platform::Animator>();
@@ -89,6 +99,7 @@ void BuildLevelBar(GameObject& bar, MainPanel& panel) {
 void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   GameObject& element = Element(row, look.name, {{0.5f, 0.5f}, {look.x, 0.0f}, {320.0f, 230.0f}});
   auto& face = Picture(element, "button", kBlue);
+  face.shadow = kButtonShadow;
   auto& button = element.AddComponent<platform::Button>();
   auto& upgrade = element.AddComponent<ItemButton>();
   upgrade.itemType = look.kind;
@@ -107,31 +118,37 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   // More garbage kinds, more cars.
   if (look.kind == ItemType::m_iGarbagelv) button.onClick.AddListener(GrowConvoy);
 
-  Label(Element(element, "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f}}), look.title, 40);
+  Icon(Element(element, "Icon", {{0.5f, 1.0f}, {-115.0f, -45.0f}, {60.0f, 60.0f}}), look.icon, 44);
+  Label(Element(element, "Title", {{0.5f, 1.0f}, {30.0f, -45.0f}, {220.0f, 60.0f}}), look.title,
+        40);
   upgrade.LvText = Label(Element(element, "Lv", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}}),
                          "Lv.1", 44, kGold);
-  upgrade.LvPrice =
-      Label(Element(element, "Price", {{0.5f, 0.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}}), "$ 0", 40);
+  GameObject& price = Element(element, "Price", {{0.5f, 0.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}});
+  upgrade.LvPrice = Label(price, "$ 0", 40);
+  price.AddComponent<Shake>().duration = 0.4f;
+  price.AddComponent<RefusedFlash>();
 }
 
 void BuildSideButtons(GameObject& canvas, MainPanel& panel) {
   const auto at = [](float y) { return Place{{0.0f, 0.5f}, {110.0f, y}, {180.0f, 120.0f}}; };
-  platform::Button& decorations =
-      CaptionedButton(canvas, "OrnamentalBtn", at(420.0f), kGreen, "Decor",
-                      [&panel] { panel.OpenVenueStandsPopUp(); });
+  platform::Button& decorations = CaptionedButton(
+      canvas, "OrnamentalBtn", at(420.0f), kGreen, "Decor",
+      [&panel] { panel.OpenVenueStandsPopUp(); }, icons::kTree);
   Badge(decorations, "RedPoint", kRed);
   panel.OrnamentalBtn = decorations;
 
-  platform::Button& worlds =
-      CaptionedButton(canvas, "ChangeScenarBtn", at(270.0f), kGreen, "Worlds",
-                      [&panel] { panel.OpenChangeScenariosPopup(); });
+  platform::Button& worlds = CaptionedButton(
+      canvas, "ChangeScenarBtn", at(270.0f), kGreen, "Worlds",
+      [&panel] { panel.OpenChangeScenariosPopup(); }, icons::kGlobe);
   Badge(worlds, "NewWorld", kRed);
   panel.ChangeScenarBtn = worlds;
 
-  CaptionedButton(canvas, "SettingBtn", at(120.0f), kDark, "Settings",
-                  [&panel] { panel.OpenSettingPopup(); });
-  CaptionedButton(canvas, "SpeedBurstBtn", at(-30.0f), kRed, "Boost",
-                  [&panel] { panel.AllCarsSpeedOpen(); });
+  CaptionedButton(
+      canvas, "SettingBtn", at(120.0f), kSlate, "Settings", [&panel] { panel.OpenSettingPopup(); },
+      icons::kCog);
+  CaptionedButton(
+      canvas, "SpeedBurstBtn", at(-30.0f), kRed, "Boost", [&panel] { panel.AllCarsSpeedOpen(); },
+      icons::kBolt);
 }
 
 }  // namespace
@@ -141,7 +158,7 @@ MainPanel& BuildMainPanel(GameObject& canvas) {
   auto& panel = root.AddComponent<MainPanel>();
 
   GameObject& bar = Element(root, "TopBar", {{0.5f, 1.0f}, {0.0f, -130.0f}, {1080.0f, 260.0f}});
-  Picture(bar, "panel", kBar);
+  Picture(bar, "panel", kBar).shadow = kButtonShadow;
   BuildCoinCounter(bar);
   BuildLevelBar(bar, panel);
 

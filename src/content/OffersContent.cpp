@@ -33,7 +33,8 @@ bool FiveMinutesTaken() {
 }
 
 TimerMinuteReward& BuildOffer(GameObject& panel, const char* name, TimeType kind) {
-  platform::Button& button = CaptionedButton(panel, name, kOfferPlace, kOffer, "", nullptr);
+  platform::Button& button =
+      CaptionedButton(panel, name, kOfferPlace, kOffer, "Offer", nullptr, icons::kPlay);
   GameObject& object = button.gameObject();
   auto& offer = object.AddComponent<TimerMinuteReward>();
   offer.timeType = kind;
@@ -73,11 +74,12 @@ void BuildSpeedOffer(GameObject& panel) {
   platform::Image& ring = Picture(Filler(offer, "Ring"), "ring", kRing);
   ring.fillMethod = platform::FillMethod::Radial360;
   controller.processImg = ring;
-  platform::Button& button =
-      CaptionedButton(offer, "SpeedButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}}, kOffer,
-                      "Speed x2", [target = platform::Ref<SpeedRewardController>(controller)] {
-                        if (target) target->OnClick();
-                      });
+  platform::Button& button = CaptionedButton(
+      offer, "SpeedButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}}, kOffer, "x2",
+      [target = platform::Ref<SpeedRewardController>(controller)] {
+        if (target) target->OnClick();
+      },
+      icons::kPlay);
   button.gameObject().AddComponent<IsVedioReady>();
   offer.SetActive(false);
   controller.SpeedObject = offer;
@@ -87,8 +89,9 @@ void BuildFlyingBonus(GameObject& panel) {
   GameObject& holder = Filler(panel, "FlyingBonus");
   auto& controller = holder.AddComponent<UFOController>();
 
-  platform::Button& button = CaptionedButton(
-      holder, "UFO", {{0.5f, 0.5f}, {-600.0f, 500.0f}, {200.0f, 120.0f}}, kBonus, "Bonus", nullptr);
+  platform::Button& button =
+      CaptionedButton(holder, "UFO", {{0.5f, 0.5f}, {-400.0f, 620.0f}, {200.0f, 120.0f}}, kBonus,
+                      "Bonus", nullptr, icons::kGift);
   GameObject& ufo = button.gameObject();
   auto& bonus = ufo.AddComponent<UFO>();
   button.onClick.AddListener([target = platform::Ref<UFO>(bonus)] {
@@ -96,7 +99,8 @@ void BuildFlyingBonus(GameObject& panel) {
   });
   auto& path = ufo.AddComponent<platform::PathAnimation>();
   path.space = platform::PathSpace::Local;
-  path.waypoints = {{-600.0f, 500.0f, 0.0f}, {0.0f, 620.0f, 0.0f}, {600.0f, 480.0f, 0.0f}};
+  // Below the top bar and above the side offers, wholly on screen.
+  path.waypoints = {{-400.0f, 620.0f, 0.0f}, {0.0f, 590.0f, 0.0f}, {400.0f, 620.0f, 0.0f}};
   path.duration = kBonusFlightSeconds;
   path.loops = -1;
   path.autoPlay = false;

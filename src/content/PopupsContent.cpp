@@ -17,6 +17,8 @@
 #include "ui/OfflineRewardPopUp.h"
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
+#include "ui/RefusedFlash.h"
+#include "ui/ScaleIn.h"
 #include "ui/SettingPopUp.h"
 
 namespace content {
@@ -32,7 +34,9 @@ const Color kInk{0.15f, 0.15f, 0.2f, 1.0f};
 const Color kPlain{0.3f, 0.6f, 0.95f, 1.0f};
 const Color kVideo{0.95f, 0.55f, 0.15f, 1.0f};
 const Color kClose{0.85f, 0.25f, 0.25f, 1.0f};
-const Color kLock{0.2f, 0.2f, 0.25f, 0.85f};
+const Color kLock{0.42f, 0.44f, 0.5f, 1.0f};
+const Color kLockInk{0.78f, 0.8f, 0.85f, 1.0f};
+const Color kRow{0.85f, 0.82f, 0.75f, 1.0f};
 
 // The level-up popup's claims: the plain one, and the video one whose
 // multiple sends it through a rewarded video.
@@ -65,7 +69,8 @@ GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
   GameObject& root = Filler(canvas, std::move(name));
   Picture(root, "panel", kDim);
   GameObject& window = Element(root, "Window", {{0.5f, 0.5f}, {0.0f, 0.0f}, windowSize});
-  Picture(window, "window", kWindow);
+  Picture(window, "window", kWindow).shadow = kWindowShadow;
+  window.AddComponent<ScaleIn>();
   Label(Element(window, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {windowSize.x - 160.0f, 100.0f}}),
         title, 60, kInk);
   root.SetActive(false);
@@ -75,16 +80,16 @@ GameObject& Popup(GameObject& canvas, std::string name, glm::vec2 windowSize,
 
 platform::Button& CloseButton(GameObject& window, std::function<void()> close) {
   platform::Button& button =
-      CaptionedButton(window, "Close", {{1.0f, 1.0f}, {-60.0f, -60.0f}, {90.0f, 90.0f}}, kClose,
-                      "X", std::move(close));
+      CaptionedButton(window, "Close", {{1.0f, 1.0f}, {-70.0f, -70.0f}, {90.0f, 90.0f}}, kClose, "",
+                      std::move(close), icons::kClose);
   button.gameObject().AddComponent<BackButton>();
   return button;
 }
 
 platform::Button& VideoButton(GameObject& window, const Place& place, std::string caption,
                               std::function<void()> play) {
-  platform::Button& button =
-      CaptionedButton(window, "VideoButton", place, kVideo, std::move(caption), std::move(play));
+  platform::Button& button = CaptionedButton(window, "VideoButton", place, kVideo,
+                                             std::move(caption), std::move(play), icons::kPlay);
   button.gameObject().AddComponent<IsVedioReady>();
   return button;
 }
@@ -96,10 +101,13 @@ void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
       Label(Element(window, "LvBaseCoins", {{0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 120.0f}}), "+0",
             80, kInk);
   CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
-                  kPlain, "Claim", SoundedLevelUp(OnPanel(panel, [](MainPanel& target) {
-                    target.LvUpClicks(kPlainMultiple);
-                    target.CloseUpgradePopup();
-                  })));
+                  kPlain, "Claim",
+                  SoundedLevelUp(OnPanel(panel,
+                                         [](MainPanel& target) {
+                                           target.LvUpClicks(kPlainMultiple);
+                                           target.CloseUpgradePopup();
+                                         })),
+                  icons::kCheck);
   VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3",
               OnPanel(panel, [](MainPanel& target) { target.LvUpClicks(kVideoMultiple); }));
   CloseButton(window, OnPanel(panel, &MainPanel::CloseUpgradePopup));
@@ -107,22 +115,29 @@ void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
 
 void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, float y) {
   GameObject& row = Element(window, name, {{0.5f, 0.5f}, {0.0f, y}, {760.0f, 200.0f}});
-  Picture(row, "panel", Color{0.85f, 0.82f, 0.75f, 1.0f});
+  Picture(row, "panel", kRow);
   auto& item = row.AddComponent<OrnamentalItem>();
   item.OrnamentalType = kind;
-  Label(Element(row, "Name", {{0.0f, 0.5f}, {150.0f, 40.0f}, {260.0f, 70.0f}}),
-        kind == Ornamental::bus ? "Bus stop" : "Streetlamp", 40, kInk);
-  item.Lv = Label(Element(row, "Lv", {{0.0f, 0.5f}, {150.0f, -40.0f}, {260.0f, 60.0f}}), "Lv.1", 36,
+  item.NoColor = "Grey";
+  const bool bus = kind == Ornamental::bus;
+  Icon(Element(row, "Icon", {{0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 100.0f}}),
+       bus ? icons::kBus : icons::kLightbulb, 64, kInk);
+  Label(Element(row, "Name", {{0.0f, 0.5f}, {265.0f, 40.0f}, {290.0f, 70.0f}}),
+        bus ? "Bus stop" : "Streetlamp", 40, kInk);
+  item.Lv = Label(Element(row, "Lv", {{0.0f, 0.5f}, {265.0f, -40.0f}, {290.0f, 60.0f}}), "Lv.1", 36,
                   kInk);
-  platform::Button& buy =
-      CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 130.0f}}, kPlain,
-                      "Upgrade", SoundedPurchase([target = platform::Ref<OrnamentalItem>(item)] {
-                        if (target) target->OnClick();
-                      }));
-  item.LvBttton = buy;
-  GameObject& price = Element(row, "Price", {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}});
+  // The price stands above the button it buys with, apart from it.
+  GameObject& price = Element(row, "Price", {{1.0f, 0.5f}, {-150.0f, 62.0f}, {260.0f, 56.0f}});
   item.LvPrice = Label(price, "0", 40, kInk);
   price.AddComponent<Shake>().duration = 0.4f;
+  price.AddComponent<RefusedFlash>();
+  platform::Button& buy =
+      CaptionedButton(row, "Buy", {{1.0f, 0.5f}, {-150.0f, -30.0f}, {260.0f, 110.0f}}, kPlain,
+                      "Upgrade", SoundedPurchase([target = platform::Ref<OrnamentalItem>(item)] {
+                        if (target) target->OnClick();
+                      }),
+                      icons::kArrowUp);
+  item.LvBttton = buy;
 }
 
 void BuildDecorations(GameObject& canvas, MainPanel& panel) {
@@ -147,15 +162,23 @@ void BuildWorldButtons(GameObject& window, MainPanel& panel) {
     platform::Button& button =
         CaptionedButton(list, std::string("World_") + std::to_string(i + 1),
                         {{0.5f, 0.5f}, {0.0f, y}, {700.0f, 180.0f}}, kPlain, look.caption,
-                        OnPanel(panel, [change = look.change](MainPanel& target) {
-                          (target.*change)();
-                          target.CloseChangeScenariosPopup();
-                        }));
+                        OnPanel(panel,
+                                [change = look.change](MainPanel& target) {
+                                  (target.*change)();
+                                  target.CloseChangeScenariosPopup();
+                                }),
+                        icons::kGlobe);
     auto& item = button.gameObject().AddComponent<ChangsScenariosItem>();
     item.scenesType = look.world;
+    // Covers the whole button: the world's name, a padlock and the level that opens it, apart.
     GameObject& lock = Filler(button.gameObject(), "Lock");
     Picture(lock, "lock", kLock);
-    item.LockTextLv = Label(Filler(lock, "LockLv"), "", 52);
+    Icon(Element(lock, "Padlock", {{0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 120.0f}}), icons::kLock, 56,
+         kLockInk);
+    Label(Element(lock, "Name", {{0.0f, 0.5f}, {280.0f, 0.0f}, {280.0f, 100.0f}}), look.caption, 52,
+          kLockInk);
+    item.LockTextLv =
+        Label(Element(lock, "LockLv", {{1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 100.0f}}), "", 52);
     item.LockObj = {lock};
   }
   list.AddComponent<ChangeScenariosWin>();
@@ -180,11 +203,12 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
                         if (target) target->AudioOnClick();
                       });
   settings.audio = audio.gameObject().GetComponent<platform::Image>();
-  platform::Button& vibration =
-      CaptionedButton(window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {280.0f, 160.0f}},
-                      kPlain, "Vibration", [target] {
-                        if (target) target->VibrationOnClick();
-                      });
+  platform::Button& vibration = CaptionedButton(
+      window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {280.0f, 160.0f}}, kPlain, "Vibration",
+      [target] {
+        if (target) target->VibrationOnClick();
+      },
+      icons::kMobile);
   settings.vibration = vibration.gameObject().GetComponent<platform::Image>();
   CloseButton(window, OnPanel(panel, &MainPanel::CloseSettingPopup));
 }
@@ -193,10 +217,10 @@ void BuildExit(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
       Popup(canvas, "ExitPopup", {800.0f, 600.0f}, "Leave the game?", panel.ExitPopup);
   CaptionedButton(window, "Quit", {{0.5f, 0.0f}, {-180.0f, 140.0f}, {280.0f, 130.0f}}, kClose,
-                  "Quit", OnPanel(panel, &MainPanel::QuitGame));
+                  "Quit", OnPanel(panel, &MainPanel::QuitGame), icons::kSignOut);
   platform::Button& stay =
       CaptionedButton(window, "Stay", {{0.5f, 0.0f}, {180.0f, 140.0f}, {280.0f, 130.0f}}, kPlain,
-                      "Stay", OnPanel(panel, &MainPanel::CloseExitPopup));
+                      "Stay", OnPanel(panel, &MainPanel::CloseExitPopup), icons::kCheck);
   stay.gameObject().AddComponent<BackButton>();
 }
 
@@ -208,7 +232,7 @@ void BuildNewGarbage(GameObject& canvas, MainPanel& panel) {
           platform::colors::white);
   platform::Button& ok =
       CaptionedButton(window, "Ok", {{0.5f, 0.0f}, {0.0f, 120.0f}, {300.0f, 130.0f}}, kPlain, "OK",
-                      OnPanel(panel, &MainPanel::CloseNewGarbagePopup));
+                      OnPanel(panel, &MainPanel::CloseNewGarbagePopup), icons::kCheck);
   ok.gameObject().AddComponent<BackButton>();
 }
 
@@ -220,11 +244,12 @@ void BuildOfflineReward(GameObject& canvas, MainPanel& panel) {
       Label(Element(window, "BasePirce", {{0.5f, 0.5f}, {0.0f, 100.0f}, {700.0f, 120.0f}}), "+0",
             80, kInk);
   platform::Ref<OfflineRewardPopUp> target(popup);
-  platform::Button& claim =
-      CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
-                      kPlain, "Claim", [target] {
-                        if (target) target->ClosePopUp();
-                      });
+  platform::Button& claim = CaptionedButton(
+      window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}}, kPlain, "Claim",
+      [target] {
+        if (target) target->ClosePopUp();
+      },
+      icons::kCheck);
   claim.gameObject().AddComponent<BackButton>();
   VideoButton(window, {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, "Claim x3", [target] {
     if (target) target->OnPlayAd();

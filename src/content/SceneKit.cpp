@@ -66,4 +66,39 @@ platform::Color Blend(platform::Color color, platform::Color to, float t) {
   return glm::mix(color, to, t);
 }
 
+platform::Color Shade(platform::Color color, float factor) {
+  return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+}  // namespace content
+
+namespace content {
+
+Limbs AddLimbs(platform::GameObject& body, glm::vec3 torso, float legLength,
+               platform::Color sleeves, platform::Color trousers) {
+  Limbs limbs;
+  const float armLength = torso.y * 0.8f;
+  for (int side = 0; side < 2; ++side) {
+    const float sign = side == 0 ? -1.0f : 1.0f;
+    platform::GameObject& shoulder =
+        Child(body, "Shoulder", {sign * (torso.x / 2.0f + 0.08f), torso.y / 2.0f - 0.05f, 0.0f});
+    AddLook(Child(shoulder, "Arm", {0.0f, -armLength / 2.0f, 0.0f}), platform::LookShape::Box,
+            {0.14f, armLength, 0.14f}, sleeves);
+    limbs.arms[side] = &shoulder.transform();
+    platform::GameObject& hip = Child(body, "Hip", {sign * torso.x / 4.0f, -torso.y / 2.0f, 0.0f});
+    AddLook(Child(hip, "Leg", {0.0f, -legLength / 2.0f, 0.0f}), platform::LookShape::Box,
+            {torso.x * 0.4f, legLength, torso.z * 0.8f}, trousers);
+    limbs.legs[side] = &hip.transform();
+  }
+  return limbs;
+}
+
+void Swing(const Limbs& limbs, float degrees) {
+  for (int side = 0; side < 2; ++side) {
+    const float sign = side == 0 ? 1.0f : -1.0f;
+    if (limbs.arms[side]) limbs.arms[side]->setLocalEulerAngles({0.0f, 0.0f, sign * degrees});
+    if (limbs.legs[side]) limbs.legs[side]->setLocalEulerAngles({0.0f, 0.0f, -sign * degrees});
+  }
+}
+
 }  // namespace content

@@ -23,6 +23,19 @@ platform::GameObject& Child(platform::GameObject& parent, std::string name,
 platform::Look& AddLook(platform::GameObject& object, platform::LookShape shape, glm::vec3 size,
                         platform::Color color);
 
+// The arms and legs of a figure, each turning at its shoulder or hip.
+struct Limbs {
+  platform::Transform* arms[2] = {nullptr, nullptr};
+  platform::Transform* legs[2] = {nullptr, nullptr};
+};
+
+// Arms at the sides of a torso of `torso` size round `body`'s origin and
+// legs `legLength` long below it.
+Limbs AddLimbs(platform::GameObject& body, glm::vec3 torso, float legLength,
+               platform::Color sleeves, platform::Color trousers);
+// Swings arms and legs opposite ways by `degrees` about the walking axis's normal.
+void Swing(const Limbs& limbs, float degrees);
+
 platform::BoxCollider& AddBox(platform::GameObject& object, glm::vec3 size, bool trigger);
 
 // A one-shot puff: `count` particles at once, all gone after `lifetime`.
@@ -35,5 +48,7 @@ platform::ParticleEffect& AddStream(platform::GameObject& object, platform::Colo
 
 // `color` moved a share `t` (0 to 1) of the way to `to`.
 platform::Color Blend(platform::Color color, platform::Color to, float t);
+// The colour darker (below 1) or lighter by `factor`, its alpha kept.
+platform::Color Shade(platform::Color color, float factor);
 
 }  // namespace content

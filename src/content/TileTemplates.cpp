@@ -6,6 +6,7 @@
 #include "city/Citys.h"
 #include "city/CitysGarbageManager.h"
 #include "city/CitysItemsTips.h"
+#include "content/Buildings.h"
 #include "content/CityLayout.h"
 #include "content/GarbageContent.h"
 #include "content/SceneKit.h"
@@ -80,6 +81,7 @@ platform::Template TileTemplate(const WorldLook& look, int variant) {
               AddLook(marking, LookShape::Box, kMarkingSize, look.marking);
             }
             AddGarbageItems(tile, look, seed);
+            AddBuildings(tile, look, seed);
             auto& city = tile.AddComponent<Citys>();
             AddTipSets(tile, city);
             AddPasserby(tile, look, variant);

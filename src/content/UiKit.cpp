@@ -1,5 +1,6 @@
 #include "content/UiKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/scene/Scene.h"
@@ -44,21 +45,51 @@ platform::Text& Label(platform::GameObject& element, std::string text, int fontS
   return label;
 }
 
+platform::Text& Icon(platform::GameObject& element, const char* icon, int fontSize,
+                     platform::Color color) {
+  return Label(element, icon, fontSize, color);
+}
+
 platform::Button& CaptionedButton(platform::GameObject& parent, std::string name,
                                   const Place& place, platform::Color face, std::string caption,
-                                  std::function<void()> onClick) {
+                                  std::function<void()> onClick, const char* icon) {
   platform::GameObject& element = Element(parent, std::move(name), place);
-  Picture(element, "button", face);
+  Picture(element, "button", face).shadow = kButtonShadow;
   auto& button = element.AddComponent<platform::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
-  const int fontSize = static_cast<int>(place.size.y * 0.4f);
-  Label(Filler(element, "Label"), std::move(caption), fontSize > 56 ? 56 : fontSize);
+  const glm::vec2 size = place.size;
+  const bool alone = caption.empty();
+  // A narrow button stacks its icon above its caption.
+  const bool stacked = icon && !alone && size.x < 240.0f && size.y >= size.x * 0.6f;
+  const int fontSize = std::min(static_cast<int>(size.y * (stacked ? 0.3f : 0.4f)), 56);
+  platform::GameObject& label = Filler(element, "Label");
+  Label(label, std::move(caption), fontSize);
+  if (!icon) return button;
+  const float margin = std::min(size.x * 0.06f, 16.0f);
+  auto& rect = *label.GetComponent<platform::RectTransform>();
+  if (alone) {
+    Icon(Element(label, "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, size}), icon, fontSize);
+  } else if (stacked) {
+    const float iconHeight = size.y * 0.45f;
+    rect.setOffsetMin({margin, margin * 0.5f});
+    rect.setOffsetMax({-margin, -iconHeight});
+    // Above the caption, within the button (the button's next children are its own).
+    Icon(Element(label, "Icon", {{0.5f, 1.0f}, {0.0f, iconHeight * 0.5f}, {size.x, iconHeight}}),
+         icon, static_cast<int>(iconHeight * 0.7f));
+  } else {
+    // The caption keeps the room right of the icon.
+    const float iconWidth = static_cast<float>(fontSize) * 1.3f;
+    rect.setOffsetMin({iconWidth + margin, 0.0f});
+    rect.setOffsetMax({-margin, 0.0f});
+    Icon(Element(label, "Icon", {{0.0f, 0.5f}, {-iconWidth * 0.5f, 0.0f}, {iconWidth, size.y}}),
+         icon, fontSize);
+  }
   return button;
 }
 
 platform::GameObject& Badge(platform::Button& button, std::string name, platform::Color color) {
   platform::GameObject& badge = Element(button.gameObject(), std::move(name),
-                                        {{1.0f, 1.0f}, {-12.0f, -12.0f}, {40.0f, 40.0f}});
+                                        {{1.0f, 1.0f}, {-26.0f, -26.0f}, {36.0f, 36.0f}});
   Picture(badge, "dot", color);
   badge.SetActive(false);
   return badge;

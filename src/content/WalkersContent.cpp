@@ -32,27 +32,34 @@ constexpr glm::vec3 kRoute[] = {
 constexpr glm::vec3 kEndPoint{0.0f, 0.5f, 30.0f};
 
 constexpr glm::vec3 kPedestrianSize{0.6f, 1.6f, 0.6f};
+constexpr glm::vec3 kTorso{0.5f, 0.7f, 0.4f};
+constexpr float kLegLength = 0.55f;
+constexpr float kStrideDegrees = 25.0f;
+const platform::Color kTrousers{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr glm::vec3 kCarSize{1.6f, 0.8f, 0.9f};
 
-// A gait: the body bobs `lift` high every `seconds`.
+// A gait: the body bobs `lift` high every `seconds`, arms and legs swinging.
 void AddGait(platform::Animator& animator, const char* name, float seconds, float lift,
-             platform::Transform& body) {
+             platform::Transform& body, const Limbs& limbs) {
   platform::AnimatorState& gait = animator.AddState(name, seconds, true);
   platform::Transform* place = &body;
   const glm::vec3 rest = body.localPosition;
-  gait.pose = [place, rest, seconds, lift](float t) {
+  gait.pose = [place, rest, seconds, lift, limbs](float t) {
     const float phase = 2.0f * std::numbers::pi_v<float> * t / seconds;
     place->localPosition = rest + glm::vec3(0.0f, lift * std::abs(std::sin(phase)), 0.0f);
+    Swing(limbs, kStrideDegrees * std::sin(phase));
   };
 }
 
 platform::Template PedestrianTemplate(platform::Color color, int variant) {
   return {"Pedestrian_" + std::to_string(variant + 1), [color](GameObject& walker) {
             walker.transform().localPosition = kQueueStart;
-            GameObject& body = Child(walker, "Body", {0.0f, kPedestrianSize.y / 2.0f, 0.0f});
-            AddLook(body, LookShape::Box, {0.5f, 1.3f, 0.4f}, color);
-            GameObject& head = Child(body, "Head", {0.0f, 0.9f, 0.0f});
+            // Head, torso, arms and legs: the torso above legs reaching the ground.
+            GameObject& body = Child(walker, "Body", {0.0f, kLegLength + kTorso.y / 2.0f, 0.0f});
+            AddLook(body, LookShape::Box, kTorso, color);
+            GameObject& head = Child(body, "Head", {0.0f, kTorso.y / 2.0f + 0.22f, 0.0f});
             AddLook(head, LookShape::Sphere, glm::vec3(0.4f), {0.98f, 0.85f, 0.7f, 1.0f});
+            const Limbs limbs = AddLimbs(body, kTorso, kLegLength, color, kTrousers);
 
             auto& box = AddBox(walker, kPedestrianSize, false);
             box.center = {0.0f, kPedestrianSize.y / 2.0f, 0.0f};
@@ -63,8 +70,8 @@ platform::Template PedestrianTemplate(platform::Color color, int variant) {
             path.ease = platform::Ease::Linear;
 
             auto& animator = walker.AddComponent<platform::Animator>();
-            AddGait(animator, "walk", 0.5f, 0.12f, body.transform());
-            AddGait(animator, "walk_1", 0.7f, 0.06f, body.transform());
+            AddGait(animator, "walk", 0.5f, 0.12f, body.transform(), limbs);
+            AddGait(animator, "walk_1", 0.7f, 0.06f, body.transform(), limbs);
             animator.AddState("idle", 1.0f, true);
             walker.AddComponent<Player>().animator = animator;
           }};

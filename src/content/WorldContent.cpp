@@ -10,6 +10,7 @@
 #include "content/CrewContent.h"
 #include "content/DecorationContent.h"
 #include "content/DeferredWorld.h"
+#include "content/ParkContent.h"
 #include "content/SceneKit.h"
 #include "content/TileTemplates.h"
 #include "content/WalkersContent.h"
@@ -75,6 +76,7 @@ void BuildWorldContent(GameObject& world, const WorldLook& look) {
 
   BuildMagnet(world, look);
   BuildDecorations(world, look);
+  BuildPark(world, look);
 
   const Walkers walkers = BuildWalkers(world, look);
   people.root = walkers.root;

@@ -13,7 +13,7 @@ GarbageKind Kind(GarbageType type, platform::Color color, LookShape shape, glm::
 std::vector<WorldLook> MakeWorlds() {
   std::vector<WorldLook> worlds;
 
-  // Green town: paper, bottles, cans, bags and peel.
+  // Green town: paper, bottles, cans, bags and peel (bottles and cans round).
   WorldLook town;
   town.world = SecenesType::World_1;
   town.road = {0.32f, 0.33f, 0.36f, 1.0f};
@@ -23,8 +23,10 @@ std::vector<WorldLook> MakeWorlds() {
   town.house = {0.85f, 0.55f, 0.4f, 1.0f};
   town.garbage = {
       Kind(GarbageType::garbage_1, {0.95f, 0.95f, 0.92f, 1.0f}, LookShape::Box, {0.6f, 0.1f, 0.5f}),
-      Kind(GarbageType::garbage_2, {0.3f, 0.75f, 0.4f, 1.0f}, LookShape::Box, {0.25f, 0.6f, 0.25f}),
-      Kind(GarbageType::garbage_3, {0.75f, 0.75f, 0.8f, 1.0f}, LookShape::Box, {0.3f, 0.4f, 0.3f}),
+      Kind(GarbageType::garbage_2, {0.3f, 0.75f, 0.4f, 1.0f}, LookShape::Cylinder,
+           {0.25f, 0.6f, 0.25f}),
+      Kind(GarbageType::garbage_3, {0.75f, 0.75f, 0.8f, 1.0f}, LookShape::Cylinder,
+           {0.3f, 0.4f, 0.3f}),
       Kind(GarbageType::garbage_4, {0.15f, 0.15f, 0.18f, 1.0f}, LookShape::Sphere, glm::vec3(0.7f)),
       Kind(GarbageType::garbage_5, {0.98f, 0.85f, 0.2f, 1.0f}, LookShape::Sphere, glm::vec3(0.4f)),
   };
@@ -45,10 +47,13 @@ std::vector<WorldLook> MakeWorlds() {
   desert.ground = {0.93f, 0.82f, 0.55f, 1.0f};
   desert.house = {0.95f, 0.75f, 0.5f, 1.0f};
   desert.garbage = {
-      Kind(GarbageType::garbage_6, {0.95f, 0.4f, 0.3f, 1.0f}, LookShape::Box, {0.3f, 0.45f, 0.3f}),
+      Kind(GarbageType::garbage_6, {0.95f, 0.4f, 0.3f, 1.0f}, LookShape::Cylinder,
+           {0.3f, 0.45f, 0.3f}),
       Kind(GarbageType::garbage_7, {0.6f, 0.4f, 0.2f, 1.0f}, LookShape::Box, glm::vec3(0.6f)),
-      Kind(GarbageType::garbage_8, {0.1f, 0.1f, 0.1f, 1.0f}, LookShape::Sphere, glm::vec3(0.75f)),
-      Kind(GarbageType::garbage_9, {0.8f, 0.8f, 0.75f, 1.0f}, LookShape::Box, {0.35f, 0.3f, 0.35f}),
+      Kind(GarbageType::garbage_8, {0.1f, 0.1f, 0.1f, 1.0f}, LookShape::Cylinder,
+           {0.8f, 0.3f, 0.8f}),
+      Kind(GarbageType::garbage_9, {0.8f, 0.8f, 0.75f, 1.0f}, LookShape::Cylinder,
+           {0.35f, 0.3f, 0.35f}),
       Kind(GarbageType::garbage_10, {0.4f, 0.65f, 0.25f, 1.0f}, LookShape::Box,
            {0.9f, 0.08f, 0.3f}),
   };
@@ -73,7 +78,7 @@ std::vector<WorldLook> MakeWorlds() {
       Kind(GarbageType::garbage_11, {0.85f, 0.2f, 0.25f, 1.0f}, LookShape::Box,
            {0.35f, 0.2f, 0.45f}),
       Kind(GarbageType::garbage_12, {0.7f, 0.75f, 0.8f, 1.0f}, LookShape::Sphere, glm::vec3(0.55f)),
-      Kind(GarbageType::garbage_13, {0.25f, 0.55f, 0.3f, 1.0f}, LookShape::Box,
+      Kind(GarbageType::garbage_13, {0.25f, 0.55f, 0.3f, 1.0f}, LookShape::Cylinder,
            {0.25f, 0.65f, 0.25f}),
       Kind(GarbageType::garbage_14, {0.65f, 0.5f, 0.3f, 1.0f}, LookShape::Box, glm::vec3(0.55f)),
       Kind(GarbageType::garbage_15, {0.3f, 0.35f, 0.85f, 1.0f}, LookShape::Box,
@@ -96,12 +101,15 @@ std::vector<WorldLook> MakeWorlds() {
   neon.ground = {0.08f, 0.06f, 0.14f, 1.0f};
   neon.house = {0.35f, 0.15f, 0.5f, 1.0f};
   neon.garbage = {
-      Kind(GarbageType::garbage_16, {0.2f, 1.0f, 0.4f, 1.0f}, LookShape::Box, {0.12f, 0.7f, 0.12f}),
+      Kind(GarbageType::garbage_16, {0.2f, 1.0f, 0.4f, 1.0f}, LookShape::Cylinder,
+           {0.12f, 0.7f, 0.12f}),
       Kind(GarbageType::garbage_17, {1.0f, 0.3f, 0.8f, 1.0f}, LookShape::Box,
            {0.55f, 0.15f, 0.45f}),
-      Kind(GarbageType::garbage_18, {1.0f, 0.85f, 0.1f, 1.0f}, LookShape::Box, {0.2f, 0.45f, 0.2f}),
+      Kind(GarbageType::garbage_18, {1.0f, 0.85f, 0.1f, 1.0f}, LookShape::Cylinder,
+           {0.2f, 0.45f, 0.2f}),
       Kind(GarbageType::garbage_19, {0.2f, 0.6f, 1.0f, 1.0f}, LookShape::Box, {0.9f, 0.08f, 0.08f}),
-      Kind(GarbageType::garbage_20, {0.9f, 0.9f, 1.0f, 1.0f}, LookShape::Sphere, glm::vec3(0.45f)),
+      Kind(GarbageType::garbage_20, {0.9f, 0.9f, 1.0f, 1.0f}, LookShape::Cylinder,
+           {0.3f, 0.45f, 0.3f}),
   };
   neon.walkers = {{1.0f, 0.4f, 0.7f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, {0.8f, 1.0f, 0.3f, 1.0f}};
   neon.cars = {{1.0f, 0.2f, 0.6f, 1.0f}, {0.2f, 0.9f, 0.9f, 1.0f}, {0.6f, 0.3f, 1.0f, 1.0f}};

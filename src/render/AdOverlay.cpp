@@ -21,7 +21,15 @@ constexpr Color kPanel{0.93f, 0.93f, 0.95f, 1.0f};
 constexpr Color kInk{0.1f, 0.1f, 0.15f, 1.0f};
 constexpr Color kCloseFace{0.25f, 0.25f, 0.3f, 1.0f};
 constexpr Color kBannerFace{0.2f, 0.2f, 0.25f, 1.0f};
+constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr Color kVideoArt{0.95f, 0.55f, 0.15f, 1.0f};
+constexpr Color kInterstitialArt{0.2f, 0.65f, 0.7f, 1.0f};
+constexpr Color kPill{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kAction{0.2f, 0.5f, 0.95f, 1.0f};
 constexpr float kPanelCorner = 16.0f;
+// Font Awesome's play and star, the art of a video and of an interstitial.
+constexpr const char* kPlayIcon = "\uf04b";
+constexpr const char* kStarIcon = "\uf005";
 
 bool Holds(const SDL_FRect& area, WindowPoint point) {
   return point.x >= area.x && point.x < area.x + area.w && point.y >= area.y &&
@@ -51,10 +59,12 @@ class OverlayWriter {
     base_.pass = Pass::Overlay;
   }
 
-  // `area` in window points, y down.
-  void Rect(const SDL_FRect& area, float radius, const Color& color) {
-    list_.Add(
-        RoundedRect(base_, glm::mat4(1.0f), Flip(Middle(area)), {area.w, area.h}, radius, color));
+  // `area` in window points, y down; a soft edge fades over `soft` points.
+  void Rect(const SDL_FRect& area, float radius, const Color& color, float soft = 0.0f) {
+    DrawRecord record =
+        RoundedRect(base_, glm::mat4(1.0f), Flip(Middle(area)), {area.w, area.h}, radius, color);
+    record.params.w = soft;
+    list_.Add(record);
   }
   void Bar(WindowPoint from, WindowPoint to, float width, const Color& color) {
     const glm::vec2 a = Flip(from);
@@ -90,18 +100,37 @@ void DrawCloseButton(OverlayWriter& overlay, const SDL_FRect& area) {
               platform::colors::white);
 }
 
+// An interstitial card: its art with the countdown on it, its title, a call
+// to action, and the close button in the screen's corner.
 void DrawAd(OverlayWriter& overlay, const AdLayout& layout, glm::vec2 screen,
             const platform::AdShowing& ad) {
   overlay.Rect({0.0f, 0.0f, screen.x, screen.y}, 0.0f, kBackdrop);
-  overlay.Rect(layout.panel, kPanelCorner, kPanel);
+  const SDL_FRect& card = layout.panel;
+  const float unit = card.w * 0.05f;
+  overlay.Rect({card.x - unit, card.y - unit * 0.2f, card.w + 2 * unit, card.h + 2 * unit},
+               kPanelCorner + unit, kShadow, unit * 2.0f);
+  overlay.Rect(card, kPanelCorner, kPanel);
   const bool video = ad.kind == platform::AdKind::RewardedVideo;
-  const WindowPoint middle = Middle(layout.panel);
-  const float line = layout.panel.h * 0.08f;
-  overlay.Text(video ? "Rewarded video" : "Advertisement", line, middle - WindowPoint(0, line * 2),
-               kInk);
-  overlay.Text(Countdown(ad), line * 0.8f, middle, kInk);
+  const SDL_FRect art{card.x + unit, card.y + unit, card.w - 2 * unit, card.h * 0.55f};
+  overlay.Rect(art, kPanelCorner * 0.75f, video ? kVideoArt : kInterstitialArt);
+  overlay.Text(video ? kPlayIcon : kStarIcon, art.h * 0.35f, Middle(art), platform::colors::white);
+
+  const std::string countdown = Countdown(ad);
+  const float pillHeight = unit * 1.6f;
+  const SDL_FRect pill{art.x + unit * 0.5f, art.y + unit * 0.5f, art.w * 0.5f, pillHeight};
+  overlay.Rect(pill, pillHeight * 0.5f, kPill);
+  overlay.Text(countdown, pillHeight * 0.55f, Middle(pill), platform::colors::white);
+
+  const float line = card.h * 0.06f;
+  const float below = art.y + art.h;
+  overlay.Text(video ? "Rewarded video" : "Advertisement", line,
+               {card.x + card.w * 0.5f, below + line * 1.1f}, kInk);
   overlay.Text("simulated ad network: tap the ad to click it", line * 0.45f,
-               middle + WindowPoint(0, line * 2), kInk);
+               {card.x + card.w * 0.5f, below + line * 2.1f}, kInk);
+  const SDL_FRect action{card.x + card.w * 0.2f, card.y + card.h - unit - line * 1.6f,
+                         card.w * 0.6f, line * 1.6f};
+  overlay.Rect(action, line * 0.8f, kAction);
+  overlay.Text("Learn more", line * 0.7f, Middle(action), platform::colors::white);
   DrawCloseButton(overlay, layout.close);
 }
 

@@ -16,9 +16,11 @@ using WindowPoint = glm::vec2;
 // The shapes the renderer keeps one mesh of each. A new shape is a new
 // name here and its vertices in MeshShapes.cpp.
 enum class MeshShape : std::uint8_t {
-  Box,     // the unit cube round the origin
-  Sphere,  // the ball of diameter 1 round the origin
-  Quad,    // the unit square round the origin in the x-y plane, facing -z
+  Box,       // the unit cube round the origin
+  Sphere,    // the ball of diameter 1 round the origin
+  Quad,      // the unit square round the origin in the x-y plane, facing -z
+  Cylinder,  // diameter 1 and height 1 round the origin, along y
+  Cone,      // a cylinder's base narrowing to a point at its top
   Count,
 };
 
@@ -30,7 +32,8 @@ enum class Material : std::uint8_t {
 
 // What a Sprite record shows on its unit square (x and y from -0.5 to 0.5).
 enum class SpriteKind : std::uint8_t {
-  RoundedRect,  // params: width, height, corner radius in the same units; fill below
+  RoundedRect,  // params: width, height, corner radius, soft edge (0: crisp) in the same units;
+                // fill below
   Disc,         // the circle touching the square's edges
   Band,         // a line's piece: params.x its length over its width
   Glyph,        // params: the glyph's rectangle in the atlas, in texels

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <SDL.h>
+#include <glm/vec2.hpp>
 
 #include "render/GlSurface.h"
-#include "render/PointerRouter.h"
+#include "render/InputDispatcher.h"
+#include "render/InputHook.h"
 #include "render/SceneRenderer.h"
+#include "render/SdlInput.h"
+#include "render/TapMarkers.h"
 
 namespace platform {
+class ReplayFeed;
 class Scene;
-}
+}  // namespace platform
 
 namespace render {
 
@@ -35,16 +43,30 @@ class FrameLoop {
 
   const SceneRenderer& picture() const { return picture_; }
 
+  // Every input passes `hook` on its way to the game (nullptr: none).
+  void Watch(InputHook* hook) { hook_ = hook; }
+  // Plays `feed`'s inputs instead of the window's, with a marker at each
+  // press; closing the window still ends the loop, and so does the end of
+  // the feed.
+  void Replay(platform::ReplayFeed* feed) { replay_ = feed; }
+  // Frames run so far.
+  std::int64_t frames() const { return frames_; }
+
  private:
   void TakeEvents();
-  void FollowOutputSize();
+  void TakeReplayed();
+  void Take(const platform::DeviceInput& input);
+  std::optional<glm::ivec2> ChangedOutputSize() const;
 
   platform::Scene& scene_;
   GlSurface& surface_;
   SceneRenderer picture_;
-  PointerRouter router_;
-  bool closed_ = false;
-  bool paused_ = false;
+  SdlInput sdl_;
+  InputDispatcher input_;
+  InputHook* hook_ = nullptr;
+  platform::ReplayFeed* replay_ = nullptr;
+  TapMarkers markers_;
+  std::int64_t frames_ = 0;
 };
 
 }  // namespace render

@@ -79,9 +79,17 @@ GameWindow::~GameWindow() {
   SDL_DestroyWindow(window_);
 }
 
-void GameWindow::Play(platform::Scene& scene) {
+SDL_Point GameWindow::outputSize() const {
+  SDL_Point size{0, 0};
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+void GameWindow::Play(platform::Scene& scene, const WindowSession& session) {
   WindowSurface surface(window_);
   FrameLoop loop(scene, surface);
+  loop.Watch(session.hook);
+  loop.Replay(session.replay);
   FixedStep steps;
   const auto step = static_cast<float>(FixedStep::kStep);
   Uint64 last = SDL_GetPerformanceCounter();

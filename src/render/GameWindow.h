@@ -3,10 +3,19 @@
 #include <SDL.h>
 
 namespace platform {
+class ReplayFeed;
 class Scene;
-}
+}  // namespace platform
 
 namespace render {
+
+class InputHook;
+
+// What a window session runs besides the game (FrameLoop::Watch, Replay).
+struct WindowSession {
+  InputHook* hook = nullptr;
+  platform::ReplayFeed* replay = nullptr;
+};
 
 // The game's portrait window: resizable, drawn with OpenGL 3.3 core through
 // SDL's GL context (the GPU where there is one, else Mesa's software
@@ -29,7 +38,11 @@ class GameWindow {
   // ends it as the player leaving (Scene::ApplicationQuit). Each drawn frame
   // first runs the fixed steps the time since the last one pays for
   // (FixedStep).
-  void Play(platform::Scene& scene);
+  void Play(platform::Scene& scene, const WindowSession& session = {});
+
+  // The drawing area in pixels (more than the window's size on a
+  // high-density display).
+  SDL_Point outputSize() const;
 
  private:
   SDL_Window* window_ = nullptr;

@@ -11,15 +11,27 @@ namespace {
 constexpr int kSmallestPixels = 4;
 constexpr int kLargestPixels = 200;
 constexpr int kGap = 1;  // keeps neighbours out of a glyph's filtered edge
+
+bool IsIcon(char32_t code) {
+  return code >= 0xF000 && code <= 0xF2FF;
+}
 }  // namespace
 
 std::filesystem::path DefaultFontFile() {
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile)
-    : fontFile_(std::move(fontFile)), coverage_(static_cast<std::size_t>(kSize) * kSize, 0) {
-  Font(kSmallestPixels);  // fails here, at once, when the file is missing
+std::filesystem::path IconFontFile() {
+  return "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+}
+
+GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile, std::filesystem::path iconFontFile)
+    : fontFile_(std::move(fontFile)),
+      iconFontFile_(std::move(iconFontFile)),
+      coverage_(static_cast<std::size_t>(kSize) * kSize, 0) {
+  // Fails here, at once, when a file is missing.
+  Font(kSmallestPixels);
+  Font(kSmallestPixels, true);
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -32,14 +44,17 @@ int GlyphAtlas::RenderedSize(int pixelSize) {
   return std::min((pixelSize + step / 2) / step * step, kLargestPixels);
 }
 
-TTF_Font* GlyphAtlas::Font(int pixelSize) {
-  if (const auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+TTF_Font* GlyphAtlas::Font(int pixelSize, bool icons) {
+  const std::pair key{icons, pixelSize};
+  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  const std::filesystem::path& file = icons ? iconFontFile_ : fontFile_;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
   if (!font) {
-    throw std::runtime_error("cannot open the font " + fontFile_.string() + ": " + TTF_GetError() +
-                             " (the package fonts-dejavu-core provides it)");
+    throw std::runtime_error("cannot open the font " + file.string() + ": " + TTF_GetError() +
+                             (icons ? " (the package fonts-font-awesome provides it)"
+                                    : " (the package fonts-dejavu-core provides it)"));
   }
-  fonts_.emplace(pixelSize, font);
+  fonts_.emplace(key, font);
   return font;
 }
 
@@ -48,7 +63,7 @@ int GlyphAtlas::LineSkip(int pixelSize) {
 }
 
 int GlyphAtlas::Kerning(char32_t before, char32_t code, int pixelSize) {
-  if (before == 0) return 0;
+  if (before == 0 || IsIcon(before) || IsIcon(code)) return 0;
   return TTF_GetFontKerningSizeGlyphs32(Font(pixelSize), before, code);
 }
 
@@ -72,7 +87,7 @@ bool GlyphAtlas::Reserve(int width, int height, glm::ivec2& at) {
 }
 
 Glyph GlyphAtlas::Render(char32_t code, int pixelSize) {
-  TTF_Font* font = Font(pixelSize);
+  TTF_Font* font = Font(pixelSize, IsIcon(code));
   Glyph glyph;
   if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) {
     return glyph;
@@ -115,6 +130,8 @@ Glyph GlyphAtlas::Render(char32_t code, int pixelSize) {
     }
     glyph.texels = {at.x, at.y, size.x, size.y};
     glyph.offset = low;
+    // On the text's baseline.
+    if (IsIcon(code)) glyph.offset.y += TTF_FontAscent(Font(pixelSize)) - TTF_FontAscent(font);
     ++version_;
   }
   SDL_FreeSurface(surface);

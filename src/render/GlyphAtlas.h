@@ -12,6 +12,9 @@
 
 namespace render {
 
+// The icons' font: Font Awesome 4.7.
+std::filesystem::path IconFontFile();
+
 // One glyph's coverage in the atlas and where it sits on its line.
 struct Glyph {
   glm::ivec4 texels{0};  // x, y, width, height in the atlas; empty for a space
@@ -20,15 +23,17 @@ struct Glyph {
 };
 
 // Every glyph any text has needed so far, at the pixel sizes asked for,
-// rendered once by SDL_ttf from one font file into one coverage picture
+// rendered once by SDL_ttf from one font file (icons, the private-use code
+// points U+F000..U+F2FF, from an icon font's) into one coverage picture
 // (8 bits a texel). The picture only grows, so a steady frame has nothing new
 // to upload; when full it starts again empty (the version tells).
 class GlyphAtlas {
  public:
   static constexpr int kSize = 2048;
 
-  // Throws naming the font file when it cannot be opened.
-  explicit GlyphAtlas(std::filesystem::path fontFile);
+  // Throws naming the font file when either cannot be opened.
+  explicit GlyphAtlas(std::filesystem::path fontFile,
+                      std::filesystem::path iconFontFile = IconFontFile());
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -49,13 +54,14 @@ class GlyphAtlas {
   std::size_t glyphs() const { return glyphs_.size(); }
 
  private:
-  TTF_Font* Font(int pixelSize);
+  TTF_Font* Font(int pixelSize, bool icons = false);
   Glyph Render(char32_t code, int pixelSize);
   // A free place for a picture of this size, on shelves from the top.
   bool Reserve(int width, int height, glm::ivec2& at);
 
   std::filesystem::path fontFile_;
-  std::map<int, TTF_Font*> fonts_;
+  std::filesystem::path iconFontFile_;
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
   std::map<std::pair<char32_t, int>, Glyph> glyphs_;
   std::vector<std::uint8_t> coverage_;
   std::uint64_t version_ = 0;

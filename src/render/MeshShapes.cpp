@@ -5,12 +5,15 @@
 #include <numbers>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 namespace render {
 
 namespace {
 
 constexpr int kSphereRings = 12;
 constexpr int kSphereSegments = 24;
+constexpr int kRoundSegments = 16;
 
 void AddQuad(MeshData& out, const std::array<glm::vec3, 4>& corners, const glm::vec3& normal) {
   const auto first = static_cast<std::uint16_t>(out.vertices.size());
@@ -70,6 +73,45 @@ MeshData Sphere() {
   return out;
 }
 
+// An upright round shape of height 1 whose radius goes from 0.5 at the
+// bottom to `topRadius` at the top, with flat caps: a cylinder or a cone.
+MeshData Round(float topRadius) {
+  MeshData out;
+  const float slope = 0.5f - topRadius;  // the side's outward lean over its height of 1
+  const auto index = [&out] { return static_cast<std::uint16_t>(out.vertices.size()); };
+  for (int segment = 0; segment < kRoundSegments; ++segment) {
+    const auto angle = [](int k) {
+      return 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kRoundSegments;
+    };
+    const float a = angle(segment);
+    const float b = angle(segment + 1);
+    const glm::vec3 dirA(std::cos(a), 0.0f, std::sin(a));
+    const glm::vec3 dirB(std::cos(b), 0.0f, std::sin(b));
+    const glm::vec3 normalA = glm::normalize(dirA + glm::vec3(0.0f, slope, 0.0f));
+    const glm::vec3 normalB = glm::normalize(dirB + glm::vec3(0.0f, slope, 0.0f));
+    const std::uint16_t first = index();
+    out.vertices.push_back({dirA * 0.5f + glm::vec3(0, -0.5f, 0), normalA});
+    out.vertices.push_back({dirB * 0.5f + glm::vec3(0, -0.5f, 0), normalB});
+    out.vertices.push_back({dirB * topRadius + glm::vec3(0, 0.5f, 0), normalB});
+    out.vertices.push_back({dirA * topRadius + glm::vec3(0, 0.5f, 0), normalA});
+    // Counter-clockwise seen from outside.
+    for (const int i : {0, 2, 1, 0, 3, 2})
+      out.indices.push_back(static_cast<std::uint16_t>(first + i));
+    const std::uint16_t bottom = index();
+    out.vertices.push_back({glm::vec3(0, -0.5f, 0), glm::vec3(0, -1, 0)});
+    out.vertices.push_back({dirA * 0.5f + glm::vec3(0, -0.5f, 0), glm::vec3(0, -1, 0)});
+    out.vertices.push_back({dirB * 0.5f + glm::vec3(0, -0.5f, 0), glm::vec3(0, -1, 0)});
+    for (const int i : {0, 1, 2}) out.indices.push_back(static_cast<std::uint16_t>(bottom + i));
+    if (topRadius <= 0.0f) continue;
+    const std::uint16_t top = index();
+    out.vertices.push_back({glm::vec3(0, 0.5f, 0), glm::vec3(0, 1, 0)});
+    out.vertices.push_back({dirA * topRadius + glm::vec3(0, 0.5f, 0), glm::vec3(0, 1, 0)});
+    out.vertices.push_back({dirB * topRadius + glm::vec3(0, 0.5f, 0), glm::vec3(0, 1, 0)});
+    for (const int i : {0, 2, 1}) out.indices.push_back(static_cast<std::uint16_t>(top + i));
+  }
+  return out;
+}
+
 }  // namespace
 
 MeshData BuildMesh(MeshShape shape) {
@@ -78,6 +120,10 @@ MeshData BuildMesh(MeshShape shape) {
       return Box();
     case MeshShape::Sphere:
       return Sphere();
+    case MeshShape::Cylinder:
+      return Round(0.5f);
+    case MeshShape::Cone:
+      return Round(0.0f);
     case MeshShape::Quad:
     case MeshShape::Count:
       break;

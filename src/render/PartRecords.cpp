@@ -29,8 +29,16 @@ constexpr float kLargestCaster = 30.0f;
 // Pixels of a picture's darker edge, and how dark it is.
 constexpr float kPictureEdgePixels = 2.0f;
 // An image's corners, in canvas units, and at most this share of its shorter side.
-constexpr float kCornerRadius = 6.0f;
-constexpr float kCornerShare = 0.2f;
+constexpr float kCornerRadius = 28.0f;
+constexpr float kCornerShare = 0.25f;
+// How dark a shadow is under its image, and how far below it it falls (a share of its spread).
+constexpr float kShadowAlpha = 0.35f;
+constexpr float kShadowDrop = 0.4f;
+// A label shrinks to fit its rectangle down to this share of its font size.
+constexpr float kSmallestTextShare = 0.6f;
+// A coin's rim is this dark, and its face this share of it across.
+constexpr float kCoinRim = 0.72f;
+constexpr float kCoinFace = 0.8f;
 // Pixels a line's drawn step covers at least.
 constexpr float kShortestStep = 4.0f;
 
@@ -48,6 +56,11 @@ glm::vec3 ScaleOf(const glm::mat4& toWorld) {
           glm::length(glm::vec3(toWorld[2]))};
 }
 
+// The darker rim round a coin's face.
+Color RimOf(const Color& face) {
+  return {face.r * kCoinRim, face.g * kCoinRim, face.b * kCoinRim, face.a};
+}
+
 Color TextColorOn(const Color& background) {
   const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
   return luminance > 0.55f ? platform::colors::black : platform::colors::white;
@@ -62,6 +75,10 @@ MeshShape MeshOf(platform::LookShape shape) {
     case platform::LookShape::Quad:
     case platform::LookShape::Picture:
       return MeshShape::Quad;
+    case platform::LookShape::Cylinder:
+      return MeshShape::Cylinder;
+    case platform::LookShape::Cone:
+      return MeshShape::Cone;
   }
   return MeshShape::Box;
 }
@@ -76,8 +93,11 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
   const DrawRecord base = Base(target, sortOrder, center, look.color.a < kOpaque);
   if (target.onCanvas) {
     if (look.shape == platform::LookShape::Sphere) {
+      // A flat coin: a darker rim round its face.
       const float diameter = std::max({scaled.x, scaled.y, scaled.z});
-      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), look.color));
+      target.list.Add(Disc(base, center, diameter, frame.right(), frame.up(), RimOf(look.color)));
+      target.list.Add(
+          Disc(base, center, diameter * kCoinFace, frame.right(), frame.up(), look.color));
     } else {
       target.list.Add(
           RoundedRect(base, toWorld, glm::vec2(0.0f), glm::vec2(look.size), 0.0f, look.color));
@@ -198,9 +218,26 @@ void AddImage(const platform::Image& image, const glm::mat4& toWorld, int sortOr
   if (const auto* button = object.GetComponent<platform::Button>()) color *= button->shownColor();
   if (!image.material.empty()) color = Greyed(color);
   const platform::Rect rect = element->rect();
-  const float radius = std::min(kCornerRadius, kCornerShare * std::min(rect.size.x, rect.size.y));
-  DrawRecord record = RoundedRect(Base(target, sortOrder, glm::vec3(toWorld[3]), true), toWorld,
-                                  rect.center(), rect.size, radius, color);
+  const float shorter = std::min(rect.size.x, rect.size.y);
+  const bool round = image.sprite == "coin" || image.sprite == "dot" || image.sprite == "ring";
+  const float radius = round ? shorter * 0.5f : std::min(kCornerRadius, kCornerShare * shorter);
+  const DrawRecord base = Base(target, sortOrder, glm::vec3(toWorld[3]), true);
+  if (image.shadow > 0.0f && fill >= 1.0f) {
+    const float spread = image.shadow;
+    DrawRecord shadow = RoundedRect(
+        base, toWorld, rect.center() - glm::vec2(0.0f, spread * kShadowDrop), rect.size + spread,
+        radius + spread * 0.5f, Color{0.0f, 0.0f, 0.0f, kShadowAlpha * color.a});
+    shadow.params.w = spread;
+    target.list.Add(shadow);
+  }
+  if (image.sprite == "coin") {
+    // A darker rim round the coin's face.
+    target.list.Add(RoundedRect(base, toWorld, rect.center(), rect.size, radius, RimOf(color)));
+    const glm::vec2 face = rect.size * kCoinFace;
+    target.list.Add(RoundedRect(base, toWorld, rect.center(), face, radius * kCoinFace, color));
+    return;
+  }
+  DrawRecord record = RoundedRect(base, toWorld, rect.center(), rect.size, radius, color);
   if (fill < 1.0f) {
     record.fillShape = FillOf(image.fillMethod);
     record.fill = fill;
@@ -222,13 +259,9 @@ void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrd
   const glm::vec3 center(toWorld[3]);
   // Pixels per unit of the element's own space.
   const float scale = target.frame.PixelsPerUnit(center) * glm::length(glm::vec3(toWorld[1]));
-  const float pixels = static_cast<float>(label.fontSize) * scale;
-  if (pixels < 3.0f || scale <= 0.0f) return;
-  const int size = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels)));
+  if (static_cast<float>(label.fontSize) * scale < 3.0f || scale <= 0.0f) return;
   const platform::Rect rect = element->rect();
-  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
-  const TextBlock block = LayOutText(target.atlas, label.text, size, rect.size.x * scale,
-                                     kAligns[Column(label.alignment)]);
+  const TextBlock block = FitLabel(target.atlas, label, scale).block;
   // The text's free room in the rectangle, shared out by the alignment.
   const glm::vec2 room = rect.size - block.size / scale;
   const glm::vec2 corner(rect.min().x + room.x * 0.5f * static_cast<float>(Column(label.alignment)),
@@ -247,6 +280,16 @@ const T& As(const Part& part) {
 }
 
 }  // namespace
+
+FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit) {
+  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+  const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
+  const glm::vec2 box = element ? element->rect().size * pixelsPerUnit : glm::vec2(0.0f);
+  const float pixels = static_cast<float>(label.fontSize) * pixelsPerUnit;
+  const int size = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels)));
+  const int smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare));
+  return FitText(atlas, label.text, size, smallest, box, kAligns[Column(label.alignment)]);
+}
 
 Color Greyed(const Color& color) {
   const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;

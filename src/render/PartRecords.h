@@ -8,7 +8,12 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/ObjectParts.h"
+#include "render/TextLayout.h"
 #include "render/ViewFrame.h"
+
+namespace platform {
+class Text;
+}
 
 namespace render {
 
@@ -28,10 +33,15 @@ struct RecordTarget {
 // with round joints; a 3-D text centred on its object facing the viewer; an
 // image as its rectangle with rounded corners, the part its fill shows, in
 // its colour times a button's tint, grey for any material other than its
-// own; a label in its rectangle, wrapped at its width and placed by its
+// own; a label fitted to its rectangle (FitLabel) and placed by its
 // alignment. `toWorld` is the part's object's placement.
 void AddPartRecords(const Part& part, const glm::mat4& toWorld, int sortOrder,
                     const RecordTarget& target);
+
+// A label's text as drawn, `pixelsPerUnit` pixels to a unit of its rectangle:
+// shrunk to fit the rectangle down to a share of its font size, then wrapped,
+// then cut with an ellipsis.
+FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit);
 
 // The colour drawn for a grey material: the colour's brightness in every channel.
 platform::Color Greyed(const platform::Color& color);

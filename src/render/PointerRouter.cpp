@@ -1,8 +1,5 @@
 #include "render/PointerRouter.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/outside/SimulatedAdNetwork.h"
@@ -22,90 +19,38 @@ glm::vec2 ToScreen(WindowPoint point) {
   return {point.x, static_cast<float>(platform::Screen::height()) - point.y};
 }
 
-std::optional<int> PointerButton(Uint8 button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT:
-      return 0;
-    case SDL_BUTTON_RIGHT:
-      return 1;
-    case SDL_BUTTON_MIDDLE:
-      return 2;
-    default:
-      return std::nullopt;
-  }
-}
-
-bool IsBackKey(SDL_Keycode key) {
-  return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
-}
-
 }  // namespace
 
-void PointerRouter::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoint) {
-  switch (event.type) {
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      HandleMouse(event, pixelsPerPoint);
+void PointerRouter::Apply(const platform::DeviceInput& input) {
+  using Kind = platform::DeviceInput::Kind;
+  switch (input.kind) {
+    case Kind::Press:
+      Press(input.pointer, input.at);
       return;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      HandleFinger(event.type, event.tfinger);
+    case Kind::Move:
+      Move(input.pointer, input.at);
       return;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      if (!IsBackKey(event.key.keysym.sym)) return;
-      if (event.type == SDL_KEYDOWN && platform::SimulatedAdNetwork::Current().showing()) return;
-      Input::QueueKey(platform::KeyCode::Escape, event.type == SDL_KEYDOWN);
+    case Kind::Release:
+      Release(input.pointer, input.at);
       return;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) Hover(nullptr);
+    case Kind::Point:
+      if (!AdOverlayCovers(input.at)) Input::QueueMouseMove(ToScreen(input.at));
+      return;
+    case Kind::Button:
+      // The other buttons, and the mouse made up from fingers, only work the pointer.
+      if (input.down && AdOverlayCovers(input.at)) return;
+      Input::QueueMouseMove(ToScreen(input.at));
+      Input::QueueMouseButton(input.pointer, input.down);
+      return;
+    case Kind::Back:
+      if (input.down && platform::SimulatedAdNetwork::Current().showing()) return;
+      Input::QueueKey(platform::KeyCode::Escape, input.down);
+      return;
+    case Kind::Leave:
+      Hover(nullptr);
       return;
     default:
       return;
-  }
-}
-
-void PointerRouter::HandleMouse(const SDL_Event& event, glm::vec2 pixelsPerPoint) {
-  if (event.type == SDL_MOUSEMOTION) {
-    const WindowPoint at = WindowPoint(event.motion.x, event.motion.y) * pixelsPerPoint;
-    if (event.motion.which != SDL_TOUCH_MOUSEID) {
-      Move(kMouse, at);
-    } else if (!AdOverlayCovers(at)) {
-      Input::QueueMouseMove(ToScreen(at));
-    }
-    return;
-  }
-  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  const WindowPoint at = WindowPoint(event.button.x, event.button.y) * pixelsPerPoint;
-  const std::optional<int> button = PointerButton(event.button.button);
-  if (!button) return;
-  if (event.button.which != SDL_TOUCH_MOUSEID && *button == 0) {
-    down ? Press(kMouse, at) : Release(kMouse, at);
-  } else if (!down || !AdOverlayCovers(at)) {
-    // The other buttons, and the mouse made up from fingers, only work the pointer.
-    Input::QueueMouseMove(ToScreen(at));
-    Input::QueueMouseButton(*button, down);
-  }
-}
-
-void PointerRouter::HandleFinger(Uint32 type, const SDL_TouchFingerEvent& finger) {
-  // SDL gives finger positions as fractions of the window.
-  const WindowPoint at = WindowPoint(finger.x, finger.y) *
-                         glm::vec2(platform::Screen::width(), platform::Screen::height());
-  if (type == SDL_FINGERDOWN) {
-    Press(NewFinger(finger.fingerId), at);
-    return;
-  }
-  const auto known = fingers_.find(finger.fingerId);
-  if (known == fingers_.end()) return;
-  const int pointer = known->second;
-  if (type == SDL_FINGERMOTION) {
-    Move(pointer, at);
-  } else {
-    fingers_.erase(known);
-    Release(pointer, at);
   }
 }
 
@@ -169,16 +114,6 @@ void PointerRouter::Hover(platform::Button* button) {
   if (hovered_) hovered_->pointerOver = false;
   hovered_ = button;
   if (button) button->pointerOver = true;
-}
-
-int PointerRouter::NewFinger(SDL_FingerID finger) {
-  // The lowest number no other finger holds, as phones number fingers.
-  int id = kMouse + 1;
-  while (std::ranges::any_of(fingers_, [id](const auto& entry) { return entry.second == id; })) {
-    ++id;
-  }
-  fingers_[finger] = id;
-  return id;
 }
 
 }  // namespace render

@@ -12,6 +12,7 @@
 #include "render/GlDevice.h"
 #include "render/GlSurface.h"
 #include "render/GlyphAtlas.h"
+#include "render/TapMarkers.h"
 
 namespace platform {
 class Scene;
@@ -31,9 +32,10 @@ class SceneRenderer {
   // Throws naming the font file when it cannot be opened.
   explicit SceneRenderer(std::filesystem::path fontFile = DefaultFontFile());
 
-  void Draw(const platform::Scene& scene, GlSurface& surface);
+  // `marks`: a replay's tap markers, drawn over everything.
+  void Draw(const platform::Scene& scene, GlSurface& surface, const TapMarkers* marks = nullptr);
   // The part of Draw that needs no GL: the frame's records, sorted and batched.
-  void Prepare(const platform::Scene& scene, glm::ivec2 size);
+  void Prepare(const platform::Scene& scene, glm::ivec2 size, const TapMarkers* marks = nullptr);
 
   // The last frame's sorted records, its batches and the draw calls they took.
   const DrawList& frame() const { return list_; }

@@ -112,7 +112,8 @@ void main() {
     float radius = vParams.z;
     vec2 q = abs(vLocal * size) - size * 0.5 + radius;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    coverage = Inside(d);
+    // A soft edge (a shadow's) fades over its softness.
+    coverage = vParams.w > 0.0 ? clamp(0.5 - d / vParams.w, 0.0, 1.0) : Inside(d);
     int fill = int(vKind.y + 0.5);
     vec2 uv = vLocal + 0.5;
     if (fill == 1) coverage *= Inside((uv.x - vKind.z) * size.x);

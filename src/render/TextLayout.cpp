@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace render {
 
@@ -44,10 +45,11 @@ std::u32string DecodeUtf8(std::string_view text) {
   return codes;
 }
 
-TextBlock LayOutText(GlyphAtlas& atlas, std::string_view text, int pixelSize, float wrapWidth,
-                     TextAlign align) {
+namespace {
+
+TextBlock LayOutCodes(GlyphAtlas& atlas, std::u32string_view codes, int pixelSize, float wrapWidth,
+                      TextAlign align) {
   TextBlock block;
-  const std::u32string codes = DecodeUtf8(text);
   const float lineSkip = static_cast<float>(atlas.LineSkip(pixelSize));
   std::vector<Line> lines{Line{}};
   float pen = 0.0f;
@@ -94,6 +96,51 @@ TextBlock LayOutText(GlyphAtlas& atlas, std::string_view text, int pixelSize, fl
     for (std::size_t g = lines[l].first; g < end; ++g) block.glyphs[g].min.x += shift;
   }
   return block;
+}
+
+bool Fits(const TextBlock& block, glm::vec2 box) {
+  return block.size.x <= box.x && block.size.y <= box.y;
+}
+
+// The rendered sizes from `pixelSize` down to `smallest`, largest first.
+std::vector<int> SizesDown(int pixelSize, int smallest) {
+  std::vector<int> sizes;
+  smallest = GlyphAtlas::RenderedSize(smallest);
+  for (int wanted = pixelSize; wanted >= smallest; --wanted) {
+    const int size = GlyphAtlas::RenderedSize(wanted);
+    if (size < smallest) break;
+    if (sizes.empty() || size < sizes.back()) sizes.push_back(size);
+  }
+  if (sizes.empty()) sizes.push_back(smallest);
+  return sizes;
+}
+
+}  // namespace
+
+TextBlock LayOutText(GlyphAtlas& atlas, std::string_view text, int pixelSize, float wrapWidth,
+                     TextAlign align) {
+  return LayOutCodes(atlas, DecodeUtf8(text), pixelSize, wrapWidth, align);
+}
+
+FittedText FitText(GlyphAtlas& atlas, std::string_view text, int pixelSize, int smallest,
+                   glm::vec2 box, TextAlign align) {
+  const std::u32string codes = DecodeUtf8(text);
+  const std::vector<int> sizes = SizesDown(pixelSize, smallest);
+  for (const float wrap : {0.0f, box.x}) {
+    for (const int size : sizes) {
+      TextBlock block = LayOutCodes(atlas, codes, size, wrap, align);
+      if (Fits(block, box)) return {std::move(block), size, true};
+    }
+  }
+  const int size = sizes.back();
+  std::u32string cut = codes;
+  while (!cut.empty()) {
+    cut.pop_back();
+    while (!cut.empty() && cut.back() == U' ') cut.pop_back();
+    TextBlock block = LayOutCodes(atlas, cut + U'\u2026', size, box.x, align);
+    if (Fits(block, box)) return {std::move(block), size, false};
+  }
+  return {TextBlock{}, size, false};
 }
 
 }  // namespace render

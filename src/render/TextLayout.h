@@ -31,6 +31,21 @@ struct TextBlock {
 TextBlock LayOutText(GlyphAtlas& atlas, std::string_view text, int pixelSize,
                      float wrapWidth = 0.0f, TextAlign align = TextAlign::Left);
 
+// A text laid out to fit a box, and whether all of it is there.
+struct FittedText {
+  TextBlock block;
+  int pixelSize = 0;
+  bool whole = true;  // false when cut short with an ellipsis
+};
+
+// The text at the largest rendered size from `pixelSize` down to `smallest`
+// at which it fits `box` (pixels) on its own lines; failing that, wrapped
+// between words at the largest such size that fits; failing that, wrapped
+// at `smallest` and cut with an ellipsis where it would leave the box (an
+// empty block when not even that fits).
+FittedText FitText(GlyphAtlas& atlas, std::string_view text, int pixelSize, int smallest,
+                   glm::vec2 box, TextAlign align = TextAlign::Left);
+
 // The code points of UTF-8 text; a byte that is not UTF-8 reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "services/VessaHelper.h"
 #include "tables/DataController.h"
+#include "ui/RefusedFlash.h"
 
 namespace {
 
@@ -136,8 +137,15 @@ void ItemButton::LevelUpClick(ItemType _itemType) {
   if (level == 1) VessaHelper::Vessa_EventStatistics(std::string(kind->eventPrefix) + "1");
   const float balance = CoinsController::Instance().Coins();
   const float price = RefreshPrice(_itemType);
+  if (AtMaxLevel(level)) return;
   // The balance must stay above zero after paying.
-  if (balance - price <= 0 || AtMaxLevel(level)) return;
+  if (balance - price <= 0) {
+    if (RefusedFlash* flash =
+            LvPrice ? LvPrice->gameObject().GetComponent<RefusedFlash>() : nullptr) {
+      flash->Flash();
+    }
+    return;
+  }
   const int next = level + 1;
   (Progress().*kind->setLevel)(next);
   switch (_itemType) {

@@ -5,12 +5,25 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
 #include "core/GameLimits.h"
-#include "effects/Shake.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "tables/DataController.h"
+#include "ui/RefusedFlash.h"
 
 void OrnamentalItem::OnEnable() {
   Refresh();
+}
+
+void OrnamentalItem::Update() {
+  if (!Sold()) return;
+  const int level = CurrentLevel();
+  const bool covered = level >= GameLimits::kTopDecorationLevel ||
+                       CoinsController::Instance().Coins() >= NextLevelPrice(level);
+  if (LvBttton) {
+    if (auto* face = LvBttton->gameObject().GetComponent<platform::Image>()) {
+      face->material = covered ? std::string() : NoColor;
+    }
+  }
 }
 
 int OrnamentalItem::CurrentLevel() const {
@@ -46,8 +59,9 @@ bool OrnamentalItem::IsDecreaseCoins() {
   const float price = NextLevelPrice(CurrentLevel());
   CoinsController& wallet = CoinsController::Instance();
   if (wallet.Coins() - price < 0) {
-    if (Shake* shake = LvPrice ? LvPrice->gameObject().GetComponent<Shake>() : nullptr) {
-      shake->StartShake();
+    if (RefusedFlash* flash =
+            LvPrice ? LvPrice->gameObject().GetComponent<RefusedFlash>() : nullptr) {
+      flash->Flash();
     }
     return false;
   }

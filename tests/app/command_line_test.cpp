@@ -10,23 +10,15 @@
 
 #include <sys/wait.h>
 
+#include "CommandOutcome.h"
 #include "HumanNumber.h"
 #include "PlayCommand.h"
 #include "SimCommand.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Sim(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunSimCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using app_testing::Outcome;
+using app_testing::Sim;
 
 struct BadCase {
   const char* name;

@@ -263,6 +263,27 @@ TEST_F(Garbage, EveryPickupPaysOnItsOwnAndItsNumberGoesWhenItsAnimationEnds) {
   EXPECT_NE(tools->NumberListPool[0], first);
 }
 
+TEST_F(Garbage, PayoutsCloseTogetherShowOneSumAndALaterOneItsOwnNumber) {
+  SetLevels(2, 1, 5);
+  Item(1, GarbageType::garbage_1, {-0.5f, 0.0f, 0.0f});
+  Item(2, GarbageType::garbage_1, {0.5f, 0.0f, 0.0f});
+  RunSeconds(1.2f);
+  ASSERT_EQ(tools->NumberListPool.size(), 2u);
+  const GameObject& first = *tools->NumberListPool[0];
+  const GameObject& second = *tools->NumberListPool[1];
+  EXPECT_EQ(Text(first), "+" + CoinsController::GetCoinUnitNumber(2 * kToolPrices[1]));
+  EXPECT_TRUE(first.children().front()->activeSelf());
+  EXPECT_EQ(Text(second), "+" + CoinsController::GetCoinUnitNumber(kToolPrices[1]));
+  EXPECT_FALSE(second.children().front()->activeSelf()) << "shown on the first";
+
+  RunSeconds(1.0f);
+  Item(1, GarbageType::garbage_1, {0.0f, 0.0f, 0.0f});
+  RunSeconds(1.2f);
+  const GameObject& later = *tools->NumberListPool.back();
+  EXPECT_EQ(Text(later), "+" + CoinsController::GetCoinUnitNumber(kToolPrices[1]));
+  EXPECT_TRUE(later.children().front()->activeSelf());
+}
+
 struct ProgressCase {
   int playerLevel;
   float before;

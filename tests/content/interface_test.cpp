@@ -28,6 +28,8 @@
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
 #include "ui/BackButton.h"
+#include "ui/CoinsAnim.h"
+#include "ui/FlyAniController.h"
 #include "ui/MainPanel.h"
 
 namespace {
@@ -547,5 +549,36 @@ INSTANTIATE_TEST_SUITE_P(
                               "ChangeScenariosPopup/Window/Close"},
                     PopupCase{"MainPanel/SettingBtn", "SettingPopup", "SettingPopup/Window/Close"}),
     [](const auto& info) { return std::string(info.param.popup); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(Interface, BurstCoinsAreAFingerWideAndReachTheCounterWithinASecondOrTwo) {
+  platform::Screen::SetSize(540, 960);
+  Build();
+  Run(60, 1.0f / 60.0f);  // the frame time settles at the window's
+  auto* burst = scene->FindObjectOfType<CoinsAnim>(true);
+  ASSERT_NE(burst, nullptr);
+  bool arrived = false;
+  burst->BurstArrived.Add([&arrived] { arrived = true; });
+  FlyAniController::Instance().ShowCoinsAnim(At("MainPanel/CoinsAnimPoint").transform().position(),
+                                             10);
+  ASSERT_TRUE(burst->isAnim);
+  float smallest = 1e9f;
+  for (const auto* look : burst->gameObject().GetComponentsInChildren<platform::Look>(false)) {
+    smallest = std::min(smallest, look->size.x * look->transform().lossyScale().x);
+  }
+  EXPECT_GE(smallest, 20.0f) << "pixels across on a 540-pixel-wide screen";
+  float first = -1.0f;
+  float seconds = 0.0f;
+  for (; seconds < 10.0f && burst->isAnim; seconds += 1.0f / 60.0f) {
+    Run(1, 1.0f / 60.0f);
+    if (arrived && first < 0.0f) first = seconds;
+  }
+  EXPECT_GT(first, 0.2f) << "seen on its way";
+  EXPECT_LT(first, 1.5f);
+  EXPECT_LT(seconds, 2.5f) << "the whole burst";
+}
 
 }  // namespace

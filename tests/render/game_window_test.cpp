@@ -5,32 +5,14 @@
 #include <string>
 
 #include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
+#include "SdlEvents.h"
 #include "platform/scene/Scene.h"
 #include "render/GameWindow.h"
 #include "render/SdlLibrary.h"
 #include "support/Fresh.h"
 
 namespace {
-
-// The graphics libraries the offscreen driver loads for a window and its GL
-// context keep some of what they take for good; that is theirs, not a leak
-// of ours (the frame loop's own memory is checked off screen elsewhere).
-class ForeignLeaksIgnored {
- public:
-  ForeignLeaksIgnored() { Count(false); }
-  ~ForeignLeaksIgnored() { Count(true); }
-
- private:
-  static void Count([[maybe_unused]] bool on) {
-#if defined(__SANITIZE_ADDRESS__)
-    on ? __lsan_enable() : __lsan_disable();
-#endif
-  }
-};
 
 // Closes the window in its third frame, as a player would, and sees the game end.
 class ClosingPlayer : public platform::Behaviour {
@@ -72,7 +54,7 @@ TEST_F(WindowOffscreen, ClosingTheWindowEndsPlayAsThePlayerLeaving) {
   if (!sdl) GTEST_SKIP() << "no offscreen video driver: " << unavailable;
   auto& player = scene->CreateObject("player").AddComponent<ClosingPlayer>();
   {
-    const ForeignLeaksIgnored theirs;
+    const render_testing::ForeignLeaksIgnored theirs;
     render::GameWindow window(render::GameWindow::kDefaultWidth,
                               render::GameWindow::kDefaultHeight);
     window.Play(*scene);

@@ -121,13 +121,22 @@ TEST_F(InterfaceDrawing, LongLabelWrapsAtItsRectanglesWidth) {
   EXPECT_GT(ink.top - ink.bottom, 2 * 24) << "more than two lines";
 }
 
-TEST_F(InterfaceDrawing, WordWiderThanItsRectangleStaysWholeOnOneLine) {
-  AddLabel({80, 100, 40, 100}, "Settings", platform::TextAnchor::MiddleCenter);
-  const InkBounds ink = FindInk(Draw());
-  ASSERT_FALSE(ink.empty());
-  EXPECT_LT(ink.top - ink.bottom, 24) << "one line of a 24-pixel font";
-  EXPECT_LT(ink.left, 80);
-  EXPECT_GT(ink.right, 120);
+TEST_F(InterfaceDrawing, TextWiderThanItsRectangleShrinksOrEndsInAnEllipsisInsideIt) {
+  struct Case {
+    const char* text;
+    ScreenBox box;
+  };
+  for (const Case& c : {Case{"Settings", {60, 100, 80, 100}}, Case{"Settings", {80, 100, 40, 30}},
+                        Case{"Very long settings title", {40, 100, 120, 30}}}) {
+    for (platform::GameObject* child : ui.children()) child->SetActive(false);
+    AddLabel(c.box, c.text, platform::TextAnchor::MiddleCenter);
+    const InkBounds ink = FindInk(Draw());
+    ASSERT_FALSE(ink.empty()) << c.text;
+    EXPECT_GE(ink.left, c.box.x) << c.text;
+    EXPECT_LE(ink.right, c.box.x + c.box.width) << c.text;
+    EXPECT_GE(ink.bottom, c.box.y) << c.text;
+    EXPECT_LE(ink.top, c.box.y + c.box.height) << c.text;
+  }
 }
 
 TEST_F(InterfaceDrawing, LabelTakesItsColourAndScalesWithTheCanvas) {

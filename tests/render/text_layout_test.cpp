@@ -71,3 +71,44 @@ TEST(GlyphAtlasFont, MissingFontFileIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Layout, FitKeepsTheWantedSizeWhenTheTextFits) {
+  const auto fitted = render::FitText(atlas, "Settings", size, 10, {400.0f, 100.0f});
+  EXPECT_EQ(fitted.pixelSize, size);
+  EXPECT_TRUE(fitted.whole);
+  EXPECT_EQ(fitted.block.glyphs.size(), 8u);
+}
+
+TEST_F(Layout, FitShrinksThenWrapsThenCutsWithAnEllipsis) {
+  const float wide = render::LayOutText(atlas, "Settings", size).size.x;
+  const auto shrunk = render::FitText(atlas, "Settings", size, 12, {wide * 0.8f, 100.0f});
+  EXPECT_LT(shrunk.pixelSize, size);
+  EXPECT_TRUE(shrunk.whole);
+  EXPECT_LE(shrunk.block.size.x, wide * 0.8f);
+
+  const float twoWords = render::LayOutText(atlas, "Claim twice", size).size.x;
+  const auto wrapped =
+      render::FitText(atlas, "Claim twice", size, size, {twoWords * 0.7f, 3.0f * line});
+  EXPECT_TRUE(wrapped.whole);
+  EXPECT_FLOAT_EQ(wrapped.block.size.y, 2 * line);
+
+  const auto cut = render::FitText(atlas, "Settings and more", size, size, {wide * 0.7f, line});
+  EXPECT_FALSE(cut.whole);
+  EXPECT_LE(cut.block.size.x, wide * 0.7f);
+  EXPECT_FLOAT_EQ(cut.block.size.y, line);
+  EXPECT_GT(cut.block.glyphs.size(), 1u) << "some letters and the ellipsis";
+
+  EXPECT_TRUE(render::FitText(atlas, "Settings", size, size, {1.0f, 1.0f}).block.glyphs.empty());
+}
+
+TEST_F(Layout, IconsComeFromTheIconFontOnTheTextsLine) {
+  const auto block = render::LayOutText(atlas, "\uf013 A", size);
+  ASSERT_EQ(block.glyphs.size(), 2u);
+  EXPECT_GT(block.glyphs[0].size.x, size * 0.4f) << "a cog, not an empty box";
+  EXPECT_GE(block.glyphs[0].min.y, 0.0f);
+  EXPECT_LE(block.glyphs[0].min.y + block.glyphs[0].size.y, line + 1.0f);
+}
+
+}  // namespace

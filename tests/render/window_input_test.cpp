@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OffscreenScene.h"
+#include "SdlEvents.h"
 #include "platform/device/Input.h"
 #include "platform/outside/AdAppKey.h"
 #include "platform/outside/SimulatedAdNetwork.h"
@@ -60,35 +61,18 @@ class WindowInput : public OffscreenScene {
   static glm::vec2 Window(glm::vec2 screen) { return {screen.x, kHeight - screen.y}; }
 
   static void PushMouse(Uint32 type, glm::vec2 screen, Uint8 button = SDL_BUTTON_LEFT) {
-    const glm::vec2 at = Window(screen);
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = static_cast<Sint32>(at.x);
-      event.motion.y = static_cast<Sint32>(at.y);
-    } else {
-      event.button.button = button;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.x = static_cast<Sint32>(at.x);
-      event.button.y = static_cast<Sint32>(at.y);
-    }
+    SDL_Event event = render_testing::MouseEvent(type, Window(screen), button);
     SDL_PushEvent(&event);
   }
 
   static void PushFinger(Uint32 type, SDL_FingerID finger, glm::vec2 screen) {
-    const glm::vec2 at = Window(screen);
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = at.x / kWidth;
-    event.tfinger.y = at.y / kHeight;
+    SDL_Event event =
+        render_testing::FingerEvent(type, finger, Window(screen), glm::vec2(kWidth, kHeight));
     SDL_PushEvent(&event);
   }
 
   static void PushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = key;
+    SDL_Event event = render_testing::KeyEvent(type, key);
     SDL_PushEvent(&event);
   }
 

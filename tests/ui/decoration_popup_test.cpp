@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/CaseName.h"
 #include "support/Fresh.h"
@@ -19,6 +20,7 @@
 #include "tables/DataController.h"
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
+#include "ui/RefusedFlash.h"
 
 namespace {
 
@@ -90,12 +92,15 @@ class DecorationShop : public testing_support::Fresh {
     GameObject& price = scene->CreateObject("LvPrice", &object);
     row.price = &price.AddComponent<platform::Text>();
     row.shake = &price.AddComponent<Shake>();
+    price.AddComponent<RefusedFlash>();
     GameObject& button = scene->CreateObject("LvBttton", &object);
     row.buy = &button.AddComponent<platform::Button>();
     row.buy->onClick.AddListener([item = row.item] { item->OnClick(); });
     row.item->Lv = row.level;
     row.item->LvPrice = row.price;
     row.item->LvBttton = row.buy;
+    row.item->NoColor = "Grey";
+    button.AddComponent<platform::Image>();
     return row;
   }
 
@@ -152,19 +157,29 @@ TEST_F(DecorationShop, ABalanceEqualToThePriceBuysTheLevelAndEmptiesTheWallet) {
   EXPECT_FALSE(streetlamp.shake->isAnim());
 }
 
-TEST_F(DecorationShop, ABalanceOneBelowThePriceShakesThePriceAndBuysNothing) {
+TEST_F(DecorationShop, ABalanceOneBelowThePriceGreysTheButtonFlashesThePriceAndBuysNothing) {
   const float balance = Price(Ornamental::bus, 2) - 1;
   StoreLevel(Ornamental::bus, 2);
   SetBalance(balance);
   Open();
+  const platform::Color ink = bus.price->color;
+  Run(1);
+  EXPECT_EQ(bus.buy->gameObject().GetComponent<platform::Image>()->material, "Grey");
 
   bus.buy->Click();
   EXPECT_TRUE(bus.shake->isAnim());
   EXPECT_FALSE(streetlamp.shake->isAnim());
+  EXPECT_NE(bus.price->color, ink) << "red for a moment";
   EXPECT_EQ(Balance(), balance);
   EXPECT_EQ(StoredLevel(Ornamental::bus), 2);
   EXPECT_EQ(bus.level->text, "Lv.2");
-  EXPECT_TRUE(bus.buy->interactable);
+  EXPECT_TRUE(bus.buy->interactable) << "still answers a tap";
+  Run(60);
+  EXPECT_EQ(bus.price->color, ink);
+
+  SetBalance(Price(Ornamental::bus, 2) + 1);
+  Run(1);
+  EXPECT_EQ(bus.buy->gameObject().GetComponent<platform::Image>()->material, "");
 }
 
 class TopLevel : public DecorationShop, public testing::WithParamInterface<Ornamental> {};

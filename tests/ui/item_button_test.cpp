@@ -20,6 +20,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "services/FacadeScene.h"
 #include "tables/DataController.h"
+#include "ui/RefusedFlash.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ class UpgradeButtons : public services_test::FacadeScene {
     button.NoColor = kGrey;
     button.LvText = scene->CreateObject("Lv", &object).AddComponent<platform::Text>();
     button.LvPrice = scene->CreateObject("Price", &object).AddComponent<platform::Text>();
+    button.LvPrice->gameObject().AddComponent<RefusedFlash>();
     button.NoColorbg = object.AddComponent<platform::Image>();
     button.animator = object.AddComponent<platform::Animator>();
     button.animator->AddState("LevelUpButton", 0.2f);
@@ -152,9 +154,13 @@ TEST_F(UpgradeButtons, ABalanceEqualToThePriceDoesNotBuyAndStaysGreyed) {
   Wallet().Coins(price);
   Frame();
   EXPECT_TRUE(Grey(tools));
+  const auto& flash = *tools.LvPrice->gameObject().GetComponent<RefusedFlash>();
+  EXPECT_FALSE(flash.flashing());
   tools.OnClickButton();
   EXPECT_EQ(Progress().m_iToolsLv(), 1);
   EXPECT_FLOAT_EQ(Wallet().Coins(), price);
+  EXPECT_TRUE(flash.flashing()) << "the refusal shows on the price";
+  EXPECT_EQ(tools.LvPrice->color, flash.color);
 
   Wallet().Coins(price + 0.5f);
   Frame();

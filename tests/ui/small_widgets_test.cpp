@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/device/Input.h"
@@ -9,6 +10,7 @@
 #include "support/Fresh.h"
 #include "ui/BackButton.h"
 #include "ui/IsVedioReady.h"
+#include "ui/ScaleIn.h"
 
 namespace {
 
@@ -131,6 +133,27 @@ TEST_F(SmallWidgets, VideoButtonsAreInteractableExactlyWhileAVideoIsReady) {
   network.CloseShowing();
   Frame();
   EXPECT_EQ(interactable(), (std::vector<bool>{false, false}));  // the next one is loading
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallWidgets, ScaleInGrowsItsObjectInEachTimeItIsShownAndEndsAtFullSize) {
+  platform::GameObject& window = scene->CreateObject("Window");
+  auto& grow = window.AddComponent<ScaleIn>();
+  for (int shown = 0; shown < 2; ++shown) {
+    window.SetActive(false);
+    window.SetActive(true);
+    EXPECT_FLOAT_EQ(window.transform().localScale.x, grow.from);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      scene->Step(1.0f / 60.0f);
+      largest = std::max(largest, window.transform().localScale.x);
+    }
+    EXPECT_GT(largest, 1.0f) << "a little past full size on the way";
+    EXPECT_FLOAT_EQ(window.transform().localScale.x, 1.0f);
+  }
 }
 
 }  // namespace

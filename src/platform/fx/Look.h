@@ -11,9 +11,11 @@ namespace platform {
 
 enum class LookShape {
   Box,
-  Sphere,   // a circle when seen flat
-  Quad,     // a flat rectangle in the object's x-y plane
-  Picture,  // the named picture on such a rectangle
+  Sphere,    // a circle when seen flat
+  Quad,      // a flat rectangle in the object's x-y plane
+  Picture,   // the named picture on such a rectangle
+  Cylinder,  // upright, `size` its bounding box
+  Cone,      // upright, its point at the top
 };
 
 // How the window draws a visible object: a shape of `size` in the object's

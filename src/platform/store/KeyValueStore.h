@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +11,8 @@ namespace platform {
 
 // A stored value: one of the three kinds the store keeps.
 using StoredValue = std::variant<std::int32_t, float, std::string>;
+// Every value of a store, by key.
+using StoreEntries = std::map<std::string, StoredValue>;
 
 // A flat map from text keys to int, float or text values.
 class KeyValueStore {
@@ -19,6 +22,7 @@ class KeyValueStore {
   virtual std::optional<StoredValue> Get(const std::string& key) const = 0;
   virtual void Set(const std::string& key, StoredValue value) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
+  virtual StoreEntries Entries() const = 0;
   // Makes every write so far durable. Cheap when nothing changed.
   virtual void Commit() = 0;
   // What the player should be told about opening the store (a damaged save

@@ -16,4 +16,8 @@ bool MemoryStore::HasKey(const std::string& key) const {
   return values_.contains(key);
 }
 
+StoreEntries MemoryStore::Entries() const {
+  return {values_.begin(), values_.end()};
+}
+
 }  // namespace platform

@@ -13,6 +13,7 @@ class MemoryStore : public KeyValueStore {
   std::optional<StoredValue> Get(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
   bool HasKey(const std::string& key) const override;
+  StoreEntries Entries() const override;
   void Commit() override {}
 
   const std::unordered_map<std::string, StoredValue>& values() const { return values_; }

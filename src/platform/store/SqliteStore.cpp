@@ -430,6 +430,10 @@ bool SqliteStore::HasKey(const std::string& key) const {
   return values_.contains(key);
 }
 
+StoreEntries SqliteStore::Entries() const {
+  return {values_.begin(), values_.end()};
+}
+
 void SqliteStore::Commit() {
   if (dirty_.empty()) return;
   try {

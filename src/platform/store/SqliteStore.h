@@ -43,6 +43,7 @@ class SqliteStore : public KeyValueStore {
   std::optional<StoredValue> Get(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
   bool HasKey(const std::string& key) const override;
+  StoreEntries Entries() const override;
   // Writes nothing when nothing changed. A failed write is logged and the
   // keys stay pending for the next commit.
   void Commit() override;

@@ -21,6 +21,7 @@ class Image : public Component {
   Color color = colors::white;
   std::string material;  // empty: the image's default look
   FillMethod fillMethod = FillMethod::Horizontal;
+  float shadow = 0.0f;  // how far a soft shadow under it spreads, in its own units; none at 0
 
   float fillAmount() const { return fillAmount_; }
   // Kept within 0..1; a value that is not a number empties the image.

@@ -1,0 +1,130 @@
+#include "content/ParkContent.h"
+
+#include "content/CityLayout.h"
+#include "content/SceneKit.h"
+
+namespace content {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::LookShape;
+
+constexpr glm::vec3 kTrees[] = {{-6.0f, 0.0f, 9.3f},
+                                {9.5f, 0.0f, 9.2f},
+                                {10.5f, 0.0f, 6.0f},
+                                {-8.0f, 0.0f, 6.0f},
+                                {-3.0f, 0.0f, 5.2f}};
+constexpr glm::vec3 kBenches[] = {{-2.5f, 0.0f, 9.4f}, {8.2f, 0.0f, 6.2f}};
+constexpr glm::vec3 kFountain{3.3f, 0.0f, 7.6f};
+constexpr glm::vec3 kLandmark{7.2f, 0.0f, 9.0f};
+constexpr float kHedgeZ = layout::kTileZ - layout::kRoadWidth / 2.0f - 1.0f;
+constexpr float kHedgeLength = 5.0f;
+constexpr float kKerbWidth = 0.35f;
+constexpr float kKerbLength = 80.0f;
+const Color kTrunk{0.45f, 0.3f, 0.18f, 1.0f};
+const Color kWood{0.6f, 0.4f, 0.22f, 1.0f};
+const Color kStone{0.78f, 0.78f, 0.8f, 1.0f};
+const Color kWater{0.35f, 0.65f, 0.95f, 1.0f};
+const Color kKerb{0.82f, 0.82f, 0.8f, 1.0f};
+const Color kSnow{0.96f, 0.97f, 1.0f, 1.0f};
+const Color kCarrot{1.0f, 0.5f, 0.1f, 1.0f};
+const Color kHat{0.1f, 0.1f, 0.12f, 1.0f};
+const Color kNeon{1.0f, 0.3f, 0.9f, 1.0f};
+
+void AddTree(GameObject& park, const WorldLook& look, glm::vec3 at, bool pine) {
+  GameObject& tree = Child(park, "Tree", at);
+  GameObject& trunk = Child(tree, "Trunk", {0.0f, 0.75f, 0.0f});
+  AddLook(trunk, LookShape::Cylinder, {0.35f, 1.5f, 0.35f}, kTrunk);
+  GameObject& crown = Child(tree, "Crown", {0.0f, pine ? 2.6f : 2.3f, 0.0f});
+  const Color leaves = Shade(look.ground, 0.7f);
+  if (pine) {
+    AddLook(crown, LookShape::Cone, {1.8f, 2.6f, 1.8f}, leaves);
+  } else {
+    AddLook(crown, LookShape::Sphere, glm::vec3(2.0f), leaves);
+  }
+}
+
+void AddBench(GameObject& park, glm::vec3 at) {
+  GameObject& bench = Child(park, "Bench", at);
+  AddLook(Child(bench, "Seat", {0.0f, 0.45f, 0.0f}), LookShape::Box, {1.8f, 0.12f, 0.5f}, kWood);
+  AddLook(Child(bench, "Back", {0.0f, 0.8f, -0.22f}), LookShape::Box, {1.8f, 0.5f, 0.08f}, kWood);
+  for (const float x : {-0.75f, 0.75f}) {
+    AddLook(Child(bench, "Leg", {x, 0.22f, 0.0f}), LookShape::Box, {0.1f, 0.45f, 0.45f},
+            Shade(kWood, 0.6f));
+  }
+}
+
+void AddFountain(GameObject& park) {
+  GameObject& fountain = Child(park, "Fountain", kFountain);
+  AddLook(Child(fountain, "Basin", {0.0f, 0.25f, 0.0f}), LookShape::Cylinder, {2.6f, 0.5f, 2.6f},
+          kStone);
+  AddLook(Child(fountain, "Water", {0.0f, 0.45f, 0.0f}), LookShape::Cylinder, {2.2f, 0.12f, 2.2f},
+          kWater);
+  AddLook(Child(fountain, "Spout", {0.0f, 0.9f, 0.0f}), LookShape::Cylinder, {0.3f, 1.0f, 0.3f},
+          kStone);
+}
+
+// Each world's own sight in the park's corner: a clock tower in the town, a
+// pyramid in the desert, a snowman in the snow, a glowing spire at night.
+void AddLandmark(GameObject& park, const WorldLook& look) {
+  GameObject& landmark = Child(park, "Landmark", kLandmark);
+  const auto part = [&landmark](const char* name, glm::vec3 at, LookShape shape, glm::vec3 size,
+                                const Color& color) {
+    AddLook(Child(landmark, name, at), shape, size, color);
+  };
+  switch (look.world) {
+    case SecenesType::World_1:
+      part("Tower", {0.0f, 2.5f, 0.0f}, LookShape::Box, {1.6f, 5.0f, 1.6f},
+           Shade(look.house, 0.9f));
+      part("Clock", {0.0f, 4.2f, -0.82f}, LookShape::Cylinder, {1.1f, 0.05f, 1.1f}, kStone);
+      part("Spire", {0.0f, 5.9f, 0.0f}, LookShape::Cone, {2.0f, 1.8f, 2.0f},
+           Shade(look.house, 0.5f));
+      break;
+    case SecenesType::World_2:
+      part("Pyramid", {0.0f, 2.0f, 0.0f}, LookShape::Cone, {5.0f, 4.0f, 5.0f},
+           Shade(look.house, 0.95f));
+      break;
+    case SecenesType::World_3:
+      part("Base", {0.0f, 0.9f, 0.0f}, LookShape::Sphere, glm::vec3(1.8f), kSnow);
+      part("Middle", {0.0f, 2.3f, 0.0f}, LookShape::Sphere, glm::vec3(1.3f), kSnow);
+      part("Head", {0.0f, 3.3f, 0.0f}, LookShape::Sphere, glm::vec3(0.9f), kSnow);
+      part("Nose", {0.0f, 3.3f, -0.55f}, LookShape::Sphere, glm::vec3(0.2f), kCarrot);
+      part("Hat", {0.0f, 3.9f, 0.0f}, LookShape::Cylinder, {0.7f, 0.6f, 0.7f}, kHat);
+      break;
+    case SecenesType::World_4:
+    default:
+      part("Spire", {0.0f, 3.0f, 0.0f}, LookShape::Cylinder, {0.6f, 6.0f, 0.6f}, look.lamp);
+      part("Glow", {0.0f, 6.3f, 0.0f}, LookShape::Sphere, glm::vec3(1.2f), kNeon);
+      break;
+  }
+}
+
+}  // namespace
+
+void BuildPark(GameObject& world, const WorldLook& look) {
+  GameObject& park = Child(world, "Park", glm::vec3(0.0f));
+  // A snowy world's trees are pines.
+  const bool pines = look.world == SecenesType::World_3;
+  bool pine = pines;
+  for (const glm::vec3& at : kTrees) {
+    AddTree(park, look, at, pine);
+    pine = pines || !pine;
+  }
+  for (const glm::vec3& at : kBenches) AddBench(park, at);
+  AddFountain(park);
+  AddLandmark(park, look);
+  // A hedge along the road's front edge, with gaps.
+  for (float x = -14.0f; x < 16.0f; x += kHedgeLength + 1.5f) {
+    GameObject& hedge = Child(park, "Hedge", {x, 0.4f, kHedgeZ});
+    AddLook(hedge, LookShape::Box, {kHedgeLength, 0.8f, 0.8f}, Shade(look.ground, 0.6f));
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    const float z = layout::kTileZ + side * (layout::kRoadWidth / 2.0f + kKerbWidth / 2.0f);
+    GameObject& kerb = Child(park, "Kerb", {0.0f, 0.2f, z});
+    AddLook(kerb, LookShape::Box, {kKerbLength, 0.4f, kKerbWidth}, kKerb);
+  }
+}
+
+}  // namespace content
