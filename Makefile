@@ -8,7 +8,7 @@ GAME   := $(BUILD)/app/citysweep
 PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test bench balance debug-test format clean
+.PHONY: setup configure build game run test bench balance debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -53,6 +53,17 @@ balance: game
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), all at once.
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@scripts/fuzz.sh
+
+# Kills the simulation at random moments (CRASH_KILLS times, default 200) and
+# checks that the save survives each kill whole and never goes backwards.
+crash-test: build
+	@scripts/crash-test.sh $(BUILD)/app/citysweep
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,8 @@
 #include "GameServices.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/device/Random.h"
 #include "platform/outside/EventLogAnalytics.h"
@@ -8,6 +10,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Time.h"
+#include "tables/tool/TableCheck.h"
 
 std::filesystem::path EventLogPath(const std::filesystem::path& save) {
   std::filesystem::path events = save;
@@ -17,11 +20,21 @@ std::filesystem::path EventLogPath(const std::filesystem::path& save) {
 
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed) {
+  // Before the save opens: a run that cannot start touches nothing.
+  platform::Resources::SetRoot(resources);
+  if (const auto problems = CheckLoadedTables(); !problems.empty()) {
+    std::string text = "the game cannot start with the table files in " +
+                       (resources / "ExcelData").string() + ": " + problems.front();
+    if (problems.size() > 1) {
+      text += " (and " + std::to_string(problems.size() - 1) +
+              " more problems; citysweep tables check lists them)";
+    }
+    throw std::runtime_error(text);
+  }
   if (save) {
     platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*save));
     platform::EventLogAnalytics::Current().SetLogPath(EventLogPath(*save));
   }
-  platform::Resources::SetRoot(resources);
   platform::Random::InitState(seed);
 }
 

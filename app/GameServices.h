@@ -9,7 +9,9 @@
 // Makes the engine ready for a run of the game: the store (the SQLite save
 // file when one is given, with the analytics event log next to it; else the
 // fresh in-memory store), the resources folder and the seed of the random
-// source. Throws with the path when the save file cannot be used.
+// source. Throws with the path when the save file cannot be used, and, before
+// the save is opened, naming the table and key when a table the game reads
+// would fail it (the same check as `tables check`).
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed);
 

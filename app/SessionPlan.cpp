@@ -85,6 +85,10 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
       err << "citysweep sim: " << e.what() << '\n';
       return 1;
     }
+    // What the window shows as a notice about the save.
+    for (const std::string& notice : platform::PlayerPrefs::store().notices()) {
+      err << "citysweep sim: " << notice << '\n';
+    }
     platform::Scene scene;
     content::BuildPlayerScene(scene);
     platform::GameObject* ui = scene.Find(content::kCanvasName);

@@ -28,7 +28,8 @@ constexpr const char* kBuildHelp =
 constexpr const char* kDumpHelp =
     "Prints a compiled table file as CSV (header and rows); the file name says\n"
     "which table it is. A damaged or short file is an error naming the file,\n"
-    "row, column and byte offset, with exit code 1.";
+    "row, column and byte offset, with exit code 1; so is a file that check\n"
+    "rejects, whose rows are still printed.";
 
 constexpr const char* kCheckHelp =
     "Checks the compiled binary table files (.bytes, as written by build) in\n"
@@ -53,13 +54,20 @@ int Dump(const fs::path& file, std::ostream& out, std::ostream& err) {
         << "\"; a table file is <table>.bytes\n";
     return kFailed;
   }
+  if (!fs::exists(file)) {
+    err << file.string() << ": no such file\n";
+    return kFailed;
+  }
   const auto bytes = ReadWholeFile(file);
   if (!bytes) {
     err << file.string() << ": cannot be read\n";
     return kFailed;
   }
   WriteTableCsv(*schema, DecodeTable(*schema, bytes, file.string()).rows, out);
-  return 0;
+  // What it holds is shown, and a file the game could not run with fails.
+  const auto problems = CheckTableBytes(*schema, bytes, file.string());
+  for (const std::string& problem : problems) err << problem << '\n';
+  return problems.empty() ? 0 : kFailed;
 }
 
 int Check(const fs::path& dir, std::ostream& out, std::ostream& err) {

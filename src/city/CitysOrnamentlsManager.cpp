@@ -3,12 +3,28 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tables/DataController.h"
 
 namespace {
 platform::ClassWide<platform::Ref<CitysOrnamentlsManager>> instances;
+
+// The highest level of a kind is its table's last row; other kinds have no table.
+int HighestLevel(Ornamental kind) {
+  const DataController& tables = DataController::Instance();
+  switch (kind) {
+    case Ornamental::bus:
+      return static_cast<int>(tables.BusDataList.size());
+    case Ornamental::streetlamp:
+      return static_cast<int>(tables.StreetlampDataList.size());
+    case Ornamental::none:
+      break;
+  }
+  return 0;
+}
 }  // namespace
 
 CitysOrnamentlsManager* CitysOrnamentlsManager::Instances() {
@@ -29,8 +45,9 @@ void CitysOrnamentlsManager::OnEnable() {
 }
 
 int CitysOrnamentlsManager::m_iCurrentItemLv() {
-  m_icurrentItemlv = platform::PlayerPrefs::GetInt(
-      StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType), 1);
+  const std::string& key = StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType);
+  m_icurrentItemlv = SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1),
+                                        HighestLevel(ornamentalTypeTemp));
   return m_icurrentItemlv;
 }
 

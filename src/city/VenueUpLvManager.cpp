@@ -1,9 +1,11 @@
 #include "city/VenueUpLvManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "city/VenueUpLvItems.h"
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
@@ -39,9 +41,18 @@ void VenueUpLvManager::OnEnable() {
 }
 
 int VenueUpLvManager::m_iCurrentItemLv() {
+  const std::string& key = StoreKeys::VenueLevelKey(venueTypeTemp, scenesType);
   m_icurrentItemlv =
-      platform::PlayerPrefs::GetInt(StoreKeys::VenueLevelKey(venueTypeTemp, scenesType), 1);
+      SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(venueTypeTemp));
   return m_icurrentItemlv;
+}
+
+int VenueUpLvManager::HighestLevel(venueType kind) const {
+  std::size_t looks = 0;
+  for (const auto& part : venueUpLvItems) {
+    if (part && part->venueType == kind) looks = std::max(looks, part->UpgradeItems.size());
+  }
+  return static_cast<int>(looks);
 }
 
 void VenueUpLvManager::m_iCurrentItemLv(int value) {

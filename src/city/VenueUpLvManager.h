@@ -37,5 +37,8 @@ class VenueUpLvManager : public platform::Behaviour {
   void OnEnable() override;
 
  private:
+  // The most looks a part of the kind has; 0 when no part has the kind.
+  int HighestLevel(venueType kind) const;
+
   int m_icurrentItemlv = 1;
 };

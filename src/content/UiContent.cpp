@@ -4,6 +4,7 @@
 #include "content/MainPanelContent.h"
 #include "content/OffersContent.h"
 #include "content/PopupsContent.h"
+#include "content/SaveNoticeContent.h"
 #include "content/SoundBank.h"
 #include "content/SoundContent.h"
 #include "content/UiKit.h"
@@ -59,6 +60,7 @@ platform::GameObject& BuildInterface(platform::Scene& scene) {
   BuildSpeedOffer(panel.gameObject());
   BuildFlyingBonus(panel.gameObject());
   BuildPopups(canvas, panel);
+  BuildSaveNotice(canvas);
   return canvas;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
@@ -64,7 +65,8 @@ CoinsController& CoinsController::Instance() {
 }
 
 float CoinsController::Coins() {
-  _coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix), 0.0f);
+  const std::string& key = StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix);
+  _coins = SoundValues::Amount(key, PlayerPrefs::GetFloat(key, 0.0f));
   coinsCounterChangeEvent_.Raise(_coins);
   return _coins;
 }
@@ -77,7 +79,8 @@ void CoinsController::Coins(float value) {
 }
 
 float CoinsController::TempCoins() {
-  _tempcoins = PlayerPrefs::GetFloat(StoreKeys::Percent, 0.0f);
+  _tempcoins =
+      SoundValues::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent, 0.0f));
   return _tempcoins;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "services/SafeAreaController.h"
 #include "services/VessaHelper.h"
 #include "tables/DataController.h"
@@ -72,6 +73,13 @@ platform::Template Controller::OnResourcesCall(const std::string& path) {
   const auto asset =
       std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(path));
   return asset ? asset->recipe() : platform::Template{};
+}
+
+void Controller::Update() {
+  leaveTimeTimer_ += platform::Time::deltaTime();
+  if (leaveTimeTimer_ < kLeaveTimeStep) return;
+  leaveTimeTimer_ = 0.0f;
+  StoreLeaveTime();
 }
 
 void Controller::OnApplicationPause(bool paused) {

@@ -27,9 +27,17 @@ class Controller : public platform::Behaviour {
   platform::Template OnResourcesCall(const std::string& path);
 
   void Awake() override;
+  // Keeps the leave time current while the game runs, so that a game that is
+  // killed or crashes is not paid the offline reward for time it was played.
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  // Seconds of play between two writes of the leave time.
+  static constexpr float kLeaveTimeStep = 1.0f;
+
   void StoreLeaveTime();
+
+  float leaveTimeTimer_ = kLeaveTimeStep;
 };

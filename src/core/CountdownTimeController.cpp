@@ -5,6 +5,7 @@
 
 #include "city/Citys.h"
 #include "city/CitysItemsTips.h"
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/Animator.h"
@@ -40,7 +41,8 @@ bool& CountdownTimeController::Off() {
 }
 
 float CountdownTimeController::m_iGameTime() {
-  m_igametime = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), 0.0f);
+  const std::string& key = StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix);
+  m_igametime = SoundValues::CountdownSeconds(key, PlayerPrefs::GetFloat(key, 0.0f));
   return m_igametime;
 }
 

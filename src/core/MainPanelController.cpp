@@ -4,6 +4,7 @@
 
 #include "core/CoinsController.h"
 #include "core/GameLimits.h"
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
 #include "platform/ClassWide.h"
@@ -25,8 +26,10 @@ bool& MainPanelController::IsCurrentPanel() {
   return *isCurrentPanel;
 }
 
-int MainPanelController::ReadLevel(const char* prefix, int& cache) {
-  cache = PlayerPrefs::GetInt(StoreKeys::WorldKey(prefix), 1);
+template <class Rows>
+int MainPanelController::ReadLevel(const char* prefix, int& cache, const Rows& rows) {
+  const std::string& key = StoreKeys::WorldKey(prefix);
+  cache = SoundValues::Level(key, PlayerPrefs::GetInt(key, 1), static_cast<int>(rows.size()));
   return cache;
 }
 
@@ -38,26 +41,30 @@ void MainPanelController::WriteLevel(const char* prefix, int& cache, int value) 
 }
 
 int MainPanelController::m_iToolsLv() {
-  return ReadLevel(StoreKeys::ToolsLvPrefix, m_itoolslv);
+  return ReadLevel(StoreKeys::ToolsLvPrefix, m_itoolslv, DataController::Instance().ToolsDataList);
 }
 void MainPanelController::m_iToolsLv(int value) {
   WriteLevel(StoreKeys::ToolsLvPrefix, m_itoolslv, value);
 }
 int MainPanelController::m_iSpeedLv() {
-  return ReadLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv);
+  return ReadLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv,
+                   DataController::Instance().CitySpeedDataList);
 }
 void MainPanelController::m_iSpeedLv(int value) {
   WriteLevel(StoreKeys::SpeedLvPrefix, m_ispeedlv, value);
 }
 int MainPanelController::m_iGarbagelv() {
-  return ReadLevel(StoreKeys::GarbageLvPrefix, m_igarbagelv);
+  return ReadLevel(StoreKeys::GarbageLvPrefix, m_igarbagelv,
+                   DataController::Instance().GarbageDataList);
 }
 void MainPanelController::m_iGarbagelv(int value) {
   WriteLevel(StoreKeys::GarbageLvPrefix, m_igarbagelv, value);
 }
 
 int MainPanelController::m_iCurrentLevelUp() {
-  m_icurrentlevelup = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
+  m_icurrentlevelup =
+      SoundValues::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
+                         static_cast<int>(DataController::Instance().levelUpDatas.size()));
   return m_icurrentlevelup;
 }
 

@@ -47,7 +47,9 @@ class MainPanelController {
   void OfflineRewaedChecked();
 
  private:
-  int ReadLevel(const char* prefix, int& cache);
+  // The stored level, into its table's range.
+  template <class Rows>
+  int ReadLevel(const char* prefix, int& cache, const Rows& rows);
   void WriteLevel(const char* prefix, int& cache, int value);
 
   int m_itoolslv = 1;

@@ -27,13 +27,19 @@ class Event {
     if (raising_ == 0) Compact();
   }
 
+  // A handler that throws ends the raise; the event stays usable.
   void Raise(Args... args) {
-    ++raising_;
+    struct Raising {
+      Event& event;
+      explicit Raising(Event& e) : event(e) { ++event.raising_; }
+      ~Raising() {
+        if (--event.raising_ == 0) event.Compact();
+      }
+    } raising(*this);
     const std::size_t count = handlers_.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (handlers_[i].handler) handlers_[i].handler(args...);
     }
-    if (--raising_ == 0) Compact();
   }
 
   // Drops every handler; tokens handed out before stay unique.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Application.h"
@@ -180,7 +181,7 @@ void VessaHelper::Vessa_AFEventStatistics(const std::string& eventId,
 void VessaHelper::Vessa_AFEventCounts(bool IsVp) {
   state->keyValuePairs.clear();
   const char* key = IsVp ? StoreKeys::EventPopAdCount : StoreKeys::EventVedioPopAdCount;
-  const int count = PlayerPrefs::GetInt(key, 0) + 1;
+  const int count = SoundValues::NextCount(key, PlayerPrefs::GetInt(key, 0));
   PlayerPrefs::SetInt(key, count);
   (IsVp ? state->popAdCount : state->vedioPopAdCount) = count;
   Debug((IsVp ? "插屏计数:" : "视频计数:") + std::to_string(count));

@@ -113,6 +113,65 @@ TEST(TablesCommandTest, ABadCsvFailsTheBuildAndWritesNothing) {
   EXPECT_EQ(ReadFile(previous), "the previous build");
 }
 
+// The build checks each CSV as `tables check` checks the compiled files: a
+// table the game could not run with fails the build, naming file, row and column.
+TEST(TablesCommandTest, ABuildFailsOnATableTheGameCouldNotRunWith) {
+  const std::string csv =
+      RunTables({"dump", (kRealTables / "LevelUpToolsModel_ToolPrice.bytes").string()}).out;
+  const std::string header = csv.substr(0, csv.find('\n') + 1);
+  const auto lines = [&](int from, int to) {  // data lines from..to, 1-based
+    std::istringstream in(csv.substr(header.size()));
+    std::string kept, line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (n >= from && n <= to) kept += line + "\n";
+    }
+    return kept;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"a missing level", header + lines(1, 6) + lines(8, 20),
+       "keys must be exactly 1 to 19, but Lv 7 is missing"},
+      {"a duplicate key", header + lines(1, 20) + lines(20, 20),
+       "row 21 (Lv 20) repeats the key of row 20"},
+      {"a negative price", header + lines(1, 2) + "3,5,-40\n" + lines(4, 20),
+       "row 3 (Lv 3): LvPice is -40, it must be greater than 0"},
+      {"a truncated file", header + lines(1, 9) + "10,2",
+       "line 11, row 10: 2 values, the table has 3 columns"},
+      {"an empty table", header, "0 rows, but the game reaches Lv 1 to 20: no row with Lv 1"},
+      {"an infinite price", header + lines(1, 3) + "4,5,inf\n" + lines(5, 20),
+       "line 5, row 4, column 3 (LvPice): \"inf\" is not a float in plain decimal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir csvs, out;
+    const fs::path file = csvs.Write("LevelUpToolsModel_ToolPrice.csv", c.text);
+    const Outcome build = RunTables({"build", csvs.path().string(), out.path().string()});
+    EXPECT_EQ(build.code, 1);
+    EXPECT_THAT(build.err, HasSubstr(file.string() + ": "));
+    EXPECT_THAT(build.err, HasSubstr(c.error));
+    EXPECT_THAT(FileNames(out.path()), testing::IsEmpty());
+  }
+}
+
+TEST(TablesCommandTest, DumpFailsOnAFileCheckRejectsAndSaysNoSuchFile) {
+  TempDir dir;
+  const std::string whole = ReadFile(kRealTables / "LevelUpToolsModel_ToolPrice.bytes");
+  std::string short19 = whole.substr(0, 4 + 19 * 14);
+  short19[3] = 19;
+  const fs::path file = dir.Write("LevelUpToolsModel_ToolPrice.bytes", short19);
+  const Outcome dump = RunTables({"dump", file.string()});
+  EXPECT_EQ(dump.code, 1);
+  EXPECT_THAT(dump.out, HasSubstr("Lv,BasePrice,LvPice\n1,"));
+  EXPECT_THAT(dump.err, HasSubstr("no row with Lv 20"));
+
+  const Outcome missing = RunTables({"dump", (dir / "LevelUpModel_LevelUp.bytes").string()});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, (dir / "LevelUpModel_LevelUp.bytes").string() + ": no such file\n");
+}
+
 TEST(TablesCommandTest, DumpingADamagedFileNamesWhereItBreaks) {
   TempDir dir;
   const std::string whole = ReadFile(kRealTables / "LevelUpModel_LevelUp.bytes");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CallGuard.h"
 #include "platform/device/Log.h"
 #include "platform/fx/ComponentTicker.h"
 #include "platform/scene/GameObject.h"
@@ -60,7 +61,7 @@ void Animator::Enter(AnimatorState& state) {
   const std::uint64_t entry = ++entries_;
   if (state.pose) state.pose(0.0f);
   for (std::size_t i = 0; i < state.events.size() && state.events[i].time <= 0.0f; ++i) {
-    state.events[i].action();
+    RunEvent(state.events[i]);
     if (Left(entry)) return;
   }
   if (!state.loop && state.length <= 0.0f) {
@@ -96,11 +97,15 @@ bool Animator::Advance(float dt) {
   return true;
 }
 
+void Animator::RunEvent(const AnimationEvent& event) {
+  RunGuarded("Animation event of " + gameObject().name(), event.action);
+}
+
 bool Animator::RunEvents(float from, float to, std::uint64_t entry) {
   const auto& events = current_->events;
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (events[i].time > from && events[i].time <= to) {
-      events[i].action();
+      RunEvent(events[i]);
       if (Left(entry)) return false;
     }
   }

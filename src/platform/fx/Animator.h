@@ -60,6 +60,8 @@ class Animator : public Behaviour {
 
  private:
   void Enter(AnimatorState& state);
+  // Under the engine's guard: a failing event ends itself, not the frame.
+  void RunEvent(const AnimationEvent& event);
   // Runs the current state's events in (from, to]; false once one of them has
   // left the state.
   bool RunEvents(float from, float to, std::uint64_t entry);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -67,22 +68,58 @@ void EventLogAnalytics::SendRichEvent(const std::string& name,
   Record({AnalyticsRecord::Kind::Rich, name, values, {}});
 }
 
-void EventLogAnalytics::SetLogPath(const std::filesystem::path& path) {
+void EventLogAnalytics::SetLogPath(const std::filesystem::path& path, std::uintmax_t maxBytes) {
   file_.close();
   file_.clear();
   path_ = path;
+  maxBytes_ = maxBytes;
   file_.open(path, std::ios::app | std::ios::binary);
   if (!file_) {
     Log::Error("Analytics: cannot open the event log " + path.string() + ": " +
                std::strerror(errno) + "; events are kept in memory only");
+    return;
   }
+  std::error_code error;
+  size_ = std::filesystem::file_size(path, error);
+  if (error) size_ = 0;
+  if (size_ > maxBytes_) DropOldestLines();
+}
+
+void EventLogAnalytics::DropOldestLines() {
+  file_.close();
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(path_, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  }
+  std::size_t first = lines.size();
+  std::uintmax_t kept = 0;
+  while (first > 0 && kept + lines[first - 1].size() + 1 <= maxBytes_ / 2) {
+    kept += lines[--first].size() + 1;
+  }
+  // Written beside and renamed: a kill part-way leaves the old log or the new.
+  std::filesystem::path temporary = path_;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = first; i < lines.size(); ++i) out << lines[i] << '\n';
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path_, error);
+  if (error) Log::Error("Analytics: cannot shorten the event log " + path_.string());
+  size_ = error ? size_ : kept;
+  file_.clear();
+  file_.open(path_, std::ios::app | std::ios::binary);
 }
 
 void EventLogAnalytics::Record(AnalyticsRecord record) {
   record.time = Clock::Now().Format();
   if (debug_) Log::Info("Analytics: " + AnalyticsJsonLine(record));
   if (file_.is_open()) {
-    file_ << AnalyticsJsonLine(record) << '\n' << std::flush;
+    const std::string line = AnalyticsJsonLine(record) + '\n';
+    if (size_ + line.size() > maxBytes_) DropOldestLines();
+    file_ << line << std::flush;
+    size_ += line.size();
     if (!file_) {
       Log::Error("Analytics: cannot write to the event log " + path_.string() +
                  "; events are kept in memory only");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,8 +23,12 @@ struct AnalyticsRecord {
 // The stand-in analytics: every report is kept in memory and, once the app
 // names a file, appended to it as one JSON line, written through at once:
 //   {"time":"2026-03-05 14:07:09","kind":"rich","name":"reward_ad_3","values":{"...":"3"}}
+// The file stays within a size: a line that would pass it first drops the
+// oldest lines, down to half the size, so that years of play fill no disk.
 class EventLogAnalytics : public Analytics {
  public:
+  static constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
+
   static EventLogAnalytics& Current();
 
   void SetDebug(bool on) override { debug_ = on; }
@@ -33,17 +38,22 @@ class EventLogAnalytics : public Analytics {
   void SendRichEvent(const std::string& name,
                      const std::map<std::string, std::string>& values) override;
 
-  // Appends from now on to `path`; the reports made before stay in memory only.
-  void SetLogPath(const std::filesystem::path& path);
+  // Appends from now on to `path`, kept within `maxBytes`; the reports made
+  // before stay in memory only.
+  void SetLogPath(const std::filesystem::path& path, std::uintmax_t maxBytes = kMaxLogBytes);
   const std::vector<AnalyticsRecord>& records() const { return records_; }
   bool initialised() const { return initialised_; }
 
  private:
   void Record(AnalyticsRecord record);
+  // Keeps the newest lines within half the size, replacing the file whole.
+  void DropOldestLines();
 
   std::vector<AnalyticsRecord> records_;
   std::filesystem::path path_;
   std::ofstream file_;
+  std::uintmax_t size_ = 0;
+  std::uintmax_t maxBytes_ = kMaxLogBytes;
   bool debug_ = false;
   bool initialised_ = false;
 };

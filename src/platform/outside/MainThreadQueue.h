@@ -2,29 +2,40 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/CallGuard.h"
 
 namespace platform {
 
 // Notices from an outside service, held until the frame loop delivers them on
-// the main thread in the order they were posted.
+// the main thread in the order they were posted. Each is delivered under the
+// engine's guard: a failing handler ends its notice, not the frame.
 class MainThreadQueue {
  public:
-  void Post(std::function<void()> notice) { pending_.push_back(std::move(notice)); }
+  // `what` names the notice in the error line when its handlers fail.
+  void Post(std::string what, std::function<void()> notice) {
+    pending_.push_back({std::move(what), std::move(notice)});
+  }
 
   // Delivers what was posted before the call; notices posted by the handlers
   // wait for the next delivery.
   void DeliverPending() {
-    std::vector<std::function<void()>> due;
+    std::vector<Notice> due;
     due.swap(pending_);
-    for (auto& notice : due) notice();
+    for (Notice& notice : due) RunGuarded(notice.what, notice.deliver);
   }
 
   std::size_t pending() const { return pending_.size(); }
 
  private:
-  std::vector<std::function<void()>> pending_;
+  struct Notice {
+    std::string what;
+    std::function<void()> deliver;
+  };
+  std::vector<Notice> pending_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/outside/SceneMessages.h"
 
+#include "platform/CallGuard.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -8,7 +9,7 @@ namespace platform {
 bool MessageReceiver::ReceiveMessage(const std::string& method, const std::string& text) {
   for (const auto& [name, handler] : handlers_) {
     if (name == method) {
-      handler(text);
+      RunGuarded("Message " + method, [&, &call = handler] { call(text); });
       return true;
     }
   }

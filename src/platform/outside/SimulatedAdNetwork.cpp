@@ -216,7 +216,7 @@ bool SimulatedAdNetwork::Fills() {
 }
 
 void SimulatedAdNetwork::Notify(std::string what, std::function<void(AdNotifications&)> raise) {
-  queue().Post([this, what = std::move(what), raise = std::move(raise)] {
+  queue().Post("Ad notification " + what, [this, what, raise = std::move(raise)] {
     if (debug_) Log::Info("Ads: " + what);
     raise(notifications());
   });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ class KeyValueStore {
   virtual StoreEntries Entries() const = 0;
   // Makes every write so far durable. Cheap when nothing changed.
   virtual void Commit() = 0;
+  // What the player should be told about opening the store (a damaged save
+  // set aside, values that could not be read); empty when all went well.
+  virtual std::vector<std::string> notices() const { return {}; }
 };
 
 }  // namespace platform

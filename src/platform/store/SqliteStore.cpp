@@ -9,10 +9,13 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/device/Log.h"
 #include "platform/time/DateTime.h"
@@ -40,6 +43,8 @@ constexpr std::string_view kTextKind = "text";
 // Raised while opening a file that is not a sound store of ours.
 struct DamagedFile {
   std::string reason;
+  // What could still be read from it, to be carried into the new file.
+  std::unordered_map<std::string, StoredValue> readable{};
 };
 
 struct CloseDatabase {
@@ -63,8 +68,11 @@ int Primary(int code) {
   return code & 0xff;
 }
 
+// While the file is read: our statements are fixed and sound, so a plain
+// error ("unsupported file format", from a damaged header) is the file's too.
 bool MeansDamage(int code) {
-  return Primary(code) == SQLITE_NOTADB || Primary(code) == SQLITE_CORRUPT;
+  return Primary(code) == SQLITE_NOTADB || Primary(code) == SQLITE_CORRUPT ||
+         Primary(code) == SQLITE_FORMAT || Primary(code) == SQLITE_ERROR;
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -96,7 +104,8 @@ void BindValue(sqlite3_stmt* upsert, const StoredValue& value) {
       value);
 }
 
-StoredValue ReadValue(sqlite3_stmt* row, const std::string& key) {
+// Nothing, with what is wrong in `problem`, for a row the store cannot read.
+std::optional<StoredValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
   const std::string kind = ColumnText(row, 1);
   const int type = sqlite3_column_type(row, 2);
   if (kind == kIntKind) {
@@ -117,9 +126,11 @@ StoredValue ReadValue(sqlite3_stmt* row, const std::string& key) {
   } else if (kind == kTextKind) {
     if (type == SQLITE_TEXT) return ColumnText(row, 2);
   } else {
-    throw DamagedFile{"a value of unknown kind \"" + kind + "\" under key \"" + key + "\""};
+    problem = "a value of unknown kind \"" + kind + "\"";
+    return std::nullopt;
   }
-  throw DamagedFile{"a malformed " + kind + " value under key \"" + key + "\""};
+  problem = "a malformed " + kind + " value";
+  return std::nullopt;
 }
 
 // Floats compare by bits: -0 written over 0 is a change, and a NaN over the
@@ -209,19 +220,30 @@ class SqliteStore::Database {
     fresh_ = !HoldsOurTable();
   }
 
-  std::unordered_map<std::string, StoredValue> ReadAll() {
+  // Every readable row; the key of each unreadable one goes to `unreadable`
+  // with what is wrong with it.
+  std::unordered_map<std::string, StoredValue> ReadAll(
+      std::vector<std::pair<std::string, std::string>>& unreadable) {
     std::unordered_map<std::string, StoredValue> values;
     if (fresh_) return values;
     const Statement rows = Prepare("SELECT key, kind, value FROM prefs");
     int stepped;
     while ((stepped = sqlite3_step(rows.get())) == SQLITE_ROW) {
       std::string key = ColumnText(rows.get(), 0);
-      StoredValue value = ReadValue(rows.get(), key);
-      values.emplace(std::move(key), std::move(value));
+      std::string problem;
+      if (auto value = ReadValue(rows.get(), problem)) {
+        values.emplace(std::move(key), std::move(*value));
+      } else {
+        unreadable.emplace_back(std::move(key), std::move(problem));
+      }
     }
     if (stepped != SQLITE_DONE) Fail(stepped, "read");
     return values;
   }
+
+  // False for a file whose header lets SQLite read it but not write it (a
+  // write version from a later SQLite); known once the file has been read.
+  bool Writable() const { return sqlite3_db_readonly(db_.get(), "main") != 1; }
 
   // The first writes: journal mode, the table of a fresh file, the statements.
   void StartWriting() {
@@ -338,13 +360,23 @@ SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
     Load();
   } catch (const DamagedFile& damage) {
     const fs::path kept = MoveAside(file_);
-    Log::Error("Save file " + Quoted(file_) + " is damaged (" + damage.reason + "); kept it as " +
-               Quoted(kept) + " and started an empty one");
+    const bool carried = !damage.readable.empty();
+    Log::Error(
+        "Save file " + Quoted(file_) + " is damaged (" + damage.reason + "); kept it as " +
+        Quoted(kept) +
+        (carried ? " and carried what it holds into a new one" : " and started an empty one"));
+    notices_.push_back((carried ? "The save file could not be written to, so the game goes on in "
+                                  "a new one; the old file is kept as "
+                                : "The save file could not be read, so a new game has started; "
+                                  "the old file is kept as ") +
+                       kept.string() + ".");
     try {
       Load();
     } catch (const DamagedFile& again) {
       throw std::runtime_error("cannot start save file " + Quoted(file_) + ": " + again.reason);
     }
+    for (auto& [key, value] : damage.readable) Set(key, std::move(value));
+    Commit();
   }
 }
 
@@ -354,9 +386,26 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Load() {
   auto database = std::make_unique<Database>(file_);
-  values_ = database->ReadAll();
+  std::vector<std::pair<std::string, std::string>> unreadable;
+  values_ = database->ReadAll(unreadable);
+  if (!database->Writable()) {
+    throw DamagedFile{"its header lets it be read but not written", std::move(values_)};
+  }
   database->StartWriting();
   database_ = std::move(database);
+  // Kept as they are until the game writes those keys again.
+  std::string keys;
+  for (const auto& [key, problem] : unreadable) {
+    Log::Error("Save file " + Quoted(file_) + ": key \"" + key + "\" holds " + problem +
+               "; it reads as absent");
+    keys += (keys.empty() ? "" : ", ") + key;
+  }
+  if (!unreadable.empty()) {
+    notices_.push_back(
+        "Some saved values could not be read and start again from their "
+        "defaults: " +
+        keys + ".");
+  }
 }
 
 std::optional<StoredValue> SqliteStore::Get(const std::string& key) const {

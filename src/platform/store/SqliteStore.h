@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -16,9 +17,12 @@ namespace platform {
 // synchronous=NORMAL: a finished commit survives a killed process, only a
 // power loss can take the last commits back, and no commit waits for the disk.
 //
-// A damaged file (not a database, another schema, failed check, a value the
-// store cannot read) is kept aside as "<name>.damaged-YYYYmmdd-HHMMSS" with
-// its -wal and -shm, an error is logged and the store starts empty.
+// A damaged file (not a database, another schema, failed check) is kept aside
+// as "<name>.damaged-YYYYmmdd-HHMMSS" with its -wal and -shm, an error is
+// logged and the store starts empty. A row the store cannot read (a value of
+// another kind than its own, an int beyond 32 bits) costs only its key: it
+// reads as absent, with one error line, and every other key is kept. Either
+// way a notice for the player says what happened.
 class SqliteStore : public KeyValueStore {
  public:
   // Throws std::runtime_error naming the file when it cannot be opened or
@@ -45,6 +49,7 @@ class SqliteStore : public KeyValueStore {
   void Commit() override;
 
   const std::filesystem::path& file() const { return file_; }
+  std::vector<std::string> notices() const override { return notices_; }
 
  private:
   class Database;
@@ -56,6 +61,7 @@ class SqliteStore : public KeyValueStore {
   std::unordered_map<std::string, StoredValue> values_;
   std::unordered_set<std::string> dirty_;
   bool commitFailing_ = false;
+  std::vector<std::string> notices_;
 };
 
 }  // namespace platform

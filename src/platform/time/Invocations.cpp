@@ -1,8 +1,8 @@
 #include "platform/time/Invocations.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/CallGuard.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Behaviour.h"
 
@@ -60,12 +60,7 @@ void Invocations::RunDue(double now) {
       next->cancelled = true;
     }
     if (const auto* call = target->FindCall(name)) {
-      // A failing call ends itself, not the frame, as in the engine.
-      try {
-        (*call)();
-      } catch (const std::exception& e) {
-        Log::Error("Delayed call " + name + " failed: " + e.what());
-      }
+      RunGuarded("Delayed call " + name, *call);
     } else {
       Log::Warning("Trying to Invoke method: " + name + " couldn't be called.");
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/CallGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -16,7 +17,10 @@ void Tweens::Run(float dt) {
   // wait for the next frame; the cores stay put while the list grows.
   for (std::size_t i = 0; i < running_.size(); ++i) {
     TweenCore* core = running_[i].get();
-    if (core->madeInFrame() != frame) core->Advance(dt);
+    // A tween whose callback failed ends there, so it fails once.
+    if (core->madeInFrame() != frame && !RunGuarded("Tween", [&] { core->Advance(dt); })) {
+      core->Kill(false);
+    }
   }
   std::erase_if(running_, [](const auto& core) { return core->ended(); });
 }

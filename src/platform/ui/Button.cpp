@@ -4,13 +4,15 @@
 
 #include <glm/common.hpp>
 
+#include "platform/CallGuard.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
 namespace platform {
 
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
-  onClick.Invoke();
+  RunGuarded("Click of " + gameObject().name(), [this] { onClick.Invoke(); });
 }
 
 Color Button::targetColor() const {

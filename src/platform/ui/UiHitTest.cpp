@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -81,7 +80,8 @@ std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
   for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
     if (canvas->enabled() && !UnderAnotherCanvas(canvas->gameObject())) canvases.push_back(canvas);
   }
-  std::ranges::stable_partition(canvases, [](const Canvas* c) { return !IsOverlay(*c); });
+  std::stable_partition(canvases.begin(), canvases.end(),
+                        [](const Canvas* c) { return !IsOverlay(*c); });
   return canvases;
 }
 
@@ -106,12 +106,14 @@ const Camera* ViewOf(const Canvas& canvas) {
 
 GameObject* ElementAt(const Scene& scene, glm::vec2 screenPoint) {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(scene);
-  for (const Canvas* canvas : std::views::reverse(canvases)) {
-    const std::vector<GameObject*> elements = ElementsInDrawOrder(*canvas);
-    for (GameObject* element : std::views::reverse(elements)) {
-      const auto* rect = element->GetComponent<RectTransform>();
-      if (!rect || (!element->GetComponent<Image>() && !element->GetComponent<Button>())) continue;
-      if (Inside(ScreenCorners(*canvas, *rect), screenPoint)) return element;
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const std::vector<GameObject*> elements = ElementsInDrawOrder(**canvas);
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+      const auto* rect = (*element)->GetComponent<RectTransform>();
+      if (!rect || (!(*element)->GetComponent<Image>() && !(*element)->GetComponent<Button>())) {
+        continue;
+      }
+      if (Inside(ScreenCorners(**canvas, *rect), screenPoint)) return *element;
     }
   }
   return nullptr;

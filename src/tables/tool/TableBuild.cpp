@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "tables/TableSchemas.h"
+#include "tables/tool/TableCheck.h"
 #include "tables/tool/TableCsv.h"
 #include "tables/tool/TableFile.h"
 #include "tables/tool/TableToolError.h"
@@ -29,7 +30,10 @@ std::vector<fs::path> CsvFiles(const fs::path& dir) {
   return files;
 }
 
-CompiledTable Compile(const fs::path& csv, const fs::path& outDir) {
+// Also checks the rows as `tables check` does; `problems` says what the game
+// could not run with.
+CompiledTable Compile(const fs::path& csv, const fs::path& outDir,
+                      std::vector<std::string>& problems) {
   const std::string label = csv.string();
   const std::string name = csv.stem().string();
   const TableSchema* schema = FindTableSchema(name);
@@ -37,7 +41,9 @@ CompiledTable Compile(const fs::path& csv, const fs::path& outDir) {
   std::ifstream in(csv, std::ios::binary);
   if (!in.is_open()) throw TableToolError(label + ": cannot be read");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return {outDir / (name + ".bytes"), EncodeTable(*schema, ParseTableCsv(*schema, text, label))};
+  const std::vector<CellRow> rows = ParseTableCsv(*schema, text, label);
+  problems = CheckTableRows(*schema, rows, label);
+  return {outDir / (name + ".bytes"), EncodeTable(*schema, rows)};
 }
 
 // Writes beside the target and renames, so the target is either the old file
@@ -74,7 +80,9 @@ TableBuildResult BuildTables(const fs::path& csvDir, const fs::path& outDir) {
   std::vector<CompiledTable> tables;
   for (const fs::path& csv : CsvFiles(csvDir)) {
     try {
-      tables.push_back(Compile(csv, outDir));
+      std::vector<std::string> problems;
+      tables.push_back(Compile(csv, outDir, problems));
+      result.errors.insert(result.errors.end(), problems.begin(), problems.end());
     } catch (const TableToolError& e) {
       result.errors.push_back(e.what());
     }

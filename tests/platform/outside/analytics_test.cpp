@@ -89,6 +89,24 @@ TEST_F(EventLog, NamingTheFileAppendsAfterWhatItHolds) {
   EXPECT_NE(lines[1].find("\"after\""), std::string::npos);
 }
 
+// Each line here is 57 bytes: {"time":"2026-03-05 14:07:09","kind":"event","id":"eNN"} and its end.
+TEST_F(EventLog, ALineThatWouldPassTheSizeDropsTheOldestDownToHalfOfIt) {
+  events.SetLogPath(file, 380);
+  for (int i = 10; i < 16; ++i) events.SendEvent("e" + std::to_string(i));
+  EXPECT_EQ(ReadLines(file).size(), 6u);
+  events.SendEvent("e16");  // 7 lines would be 399 bytes
+  const auto lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 4u);  // three kept within 190 bytes, then the new one
+  EXPECT_NE(lines.front().find("\"e13\""), std::string::npos) << lines.front();
+  EXPECT_NE(lines.back().find("\"e16\""), std::string::npos) << lines.back();
+  EXPECT_EQ(events.records().size(), 7u) << "memory keeps every report";
+
+  // A log already past the size is shortened when it is named.
+  events.SetLogPath(file, 150);
+  EXPECT_EQ(ReadLines(file).size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder / "events.jsonl.tmp"));
+}
+
 TEST_F(EventLog, UnopenableFileIsReportedAndEventsStayInMemory) {
   const auto missing = folder / "no such folder" / "events.jsonl";
   events.SetLogPath(missing);

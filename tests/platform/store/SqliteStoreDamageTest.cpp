@@ -64,24 +64,14 @@ const DamageCase kDamageCases[] = {
        RunSql(file, "CREATE INDEX by_kind ON prefs (kind)");
      },
      "holds index \"by_kind\""},
-    {"UnknownKind",
+    {"SchemaOfAFutureFormat",
      [](const fs::path& file) {
        Saved(file);
-       RunSql(file, "UPDATE prefs SET kind = 'double' WHERE key = 'percent'");
+       std::string bytes = ReadBytes(file);
+       bytes[47] = 9;  // the schema format number, 1 to 4 today
+       WriteBytes(file, bytes);
      },
-     "unknown kind \"double\" under key \"percent\""},
-    {"FloatStoredAsText",
-     [](const fs::path& file) {
-       Saved(file);
-       RunSql(file, "UPDATE prefs SET value = 'half' WHERE key = 'percent'");
-     },
-     "malformed float value under key \"percent\""},
-    {"IntBeyond32Bits",
-     [](const fs::path& file) {
-       Saved(file);
-       RunSql(file, "UPDATE prefs SET value = 4294967296 WHERE key = 'CurrentLv'");
-     },
-     "malformed int value under key \"CurrentLv\""},
+     "unsupported file format"},
     {"BrokenFreelist",
      [](const fs::path& file) {
        Saved(file);
@@ -119,6 +109,8 @@ TEST_P(SqliteStoreDamage, KeepsTheFileAsIsUnderANewNameAndStartsEmpty) {
   EXPECT_TRUE(Contains(error, "\"" + file.string() + "\"")) << error;
   EXPECT_TRUE(Contains(error, "\"" + kept.string() + "\"")) << error;
   EXPECT_TRUE(Contains(error, GetParam().reason)) << error;
+  ASSERT_EQ(store->notices().size(), 1u);
+  EXPECT_TRUE(Contains(store->notices()[0], kept.string())) << store->notices()[0];
 
   store->Set("CurrentLv", std::int32_t{2});
   store.reset();
@@ -129,7 +121,86 @@ TEST_P(SqliteStoreDamage, KeepsTheFileAsIsUnderANewNameAndStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreDamage, testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A row the store cannot read costs its key alone.
+struct BadRowCase {
+  const char* name;
+  const char* sql;
+  const char* key;
+  const char* problem;
+};
+
+const BadRowCase kBadRows[] = {
+    {"RealWhereAFloatIsKept", "UPDATE prefs SET value = 0.5 WHERE key = 'percent'", "percent",
+     "a malformed float value"},
+    {"TextWhereAFloatIsKept", "UPDATE prefs SET value = 'half' WHERE key = 'percent'", "percent",
+     "a malformed float value"},
+    {"TextWhereAnIntIsKept", "UPDATE prefs SET value = 'four' WHERE key = 'CurrentLv'", "CurrentLv",
+     "a malformed int value"},
+    {"NullWhereAnIntIsKept", "UPDATE prefs SET value = NULL WHERE key = 'CurrentLv'", "CurrentLv",
+     "a malformed int value"},
+    {"IntBeyond32Bits", "UPDATE prefs SET value = 4294967296 WHERE key = 'CurrentLv'", "CurrentLv",
+     "a malformed int value"},
+    {"UnknownKind", "UPDATE prefs SET kind = 'double' WHERE key = 'percent'", "percent",
+     "a value of unknown kind \"double\""},
+};
+
+class SqliteStoreBadRow : public SaveFolder, public testing::WithParamInterface<BadRowCase> {};
+
+TEST_P(SqliteStoreBadRow, KeepsEveryOtherKeyAndReadsTheBadOneAsAbsent) {
+  Saved(file);
+  RunSql(file, GetParam().sql);
+
+  auto store = Open();
+  EXPECT_FALSE(store->HasKey(GetParam().key));
+  EXPECT_EQ(store->Get("SecenesType"), StoredValue{std::string("World_2")});
+  EXPECT_TRUE(store->HasKey("filler_399"));
+  const std::string other = std::string(GetParam().key) == "percent" ? "CurrentLv" : "percent";
+  EXPECT_TRUE(store->HasKey(other));
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_FALSE(Contains(entry.path().filename().string(), ".damaged-")) << entry.path();
+  }
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_TRUE(Contains(Errors()[0], "key \"" + std::string(GetParam().key) + "\" holds " +
+                                        GetParam().problem + "; it reads as absent"))
+      << Errors()[0];
+  ASSERT_EQ(store->notices().size(), 1u);
+  EXPECT_TRUE(Contains(store->notices()[0], GetParam().key)) << store->notices()[0];
+
+  // The game's next write of the key mends the row.
+  store->Set(GetParam().key, std::int32_t{3});
+  store.reset();
+  const auto reopened = Open();
+  EXPECT_EQ(reopened->Get(GetParam().key), StoredValue{std::int32_t{3}});
+  EXPECT_TRUE(reopened->notices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SqliteStoreBadRow, testing::ValuesIn(kBadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class SqliteStoreDamageTest : public SaveFolder {};
+
+// A header from a later SQLite lets the file be read but not written: it goes
+// aside and what it holds goes on in a new file, instead of every commit failing.
+TEST_F(SqliteStoreDamageTest, AFileThatCanBeReadButNotWrittenGoesOnInANewOne) {
+  Saved(file);
+  std::string bytes = ReadBytes(file);
+  bytes[18] = 3;  // the write version: 1 legacy, 2 WAL, more is read-only
+  WriteBytes(file, bytes);
+
+  auto store = Open();
+  EXPECT_EQ(store->Get("CurrentLv"), StoredValue{std::int32_t{4}});
+  EXPECT_EQ(ReadBytes(file.string() + kKeptSuffix), bytes);
+  ASSERT_EQ(store->notices().size(), 1u);
+  EXPECT_TRUE(Contains(store->notices()[0], "could not be written to")) << store->notices()[0];
+  store->Set("percent", 0.75f);
+  store.reset();
+
+  const auto reopened = Open();
+  EXPECT_EQ(reopened->Get("CurrentLv"), StoredValue{std::int32_t{4}});
+  EXPECT_EQ(reopened->Get("percent"), StoredValue{0.75f});
+  EXPECT_TRUE(reopened->notices().empty());
+  EXPECT_EQ(Errors().size(), 1u);
+}
 
 TEST_F(SqliteStoreDamageTest, LogAndIndexGoAsideWithTheFile) {
   const std::string suffixes[] = {"", "-wal", "-shm"};
@@ -173,7 +244,8 @@ TEST_F(SqliteStoreDamageTest, DamageInTheLogKeepsTheLog) {
           "PRAGMA journal_mode=WAL;"
           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
           "WITHOUT ROWID;"
-          "INSERT INTO prefs VALUES ('percent', 'double', 1);";
+          "INSERT INTO prefs VALUES ('percent', 'float', 1);"
+          "CREATE TABLE scores (name TEXT);";
       if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return 1;
       self.Report(1);
       ChildProcess::WaitToBeKilled();
@@ -190,7 +262,7 @@ TEST_F(SqliteStoreDamageTest, DamageInTheLogKeepsTheLog) {
   EXPECT_EQ(ReadBytes(file.string() + kKeptSuffix), damaged);
   EXPECT_EQ(ReadBytes(file.string() + kKeptSuffix + "-wal"), log);
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_TRUE(Contains(Errors()[0], "unknown kind \"double\"")) << Errors()[0];
+  EXPECT_TRUE(Contains(Errors()[0], "holds table \"scores\"")) << Errors()[0];
 }
 
 // SQLite would delete the log beside an empty file; it may hold the saves.

@@ -1,0 +1,156 @@
+// The whole game on arbitrary store values and table cells: the real tables
+// with some cells changed, a value of any kind (or none) under every key the
+// game stores, then start-up and a few hundred frames with the greedy player.
+// A start-up that refuses the tables is a pass; a crash, undefined behaviour,
+// or a wallet or level that reads unsound afterwards is a finding.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "GameKeys.h"
+#include "GameServices.h"
+#include "GreedyPolicy.h"
+#include "content/PlayerScene.h"
+#include "core/CoinsController.h"
+#include "core/MainPanelController.h"
+#include "platform/ClassWide.h"
+#include "platform/device/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Time.h"
+#include "tables/DataController.h"
+#include "tables/TableSchemas.h"
+#include "tables/tool/TableFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kResources = CITYSWEEP_RESOURCE_DIR;
+
+// The rows of the seven tables the game reads, as the build made them.
+const std::vector<std::vector<CellRow>>& RealTables() {
+  static const std::vector<std::vector<CellRow>> tables = [] {
+    std::vector<std::vector<CellRow>> read;
+    for (std::size_t t = 0; t < 7; ++t) {
+      const TableSchema& schema = AllTableSchemas()[t];
+      const fs::path file = kResources / "ExcelData" / (schema.fileName + ".bytes");
+      const auto bytes = ReadWholeFile(file);
+      if (!bytes) std::abort();
+      read.push_back(DecodeTable(schema, bytes, file.string()).rows);
+    }
+    return read;
+  }();
+  return tables;
+}
+
+Cell FuzzedCell(FuzzedDataProvider& data, ColumnType type) {
+  // A value of any kind, taken as the column's type.
+  const auto value = FuzzedValue(data);
+  const float* real = value ? std::get_if<float>(&*value) : nullptr;
+  const std::int32_t* whole = value ? std::get_if<std::int32_t>(&*value) : nullptr;
+  if (type == ColumnType::Int) {
+    if (whole) return *whole;
+    return data.ConsumeIntegral<std::int32_t>();
+  }
+  if (real) return *real;
+  if (whole) return static_cast<float>(*whole);
+  return data.ConsumeFloatingPoint<float>();
+}
+
+void InstallChangedTables(FuzzedDataProvider& data) {
+  std::vector<std::vector<CellRow>> tables = RealTables();
+  const int edits = data.ConsumeIntegralInRange(0, 6);
+  for (int e = 0; e < edits; ++e) {
+    const std::size_t t = data.ConsumeIntegralInRange<std::size_t>(0, tables.size() - 1);
+    const TableSchema& schema = AllTableSchemas()[t];
+    std::vector<CellRow>& rows = tables[t];
+    if (rows.empty()) continue;
+    const std::size_t r = data.ConsumeIntegralInRange<std::size_t>(0, rows.size() - 1);
+    switch (data.ConsumeIntegralInRange(0, 9)) {
+      case 0:  // a row lost
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(r));
+        break;
+      case 1:  // a row twice
+        rows.push_back(rows[r]);
+        break;
+      default: {
+        const std::size_t c =
+            data.ConsumeIntegralInRange<std::size_t>(0, schema.columns.size() - 1);
+        rows[r][c] = FuzzedCell(data, schema.columns[c].type);
+      }
+    }
+  }
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    const TableSchema& schema = AllTableSchemas()[t];
+    platform::Resources::AddBinary("ExcelData/" + schema.fileName, EncodeTable(schema, tables[t]));
+  }
+}
+
+std::unique_ptr<platform::MemoryStore> FuzzedStore(FuzzedDataProvider& data) {
+  auto store = std::make_unique<platform::MemoryStore>();
+  for (const std::string& key : AllGameKeys()) {
+    if (const auto value = FuzzedValue(data)) store->Set(key, *value);
+  }
+  return store;
+}
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  RealTables();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider fuzzed(data, size);
+  platform::ResetClassWideState();
+  platform::Log::Clear();
+  InstallChangedTables(fuzzed);
+  auto store = FuzzedStore(fuzzed);
+  constexpr float kSteps[] = {1.0f / 60.0f, 0.1f, 0.5f, 1.0f};
+  const float step = fuzzed.PickValueInArray(kSteps);
+  const int frames = fuzzed.ConsumeIntegralInRange(1, 400);
+  try {
+    StartGameServices(std::nullopt, kResources, 1);
+  } catch (const std::runtime_error&) {
+    return 0;  // the game refused these tables before anything ran
+  }
+  platform::PlayerPrefs::Use(std::move(store));
+  const platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 25, 1, 0, 0);
+  platform::Clock::Set(
+      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
+  {
+    platform::Scene scene;
+    content::BuildPlayerScene(scene);
+    platform::GameObject* ui = scene.Find("UIRoot");
+    Require(ui != nullptr);
+    GreedyPolicy player(*ui, GreedyPolicy::Videos::All);
+    for (int frame = 0; frame < frames; ++frame) {
+      scene.Step(step);
+      player.Act();
+    }
+    scene.ApplicationQuit();
+    const float coins = CoinsController::Instance().Coins();
+    Require(std::isfinite(coins) && coins >= 0.0f);
+    const int level = MainPanelController::Instance().m_iCurrentLevelUp();
+    Require(level >= 1 &&
+            level <= static_cast<int>(DataController::Instance().levelUpDatas.size()));
+  }
+  platform::ResetClassWideState();
+  return 0;
+}

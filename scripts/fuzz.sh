@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs every fuzz target (the fuzz preset) at once for FUZZ_SECONDS each
+# (default 60), from seed corpora made of the real table files, CSVs and a
+# real save. The corpora grow under build/fuzz/corpus/ from run to run; a
+# finding is kept under build/fuzz/findings/ and makes the exit code 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-60}
+build=build/fuzz
+targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game)
+corpus=$build/corpus
+findings=$build/findings
+logs=$build/logs
+mkdir -p "$findings" "$logs"
+
+seed() {  # seed <target> <files...>
+  mkdir -p "$corpus/$1"
+  local target=$1
+  shift
+  cp "$@" "$corpus/$target/"
+}
+
+if [ ! -d "$corpus" ]; then
+  save=$(mktemp -d)
+  trap 'rm -rf "$save"' EXIT
+  "$build/app/citysweep" sim --seconds 120 --step 0.1 --policy greedy --save "$save/seed.db" \
+    --now "2026-12-24 10:00:00" >/dev/null
+  seed fuzz_table_reader "$build"/resources/ExcelData/*.bytes
+  seed fuzz_table_csv data/tables/*.csv
+  seed fuzz_store_bytes "$save/seed.db"
+  for target in fuzz_store_values fuzz_game; do
+    seed "$target" "$save/seed.db" "$build"/resources/ExcelData/*.bytes
+  done
+fi
+
+pids=()
+for target in "${targets[@]}"; do
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus/$target" \
+    >"$logs/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  status=0
+  wait "${pids[$i]}" || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log" | tail -1)
+  if [ "$status" -eq 0 ]; then
+    echo "fuzz: $target: ${runs:-?} runs in ${seconds} s, no findings"
+  else
+    failed=1
+    echo "fuzz: $target: FINDING after ${runs:-?} runs (exit $status); see $logs/$target.log"
+    grep -m 3 -E 'ERROR|runtime error|deadly signal|Test unit written' "$logs/$target.log" || true
+  fi
+done
+exit $failed

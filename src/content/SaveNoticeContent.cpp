@@ -1,0 +1,28 @@
+#include "content/SaveNoticeContent.h"
+
+#include <string>
+
+#include "content/UiKit.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace content {
+
+namespace {
+const platform::Color kPanel{0.55f, 0.12f, 0.12f, 0.95f};
+const platform::Color kOk{0.3f, 0.6f, 0.95f, 1.0f};
+}  // namespace
+
+void BuildSaveNotice(platform::GameObject& canvas) {
+  const std::vector<std::string> notices = platform::PlayerPrefs::store().notices();
+  if (notices.empty()) return;
+  std::string text;
+  for (const std::string& notice : notices) text += (text.empty() ? "" : "\n") + notice;
+  platform::GameObject& panel =
+      Element(canvas, "SaveNotice", {{0.5f, 1.0f}, {0.0f, -470.0f}, {1000.0f, 300.0f}});
+  Picture(panel, "panel", kPanel);
+  Label(Element(panel, "Text", {{0.5f, 0.5f}, {0.0f, 40.0f}, {960.0f, 200.0f}}), text, 30);
+  CaptionedButton(panel, "Ok", {{0.5f, 0.0f}, {0.0f, 55.0f}, {220.0f, 80.0f}}, kOk, "OK",
+                  [&panel] { panel.SetActive(false); });
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+
+namespace content {
+
+// When the store has something to tell the player about their save (a damaged
+// file set aside, values that could not be read), a notice across the top of
+// the screen says it until its OK button is tapped.
+void BuildSaveNotice(platform::GameObject& canvas);
+
+}  // namespace content
