@@ -1,6 +1,7 @@
 #include "PlayState.h"
 
 #include "core/SharedTypes.h"
+#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
@@ -49,14 +50,21 @@ PlayState PlayState::Read() {
     const std::string name = WorldName(w + 1);
     if (name == current) state.world = w + 1;
     World& world = state.worlds[static_cast<std::size_t>(w)];
-    world.coins = PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, name));
+    const std::string coinsKey = StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, name);
+    world.coins = SoundValues::Amount(coinsKey, PlayerPrefs::GetFloat(coinsKey));
     for (int t = 0; t < kTracks; ++t) {
-      world.levels[static_cast<std::size_t>(t)] = PlayerPrefs::GetInt(LevelKey(t, w + 1), 1);
+      const std::string key = LevelKey(t, w + 1);
+      world.levels[static_cast<std::size_t>(t)] =
+          SoundValues::Level(key, PlayerPrefs::GetInt(key, 1), TrackTop(t));
     }
   }
-  state.playerLevel = PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1);
-  state.accumulator = PlayerPrefs::GetFloat(StoreKeys::Percent);
+  // Read as the game reads them, so that a damaged save reports what is played.
   const auto& levels = DataController::Instance().levelUpDatas;
+  state.playerLevel =
+      SoundValues::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
+                         static_cast<int>(levels.size()));
+  state.accumulator =
+      SoundValues::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent));
   if (const auto row = levels.find(state.playerLevel); row != levels.end()) {
     state.target = row->second.LvExperience;
   }

@@ -233,6 +233,21 @@ TEST_F(DamagedRowSave, TheWindowShowsANoticeUntilItsOkIsTapped) {
   EXPECT_FALSE(notice->activeInHierarchy());
 }
 
+TEST(UnfitSave, TheReportShowsItsValuesAsTheGamePlaysThem) {
+  testing_support::TempDir folder;
+  const fs::path save = folder / "unfit.db";
+  {
+    platform::SqliteStore store(save);
+    store.Set("CurrentLv", std::int32_t{0});
+    store.Set("m_iToolsLv_World_1", std::int32_t{9999});
+    store.Set("currentCoins_World_1", std::numeric_limits<float>::quiet_NaN());
+  }
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSimCommand({"--frames", "1", "--save", save.string()}, out, err), 0) << err.str();
+  EXPECT_THAT(out.str(), HasSubstr("player level: 1\n"));
+  EXPECT_THAT(out.str(), HasSubstr("World_1: coins 0 \"0.00\", tools 20,"));
+}
+
 // A game that is killed pays the offline reward for the time it was away, not
 // for the time it was played: the leave time is kept current while playing.
 TEST_F(PlayedScene, AKilledGamePaysTheOfflineRewardOnlyForTheTimeAway) {
