@@ -8,6 +8,7 @@
 
 #include "platform/store/SqliteStore.h"
 #include "support/Fresh.h"
+#include "support/TempDir.h"
 
 struct sqlite3;
 
@@ -18,7 +19,6 @@ namespace store_testing {
 class SaveFolder : public testing_support::Fresh {
  protected:
   SaveFolder();
-  ~SaveFolder() override;
 
   std::unique_ptr<platform::SqliteStore> Open() const {
     return std::make_unique<platform::SqliteStore>(file);
@@ -26,6 +26,10 @@ class SaveFolder : public testing_support::Fresh {
   // The error lines logged so far.
   static std::vector<std::string> Errors();
 
+ private:
+  testing_support::TempDir dir_;
+
+ protected:
   std::filesystem::path folder;
   std::filesystem::path file;
 };
