@@ -23,6 +23,7 @@
 #include "platform/ui/TextMesh.h"
 #include "support/CaseName.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 
@@ -335,10 +336,7 @@ TEST_F(Garbage, EveryEffectEntryOfTheTypeSpawnsAtTheCitySpeedAndGoesWhenSpent) {
     EXPECT_EQ(effect->transform().localScale, glm::vec3(1.0f));
     EXPECT_FLOAT_EQ(effect->GetComponent<ParticleEffect>()->simulationSpeed, 0.2f + 1.0f + 0.5f);
   }
-  const auto& lines = platform::Log::Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const platform::LogLine& l) { return l.text == "garbage_2"; }),
-            2);
+  EXPECT_EQ(testing_support::LinesReading("garbage_2"), 2);
 
   RunSeconds(1.0f);
   for (const auto& effect : spawned) EXPECT_FALSE(effect) << "spent effects are removed";

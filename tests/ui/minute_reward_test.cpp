@@ -8,7 +8,6 @@
 #include "city/CitysObjTools.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
-#include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/outside/SimulatedAdNetwork.h"
@@ -19,6 +18,7 @@
 #include "services/VessaHelper.h"
 #include "support/CaseName.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 #include "support/RewardFlowScene.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
@@ -27,6 +27,7 @@ namespace {
 
 using platform::GameObject;
 using platform::PlayerPrefs;
+using testing_support::LinesReading;
 
 // One offer: its object shows on "In" and hides on "Out", as the scene's
 // transitions leave it; its button takes the offer.
@@ -119,12 +120,6 @@ class MinuteRewards : public RewardFlowScene {
     return frames + FramesUntilSent(event);
   }
 
-  static int LogLines(const std::string& text) {
-    int count = 0;
-    for (const auto& line : platform::Log::Lines()) count += line.text == text;
-    return count;
-  }
-
   static float StoredSeconds() {
     return PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), 0);
   }
@@ -186,7 +181,8 @@ TEST_F(MinuteRewards, TakingTheFiveMinuteOfferStartsThePeriodAndOffersTheOtherKi
   EXPECT_TRUE(fifteen.shown());
   EXPECT_EQ(fifteen.reward->GameTime, 30.0f);
   EXPECT_EQ(countdown->Timer->GetComponent<platform::Animator>()->currentState(), "In");
-  EXPECT_EQ(LogLines("VessaHelp TimerMinuteReward OnVedioCallBack WatchVedioType:MinuteReward"), 1);
+  EXPECT_EQ(LinesReading("VessaHelp TimerMinuteReward OnVedioCallBack WatchVedioType:MinuteReward"),
+            1);
 }
 
 TEST_F(MinuteRewards, TakingBothKindsInOnePeriodAddsBothAndClearsTheScreenUntilItRunsOut) {

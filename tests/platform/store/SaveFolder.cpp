@@ -6,21 +6,11 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/device/Log.h"
-
 namespace store_testing {
 
 namespace fs = std::filesystem;
 
 SaveFolder::SaveFolder() : folder(dir_.path()), file(folder / "citysweep.db") {}
-
-std::vector<std::string> SaveFolder::Errors() {
-  std::vector<std::string> errors;
-  for (const auto& line : platform::Log::Lines()) {
-    if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
-  }
-  return errors;
-}
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -8,6 +8,7 @@
 
 #include "platform/store/SqliteStore.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 
 struct sqlite3;
@@ -24,7 +25,7 @@ class SaveFolder : public testing_support::Fresh {
     return std::make_unique<platform::SqliteStore>(file);
   }
   // The error lines logged so far.
-  static std::vector<std::string> Errors();
+  static std::vector<std::string> Errors() { return testing_support::ErrorLines(); }
 
  private:
   testing_support::TempDir dir_;
