@@ -46,7 +46,7 @@ class FacadeScene : public testing_support::Fresh {
     Seconds(network.settings().loadSeconds);
   }
 
-  void Seconds(float seconds) { Run(static_cast<int>(seconds / kStep), kStep); }
+  void Seconds(float seconds) { RunSeconds(seconds, kStep); }
 
   // The purposes every reward handler would be called with.
   void ListenForRewards() {

@@ -25,7 +25,7 @@ class RewardFlowScene : public testing_support::Fresh {
     Seconds(network.settings().loadSeconds);
   }
 
-  void Seconds(float seconds) { Run(static_cast<int>(seconds * kFramesPerSecond), kFrame); }
+  void Seconds(float seconds) { RunSeconds(seconds, kFrame); }
 
   void UntilVideoReady() {
     for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
