@@ -23,6 +23,7 @@
 #include "platform/ui/TextMesh.h"
 #include "support/CaseName.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 
@@ -129,8 +130,6 @@ class CleanerScene : public testing_support::Fresh {
     return number.children().front()->GetComponent<platform::TextMesh>()->text;
   }
 
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-
   float Coins() { return CoinsController::Instance().Coins(); }
   float Progress() { return CoinsController::Instance().TempCoins(); }
 
@@ -173,7 +172,7 @@ TEST_P(GarbageLevels, OnlyItemsUpToTheGarbageLevelArePickedUp) {
   Run(1, kFrame);
   EXPECT_FALSE(Touchable(item)) << "every item touched loses its box collider";
   EXPECT_EQ(cleaner->gameObject().children().size(), c.pickedUp ? 1u : 0u);
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
 
   EXPECT_EQ(item.transform().localScale, glm::vec3(c.pickedUp ? 0.0f : 1.0f));
   EXPECT_EQ(Coins(), c.pickedUp ? kToolPrices[0] : 0.0f);
@@ -196,7 +195,7 @@ TEST_F(Garbage, ARefusedItemStaysUnpaidAfterTheUpgradeThatAllowsIt) {
   item.transform().localPosition = {50.0f, 0.0f, 0.0f};
   Run(1, kFrame);
   item.transform().localPosition = glm::vec3(0.0f);
-  RunSeconds(2.0f);
+  RunSeconds(2.0f, kFrame);
 
   EXPECT_EQ(Coins(), 0.0f);
   EXPECT_EQ(item.transform().localScale, glm::vec3(1.0f));
@@ -223,11 +222,11 @@ TEST_P(PayoutDoubling, DoubleIncomeCountsAsItStandsAtPayoutTime) {
   Run(1, kFrame);
   CountdownTimeController::Off() = c.doubleAtPayout;
 
-  RunSeconds(0.9f);
+  RunSeconds(0.9f, kFrame);
   EXPECT_EQ(Coins(), 0.0f) << "the payout waits a second";
   EXPECT_TRUE(Numbers().empty());
   EXPECT_FALSE(cleaner->CoinParticleSystem->isPlaying());
-  RunSeconds(0.3f);
+  RunSeconds(0.3f, kFrame);
 
   EXPECT_EQ(Coins(), c.paid);
   EXPECT_EQ(Progress(), c.paid);
@@ -251,7 +250,7 @@ TEST_F(Garbage, EveryPickupPaysOnItsOwnAndItsNumberGoesWhenItsAnimationEnds) {
   SetLevels(2, 1, 5);
   Item(1, GarbageType::garbage_1, {-0.5f, 0.0f, 0.0f});
   Item(2, GarbageType::garbage_1, {0.5f, 0.0f, 0.0f});
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
   EXPECT_EQ(Coins(), 2 * kToolPrices[1]);
   ASSERT_EQ(tools->NumberListPool.size(), 2u);
 
@@ -267,7 +266,7 @@ TEST_F(Garbage, PayoutsCloseTogetherShowOneSumAndALaterOneItsOwnNumber) {
   SetLevels(2, 1, 5);
   Item(1, GarbageType::garbage_1, {-0.5f, 0.0f, 0.0f});
   Item(2, GarbageType::garbage_1, {0.5f, 0.0f, 0.0f});
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
   ASSERT_EQ(tools->NumberListPool.size(), 2u);
   const GameObject& first = *tools->NumberListPool[0];
   const GameObject& second = *tools->NumberListPool[1];
@@ -276,9 +275,9 @@ TEST_F(Garbage, PayoutsCloseTogetherShowOneSumAndALaterOneItsOwnNumber) {
   EXPECT_EQ(Text(second), "+" + CoinsController::GetCoinUnitNumber(kToolPrices[1]));
   EXPECT_FALSE(second.children().front()->activeSelf()) << "shown on the first";
 
-  RunSeconds(1.0f);
+  RunSeconds(1.0f, kFrame);
   Item(1, GarbageType::garbage_1, {0.0f, 0.0f, 0.0f});
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
   const GameObject& later = *tools->NumberListPool.back();
   EXPECT_EQ(Text(later), "+" + CoinsController::GetCoinUnitNumber(kToolPrices[1]));
   EXPECT_TRUE(later.children().front()->activeSelf());
@@ -302,7 +301,7 @@ TEST_P(LevelUpProgress, PayoutsFeedTheBarUntilItIsFullOrThePlayerIsAboveTheCap) 
   MainPanelController::Instance().m_iCurrentLevelUp(c.playerLevel);
   CoinsController::Instance().TempCoins(c.before);
   Item(1);
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
   EXPECT_EQ(Coins(), 12.5f) << "coins are paid in every case";
   EXPECT_EQ(Progress(), c.after);
 }
@@ -335,12 +334,9 @@ TEST_F(Garbage, EveryEffectEntryOfTheTypeSpawnsAtTheCitySpeedAndGoesWhenSpent) {
     EXPECT_EQ(effect->transform().localScale, glm::vec3(1.0f));
     EXPECT_FLOAT_EQ(effect->GetComponent<ParticleEffect>()->simulationSpeed, 0.2f + 1.0f + 0.5f);
   }
-  const auto& lines = platform::Log::Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const platform::LogLine& l) { return l.text == "garbage_2"; }),
-            2);
+  EXPECT_EQ(testing_support::LinesReading("garbage_2"), 2);
 
-  RunSeconds(1.0f);
+  RunSeconds(1.0f, kFrame);
   for (const auto& effect : spawned) EXPECT_FALSE(effect) << "spent effects are removed";
 }
 
@@ -348,7 +344,7 @@ TEST_F(Garbage, ATypeWithoutEffectEntryIsStillPaid) {
   SetLevels(3, 1, 5);
   cleaner->GarbageType = {{GarbageType::garbage_2, PickupEffect("Dust")}};
   Item(1, GarbageType::garbage_7);
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
   EXPECT_TRUE(cleaner->gameObject().children().empty());
   EXPECT_EQ(Coins(), kToolPrices[2]);
 }
@@ -379,7 +375,7 @@ TEST_F(NoNumber, AMissingNumberTemplateIsReportedAndThePayoutStillHappens) {
   SetLevels(2, 1, 5);
   platform::Log::Clear();
   Item(1);
-  RunSeconds(1.2f);
+  RunSeconds(1.2f, kFrame);
   EXPECT_EQ(Coins(), kToolPrices[1]);
   EXPECT_TRUE(tools->NumberListPool.empty());
   const auto& lines = platform::Log::Lines();

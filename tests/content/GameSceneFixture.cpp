@@ -1,6 +1,5 @@
 #include "content/GameSceneFixture.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "city/CitysOrnamentlsManager.h"
@@ -29,8 +28,7 @@ void GameSceneTest::Build() {
 }
 
 void GameSceneTest::Seconds(float seconds) {
-  const int frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
-  for (int i = 0; i < frames; ++i) Frame();
+  RunSeconds(seconds, kStep);
 }
 
 platform::GameObject& GameSceneTest::Object(const std::string& name) const {

@@ -1,7 +1,5 @@
 #include "InterfaceScene.h"
 
-#include <cmath>
-
 #include "content/PlayerScene.h"
 #include "content/UiContent.h"
 #include "platform/device/Input.h"
@@ -23,7 +21,7 @@ void InterfaceScene::Build() {
 }
 
 void InterfaceScene::Seconds(float seconds) {
-  Run(static_cast<int>(std::lround(seconds / kStep)), kStep);
+  RunSeconds(seconds, kStep);
 }
 
 void InterfaceScene::LoadAds() {

@@ -6,14 +6,15 @@
 
 #include "effects/BezierCurvePointInformer.h"
 #include "effects/ParticlesAnimatedBezierFlowController.h"
-#include "platform/device/Log.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 
 namespace {
 
 using platform::GameObject;
+using testing_support::ErrorLines;
 using Points = std::vector<glm::vec3>;
 
 constexpr float kStep = 0.25f;
@@ -22,14 +23,6 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_NEAR(actual[axis], expected[axis], tolerance) << "axis " << axis;
   }
-}
-
-std::vector<std::string> ErrorLines() {
-  std::vector<std::string> errors;
-  for (const platform::LogLine& line : platform::Log::Lines()) {
-    if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
-  }
-  return errors;
 }
 
 // A particle stream placed away from the origin and scaled, so that local and

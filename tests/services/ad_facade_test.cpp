@@ -7,9 +7,10 @@
 #include "core/StoreKeys.h"
 #include "platform/outside/AdAppKey.h"
 #include "platform/store/PlayerPrefs.h"
-#include "services/FacadeScene.h"
 #include "services/SDKConstant.h"
 #include "support/CaseName.h"
+#include "support/FacadeScene.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ using platform::AdKind;
 using platform::AnalyticsRecord;
 using platform::PlayerPrefs;
 using platform::VideoOutcome;
-using services_test::FacadeScene;
+using testing_support::FacadeScene;
+using testing_support::LinesReading;
 
 using AdFacade = FacadeScene;
 
@@ -39,8 +41,8 @@ TEST_F(AdFacade, StartUpStartsAnalyticsAndAdsWithTheBuildsKeyAndAsksForAnInterst
   Seconds(network.settings().loadSeconds);
   EXPECT_TRUE(network.IsInterstitialReady());
   EXPECT_TRUE(VessaHelper::Vessa_IsRewardedVideoReady());
-  EXPECT_EQ(LogLines("CP:InterstitialOnAdLoaded"), 1);
-  EXPECT_EQ(LogLines("CP:RewardVideoOnAdLoaded"), 1);
+  EXPECT_EQ(LinesReading("CP:InterstitialOnAdLoaded"), 1);
+  EXPECT_EQ(LinesReading("CP:RewardVideoOnAdLoaded"), 1);
 }
 
 TEST_F(AdFacade, TheApplicationKeyFollowsTheEngineSetting) {
@@ -57,8 +59,8 @@ TEST_F(AdFacade, ASecondRegistrationSubscribesNothingMore) {
   VessaHelper::Vessa_InitGameInitSDK();
   Seconds(network.settings().loadSeconds);
   EXPECT_TRUE(VessaHelper::isRegistered());
-  EXPECT_EQ(LogLines("Init Start"), 1);
-  EXPECT_EQ(LogLines("CP:InterstitialOnAdLoaded"), 1);
+  EXPECT_EQ(LinesReading("Init Start"), 1);
+  EXPECT_EQ(LinesReading("CP:InterstitialOnAdLoaded"), 1);
 }
 
 TEST_F(AdFacade, AnEarnedVideoSilencesTheGameWhileShownThenPaysItsPurposeOnce) {
@@ -69,11 +71,11 @@ TEST_F(AdFacade, AnEarnedVideoSilencesTheGameWhileShownThenPaysItsPurposeOnce) {
   EXPECT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
   EXPECT_FALSE(source->enabled());
   EXPECT_EQ(VessaHelper::watchVedioType(), WatchVedioType::SpeedReward);
-  EXPECT_EQ(LogLines("blb show rewardedVideo"), 1);
+  EXPECT_EQ(LinesReading("blb show rewardedVideo"), 1);
   // Counted when it starts, whether or not it then earns its reward.
   EXPECT_EQ(VessaHelper::VedioPopAdCount(), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::EventVedioPopAdCount), 1);
-  EXPECT_EQ(LogLines("视频计数:1"), 1);
+  EXPECT_EQ(LinesReading("视频计数:1"), 1);
 
   Seconds(network.settings().videoSeconds - 1);
   EXPECT_TRUE(paid.empty());
@@ -81,8 +83,8 @@ TEST_F(AdFacade, AnEarnedVideoSilencesTheGameWhileShownThenPaysItsPurposeOnce) {
   EXPECT_EQ(paid, std::vector<WatchVedioType>{WatchVedioType::SpeedReward});
   EXPECT_TRUE(source->enabled());
   EXPECT_FALSE(VessaHelper::IsRewardBased());
-  EXPECT_EQ(LogLines("CP:RewardVideoOnAdRewarded"), 1);
-  EXPECT_EQ(LogLines("CP:RewardVideoOnAdClosed"), 1);
+  EXPECT_EQ(LinesReading("CP:RewardVideoOnAdRewarded"), 1);
+  EXPECT_EQ(LinesReading("CP:RewardVideoOnAdClosed"), 1);
 
   Seconds(10);
   EXPECT_EQ(paid.size(), 1u);
@@ -119,8 +121,8 @@ TEST_P(UnearnedVideo, TurnsTheSoundBackOnAndPaysNothing) {
   Seconds(2);
   if (closedByHand) network.CloseShowing();
   Seconds(network.settings().videoSeconds);
-  EXPECT_EQ(LogLines("CP:RewardVideoOnAdClosed"), 1);
-  EXPECT_EQ(LogLines("CP:RewardVideoOnAdRewarded"), 0);
+  EXPECT_EQ(LinesReading("CP:RewardVideoOnAdClosed"), 1);
+  EXPECT_EQ(LinesReading("CP:RewardVideoOnAdRewarded"), 0);
   EXPECT_TRUE(source->enabled());
   EXPECT_TRUE(paid.empty());
   EXPECT_EQ(VessaHelper::VedioPopAdCount(), 1);
@@ -188,11 +190,11 @@ TEST_F(AdFacade, AReadyInterstitialIsShownCountedAndReplacedWhenItCloses) {
   EXPECT_EQ(network.showing()->kind, AdKind::Interstitial);
   EXPECT_EQ(VessaHelper::PopAdCount(), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::EventPopAdCount), 1);
-  EXPECT_EQ(LogLines("插屏计数:1"), 1);
+  EXPECT_EQ(LinesReading("插屏计数:1"), 1);
   EXPECT_FALSE(network.IsInterstitialReady());
 
   Seconds(network.settings().interstitialSeconds + kStep);
-  EXPECT_EQ(LogLines("CP:InterstitialOnAdClosed"), 1);
+  EXPECT_EQ(LinesReading("CP:InterstitialOnAdClosed"), 1);
   Seconds(network.settings().loadSeconds);
   EXPECT_TRUE(network.IsInterstitialReady());
 }
@@ -200,14 +202,14 @@ TEST_F(AdFacade, AReadyInterstitialIsShownCountedAndReplacedWhenItCloses) {
 TEST_F(AdFacade, WithNoInterstitialReadyNothingIsShownOrCountedButAnotherIsRequested) {
   network.settings().fillRate = 0;
   StartUpAndLoad();
-  ASSERT_EQ(LogLines("CP:InterstitialOnAdFailedToLoad"), 1);
+  ASSERT_EQ(LinesReading("CP:InterstitialOnAdFailedToLoad"), 1);
   VessaHelper::Vessa_PopAD();
   EXPECT_FALSE(network.showing().has_value());
   EXPECT_EQ(VessaHelper::PopAdCount(), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey(StoreKeys::EventPopAdCount));
   // The first load asked for no retry: only the new request can fail again.
   Seconds(network.settings().loadSeconds);
-  EXPECT_EQ(LogLines("CP:InterstitialOnAdFailedToLoad"), 2);
+  EXPECT_EQ(LinesReading("CP:InterstitialOnAdFailedToLoad"), 2);
 }
 
 TEST_F(AdFacade, EveryNotificationWritesItsHandlersName) {
@@ -232,7 +234,7 @@ TEST_F(AdFacade, EveryNotificationWritesItsHandlersName) {
         "BannerOnAdClick", "BannerOnAdLeavingApplication", "InterstitialOnAdLoaded",
         "InterstitialOnAdFailedToLoad", "InterstitialOnAdOpening", "InterstitialOnAdClick",
         "RewardVideoOnAdLoaded", "RewardVideoOnAdOpening", "RewardVideoOnAdClick"}) {
-    EXPECT_EQ(LogLines(std::string("CP:") + name), 1) << name;
+    EXPECT_EQ(LinesReading(std::string("CP:") + name), 1) << name;
   }
 }
 

@@ -6,13 +6,13 @@
 
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
-#include "services/FacadeScene.h"
+#include "support/FacadeScene.h"
 
 namespace {
 
 using platform::AnalyticsRecord;
 using platform::PlayerPrefs;
-using services_test::FacadeScene;
+using testing_support::FacadeScene;
 
 using Entries = std::map<std::string, std::string>;
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/store/PlayerPrefs.h"
-#include "services/FacadeScene.h"
 #include "support/CaseName.h"
+#include "support/FacadeScene.h"
 
 namespace {
 
 using platform::PlayerPrefs;
-using services_test::FacadeScene;
+using testing_support::FacadeScene;
 
 struct StoredSwitch {
   std::optional<std::string> stored;

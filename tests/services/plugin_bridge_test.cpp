@@ -7,8 +7,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/Log.h"
 #include "platform/outside/SimulatedAndroid.h"
-#include "services/FacadeScene.h"
 #include "services/SDKFactory.h"
+#include "support/FacadeScene.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using platform::JavaCall;
 using platform::JavaValue;
 using platform::SceneMessage;
 using platform::SimulatedAndroid;
-using services_test::FacadeScene;
+using testing_support::FacadeScene;
 
 class PluginBridge : public FacadeScene {
  protected:

@@ -1,5 +1,7 @@
 #include "support/Fresh.h"
 
+#include <cmath>
+
 #include "platform/ClassWide.h"
 
 namespace testing_support {
@@ -21,6 +23,10 @@ Fresh::~Fresh() {
 
 void Fresh::Run(int frames, float dt) {
   for (int i = 0; i < frames; ++i) scene->Step(dt);
+}
+
+void Fresh::RunSeconds(float seconds, float dt) {
+  Run(static_cast<int>(std::lround(seconds / dt)), dt);
 }
 
 }  // namespace testing_support

@@ -20,6 +20,8 @@ class Fresh : public ::testing::Test {
 
   // Steps the scene `frames` times at `dt`.
   void Run(int frames, float dt = 1.0f / 60.0f);
+  // Steps the scene for `seconds` at `dt`: the nearest whole number of frames.
+  void RunSeconds(float seconds, float dt = 1.0f / 60.0f);
 
   static platform::DateTime StartTime() {
     return platform::DateTime::FromCivil(2026, 3, 5, 14, 7, 9);

@@ -22,8 +22,14 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  // Tests may leave read-only folders behind.
+  namespace fs = std::filesystem;
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (fs::recursive_directory_iterator it(path_, ignored), end; it != end; it.increment(ignored)) {
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
 }
 
 std::filesystem::path TempDir::Write(const std::string& name, const std::string& text) const {

@@ -10,6 +10,7 @@
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 #include "tables/TableSchemas.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing_support::InstallTable;
+using testing_support::LinesContaining;
 
 const char* const kRegistered[] = {
     "LevelUpModel_LevelUp",
@@ -55,13 +57,6 @@ class DataControllerTest : public testing_support::Fresh {
     std::vector<int> keys(rows);
     for (int i = 0; i < rows; ++i) keys[i] = i + 1;
     for (const char* name : kRegistered) AddTable(name, keys);
-  }
-
-  static int LinesContaining(const std::string& text) {
-    const auto& lines = platform::Log::Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-      return line.text.find(text) != std::string::npos;
-    }));
   }
 
   static std::vector<std::size_t> MapSizes() {

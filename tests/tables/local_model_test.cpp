@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/ClassWide.h"
-#include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
 #include "support/BigEndianBytes.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 #include "support/TableFiles.h"
 #include "tables/TableModels.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing_support::BigEndianBytes;
+using testing_support::ErrorLines;
 using testing_support::InstallTable;
 using testing_support::TableBytes;
 
@@ -29,14 +30,6 @@ class LocalModelTest : public testing_support::Fresh {
  protected:
   static void AddTools(std::vector<std::uint8_t> bytes) {
     platform::Resources::AddBinary(std::string("ExcelData/") + kTools, std::move(bytes));
-  }
-
-  static std::vector<std::string> ErrorLines() {
-    std::vector<std::string> lines;
-    for (const auto& line : platform::Log::Lines()) {
-      if (line.level == platform::LogLevel::Error) lines.push_back(line.text);
-    }
-    return lines;
   }
 };
 

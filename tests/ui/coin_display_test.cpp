@@ -41,8 +41,6 @@ class CoinCounter : public testing_support::Fresh {
     return label;
   }
 
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-
   static std::string Shown(const CoinsText& label) { return label.text->text; }
   static glm::vec3 Scale(const CoinsText& label) { return label.transform().localScale; }
 };
@@ -64,7 +62,7 @@ TEST_P(CountToNewBalance, CountsOverItsDurationAndPulsesOnlyWhenAsked) {
   Wallet().Coins(1500);
   EXPECT_EQ(Shown(label), "250.00K") << "the count starts with the next frame";
 
-  RunSeconds(0.5f);
+  RunSeconds(0.5f, kFrame);
   // The default easing is out-quad: three quarters of the way at half time.
   EXPECT_FLOAT_EQ(label.currentValue, 250.0f + 1250.0f * 0.75f);
   EXPECT_EQ(Shown(label), CoinsController::GetCoinUnitNumber(label.currentValue));
@@ -75,18 +73,18 @@ TEST_P(CountToNewBalance, CountsOverItsDurationAndPulsesOnlyWhenAsked) {
     EXPECT_EQ(Scale(label), kRestingScale);
   }
 
-  RunSeconds(0.5f);
+  RunSeconds(0.5f, kFrame);
   EXPECT_EQ(label.currentValue, 1500.0f);
   EXPECT_EQ(Shown(label), "1.50M");
   EXPECT_FALSE(label.countTween.IsActive());
   EXPECT_EQ(Scale(label), pulse ? kRestingScale * 1.5f : kRestingScale);
 
   // Back to rest a quarter of a second later.
-  RunSeconds(0.125f);
+  RunSeconds(0.125f, kFrame);
   if (pulse) {
     EXPECT_LT(Scale(label).x, kRestingScale.x * 1.5f);
   }
-  RunSeconds(0.125f);
+  RunSeconds(0.125f, kFrame);
   EXPECT_EQ(Scale(label), kRestingScale);
   EXPECT_FALSE(label.scaleTween.IsActive());
   EXPECT_EQ(label.currentValue, 1500.0f);
@@ -100,11 +98,11 @@ TEST_F(CoinCounter, RepeatedAnnouncementsOfTheSameBalanceDoNotHoldTheCountBack) 
   CoinsText& label = MakeLabel(true);
   scene->CreateObject("buttons").AddComponent<BalanceReader>();
   Wallet().Coins(800);
-  RunSeconds(1.0f);
+  RunSeconds(1.0f, kFrame);
   EXPECT_EQ(label.currentValue, 800.0f);
   EXPECT_EQ(Shown(label), "800.00K");
   EXPECT_EQ(Scale(label), kRestingScale * 1.5f) << "the pulse grew undisturbed";
-  RunSeconds(0.25f);
+  RunSeconds(0.25f, kFrame);
   EXPECT_EQ(Scale(label), kRestingScale);
 }
 
@@ -112,17 +110,17 @@ TEST_F(CoinCounter, NewBalanceDuringACountCarriesOnFromTheShownValue) {
   Wallet().Coins(250);
   CoinsText& label = MakeLabel(true);
   Wallet().Coins(1500);
-  RunSeconds(0.5f);
+  RunSeconds(0.5f, kFrame);
   const float shown = label.currentValue;
   Wallet().Coins(500);
-  RunSeconds(kFrame);
+  RunSeconds(kFrame, kFrame);
   EXPECT_LT(label.currentValue, shown);
   EXPECT_GT(label.currentValue, shown - 100.0f) << "no jump to either end";
   EXPECT_LT(Scale(label).x, kRestingScale.x * 1.5f);
-  RunSeconds(1.0f - kFrame);
+  RunSeconds(1.0f - kFrame, kFrame);
   EXPECT_EQ(label.currentValue, 500.0f);
   EXPECT_EQ(Scale(label), kRestingScale * 1.5f);
-  RunSeconds(0.25f);
+  RunSeconds(0.25f, kFrame);
   EXPECT_EQ(Scale(label), kRestingScale);
 }
 
@@ -130,15 +128,15 @@ TEST_F(CoinCounter, HiddenLabelShowsTheNewBalanceAtOnce) {
   Wallet().Coins(250);
   CoinsText& label = MakeLabel(true);
   Wallet().Coins(1500);
-  RunSeconds(0.25f);
+  RunSeconds(0.25f, kFrame);
   label.gameObject().SetActive(false);
   Wallet().Coins(700);
   EXPECT_EQ(Shown(label), "700.00K");
-  RunSeconds(1.0f);
+  RunSeconds(1.0f, kFrame);
   EXPECT_EQ(Shown(label), "700.00K") << "the earlier count does not finish on its old balance";
   label.gameObject().SetActive(true);
   Wallet().Coins(900);
-  RunSeconds(1.0f);
+  RunSeconds(1.0f, kFrame);
   EXPECT_EQ(Shown(label), "900.00K");
 }
 

@@ -17,8 +17,8 @@
 #include "platform/ui/Button.h"
 #include "services/VessaHelper.h"
 #include "support/CaseName.h"
+#include "support/FacadeScene.h"
 #include "support/Fresh.h"
-#include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
 #include "ui/UFO.h"
 #include "ui/UFOController.h"
@@ -29,7 +29,7 @@ using platform::GameObject;
 
 // The bonus controller and its hidden bonus object, which flies an endless
 // path when out and is tapped through its button.
-class FlyingBonus : public RewardFlowScene {
+class FlyingBonus : public testing_support::FacadeScene {
  protected:
   FlyingBonus() {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
@@ -55,7 +55,7 @@ class FlyingBonus : public RewardFlowScene {
 
   // Videos are ready, then the controller starts: its wait counts from here.
   void StartWithVideoReady() {
-    StartAds();
+    StartUpAndLoad();
     ASSERT_TRUE(VessaHelper::Vessa_IsRewardedVideoReady());
     Build();
   }
@@ -99,7 +99,7 @@ TEST_F(FlyingBonus, ComesOutOnTheThirtyFirstTickFliesSixteenTicksAndResumesItsPa
   EXPECT_TRUE(Out());
   Seconds(1);
   EXPECT_LT(Place().x, paused.x);
-  EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_ufo"), 0);
 }
 
 class BonusPayout : public FlyingBonus, public testing::WithParamInterface<int> {};
@@ -125,7 +125,7 @@ TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait
   EXPECT_EQ(Balance(), paid);
   ASSERT_FALSE(announced.empty());
   EXPECT_EQ(announced.back(), paid);
-  EXPECT_EQ(Sent("rewardvideo_ufo"), 1);
+  EXPECT_EQ(TimesSent("rewardvideo_ufo"), 1);
   EXPECT_FALSE(Out());
   EXPECT_TRUE(UFOController::UFOOff());
   EXPECT_EQ(controller->GameTime, 30.0f);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerLevels, BonusPayout, testing::Values(1, 12, 35),
 
 TEST_F(FlyingBonus, WithoutReadyVideosTheBonusNeverComesOut) {
   network.settings().fillRate = 0;
-  StartAds();
+  StartUpAndLoad();
   Build();
   Seconds(120);
   EXPECT_FALSE(Out());
@@ -158,7 +158,7 @@ TEST_F(FlyingBonus, AFrameWithoutAReadyVideoWhileWaitingRestartsTheWait) {
   // Another purpose's video, closed at once: the next one takes a while to load.
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
   network.CloseShowing();
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_EQ(controller->GameTime, 30.0f);
   UntilVideoReady();
   Seconds(30);
@@ -172,12 +172,12 @@ TEST_F(FlyingBonus, AnotherPurposesVideoHidesTheBonusAtOnceAndItsResultPaysNothi
   Seconds(31 + 2);
   ASSERT_TRUE(Out());
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_FALSE(Out());
   EXPECT_FALSE(path->isPlaying());
   UntilVideoClosed();
   EXPECT_EQ(Balance(), 0.0f);
-  EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_ufo"), 0);
   EXPECT_EQ(VessaHelper::WatchVedioCallBack().size(), 0u);
 }
 
@@ -205,14 +205,14 @@ TEST_P(BonusVideoClosedEarly, HoldsOnlyWhileItsVideoShowsThenLeavesAsNoVideoIsRe
   EXPECT_EQ(ufo->GameTime, left);
 
   UntilVideoClosed();
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_FALSE(ufo->IsPlayAd);
   EXPECT_FALSE(Out());
   EXPECT_FALSE(path->isPlaying());
   EXPECT_TRUE(UFOController::UFOOff());
   EXPECT_EQ(controller->GameTime, 30.0f);
   EXPECT_EQ(Balance(), 0.0f);
-  EXPECT_EQ(Sent("rewardvideo_ufo"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_ufo"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, BonusVideoClosedEarly,

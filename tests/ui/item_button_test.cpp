@@ -18,7 +18,7 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
-#include "services/FacadeScene.h"
+#include "support/FacadeScene.h"
 #include "tables/DataController.h"
 #include "ui/RefusedFlash.h"
 
@@ -66,7 +66,7 @@ std::string PriceText(float price) {
 }
 
 // The three upgrade buttons of the main screen over the real balance tables.
-class UpgradeButtons : public services_test::FacadeScene {
+class UpgradeButtons : public testing_support::FacadeScene {
  protected:
   UpgradeButtons() {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);

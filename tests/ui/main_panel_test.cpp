@@ -18,8 +18,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/AndroidHapticFeedback.h"
-#include "services/FacadeScene.h"
 #include "support/CaseName.h"
+#include "support/FacadeScene.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
 #include "ui/FlyAniController.h"
@@ -75,7 +75,7 @@ void InstallBalance() {
 // The main screen as the scene has it: labels, the bar, the three buttons
 // whose second child is their highlight or badge, and every popup, closed;
 // next to the ad facade of the fixture below.
-class MainScreen : public services_test::FacadeScene {
+class MainScreen : public testing_support::FacadeScene {
  protected:
   MainScreen() {
     InstallBalance();

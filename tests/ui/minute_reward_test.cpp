@@ -8,7 +8,6 @@
 #include "city/CitysObjTools.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
-#include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/outside/SimulatedAdNetwork.h"
@@ -18,8 +17,9 @@
 #include "platform/ui/Text.h"
 #include "services/VessaHelper.h"
 #include "support/CaseName.h"
+#include "support/FacadeScene.h"
 #include "support/Fresh.h"
-#include "support/RewardFlowScene.h"
+#include "support/LogLines.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
 
@@ -27,6 +27,7 @@ namespace {
 
 using platform::GameObject;
 using platform::PlayerPrefs;
+using testing_support::LinesReading;
 
 // One offer: its object shows on "In" and hides on "Out", as the scene's
 // transitions leave it; its button takes the offer.
@@ -42,7 +43,7 @@ struct Offer {
 // World 1's main screen: the double-income countdown with its panel and
 // label, the five-minute offer on screen and the fifteen-minute one hidden,
 // and a city tile whose signs show the double-income tip (2).
-class MinuteRewards : public RewardFlowScene {
+class MinuteRewards : public testing_support::FacadeScene {
  protected:
   // `storedSeconds`: a countdown left running by an earlier session.
   explicit MinuteRewards(float storedSeconds = 0) {
@@ -90,10 +91,10 @@ class MinuteRewards : public RewardFlowScene {
 
   // Frames until the analytics event `id` is sent once more, at most `limit` seconds.
   int FramesUntilSent(const std::string& id, float limit = 30) {
-    const int before = Sent(id);
+    const int before = TimesSent(id);
     for (int frames = 1; frames <= limit * kFramesPerSecond; ++frames) {
-      Run(1, kFrame);
-      if (Sent(id) > before) return frames;
+      Run(1, kStep);
+      if (TimesSent(id) > before) return frames;
     }
     ADD_FAILURE() << id << " was not sent within " << limit << " s";
     return 0;
@@ -103,7 +104,7 @@ class MinuteRewards : public RewardFlowScene {
   int FramesUntilVideoReady() {
     for (int frames = 0; frames < 20 * kFramesPerSecond; ++frames) {
       if (VessaHelper::Vessa_IsRewardedVideoReady()) return frames;
-      Run(1, kFrame);
+      Run(1, kStep);
     }
     ADD_FAILURE() << "no video became ready";
     return 0;
@@ -113,16 +114,10 @@ class MinuteRewards : public RewardFlowScene {
   // its reward. Returns the frames that took.
   int Take(Offer& offer, const std::string& event) {
     int frames = FramesUntilVideoReady() + 1;
-    Run(1, kFrame);  // the button notices the ready video
+    Run(1, kStep);  // the button notices the ready video
     EXPECT_TRUE(offer.button->interactable);
     offer.button->Click();
     return frames + FramesUntilSent(event);
-  }
-
-  static int LogLines(const std::string& text) {
-    int count = 0;
-    for (const auto& line : platform::Log::Lines()) count += line.text == text;
-    return count;
   }
 
   static float StoredSeconds() {
@@ -154,7 +149,7 @@ TEST_P(OfferCaptions, AreWrittenWhenTheOfferFirstStarts) {
   fifteen.reward->timeType = c.kind;
   fifteen.caption->text = "as laid out";
   fifteen.object->SetActive(true);
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_EQ(fifteen.caption->text, c.caption);
 }
 
@@ -165,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OfferCaptions,
                          testing_support::PrintedName());
 
 TEST_F(MinuteRewards, TakingTheFiveMinuteOfferStartsThePeriodAndOffersTheOtherKind) {
-  StartAds();
-  Run(1, kFrame);
+  StartUpAndLoad();
+  Run(1, kStep);
   ASSERT_TRUE(five.button->interactable);
   ASSERT_FALSE(CountdownTimeController::Off());
 
@@ -179,18 +174,19 @@ TEST_F(MinuteRewards, TakingTheFiveMinuteOfferStartsThePeriodAndOffersTheOtherKi
   EXPECT_TRUE(CountdownTimeController::Off());
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "0");
-  EXPECT_EQ(Sent("rewardvideo_coin5min"), 1);
-  EXPECT_EQ(Sent("rewardvideo_coin15min"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 1);
+  EXPECT_EQ(TimesSent("rewardvideo_coin15min"), 0);
   EXPECT_TRUE(doubleIncomeSign->activeSelf());
   EXPECT_FALSE(five.shown());
   EXPECT_TRUE(fifteen.shown());
   EXPECT_EQ(fifteen.reward->GameTime, 30.0f);
   EXPECT_EQ(countdown->Timer->GetComponent<platform::Animator>()->currentState(), "In");
-  EXPECT_EQ(LogLines("VessaHelp TimerMinuteReward OnVedioCallBack WatchVedioType:MinuteReward"), 1);
+  EXPECT_EQ(LinesReading("VessaHelp TimerMinuteReward OnVedioCallBack WatchVedioType:MinuteReward"),
+            1);
 }
 
 TEST_F(MinuteRewards, TakingBothKindsInOnePeriodAddsBothAndClearsTheScreenUntilItRunsOut) {
-  StartAds();
+  StartUpAndLoad();
   Take(five, "rewardvideo_coin5min");
   ASSERT_TRUE(fifteen.shown());
 
@@ -200,8 +196,8 @@ TEST_F(MinuteRewards, TakingBothKindsInOnePeriodAddsBothAndClearsTheScreenUntilI
   EXPECT_EQ(StoredSeconds(), left);
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "1");
-  EXPECT_EQ(Sent("rewardvideo_coin15min"), 1);
-  EXPECT_EQ(Sent("rewardvideo_coin5min"), 1);
+  EXPECT_EQ(TimesSent("rewardvideo_coin15min"), 1);
+  EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 1);
   EXPECT_FALSE(five.shown());
   EXPECT_FALSE(fifteen.shown());
 
@@ -218,7 +214,7 @@ TEST_F(MinuteRewards, TakingBothKindsInOnePeriodAddsBothAndClearsTheScreenUntilI
 }
 
 TEST_F(MinuteRewards, TakingTheFlaggedKindAgainAfterAHandOverAddsItsSecondsAgain) {
-  StartAds();
+  StartUpAndLoad();
   Take(five, "rewardvideo_coin5min");
   FramesUntilVideoReady();
   Seconds(31);  // the fifteen-minute offer's window runs out and hands back
@@ -230,24 +226,24 @@ TEST_F(MinuteRewards, TakingTheFlaggedKindAgainAfterAHandOverAddsItsSecondsAgain
   EXPECT_EQ(StoredSeconds(), before - static_cast<float>(frames / kFramesPerSecond) + 300.0f);
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "0");
-  EXPECT_EQ(Sent("rewardvideo_coin5min"), 2);
+  EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 2);
   EXPECT_FALSE(five.shown());
   EXPECT_TRUE(fifteen.shown());
 }
 
 TEST_F(MinuteRewards, AMinuteRewardVideoStartedElsewhereIsCreditedByTheOfferOnScreen) {
-  StartAds();
+  StartUpAndLoad();
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));  // the main panel's
   FramesUntilSent("rewardvideo_coin5min");
   EXPECT_EQ(StoredSeconds(), 300.0f);
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
   EXPECT_TRUE(fifteen.shown());
-  EXPECT_EQ(Sent("rewardvideo_coin15min"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_coin15min"), 0);
 }
 
 TEST_F(MinuteRewards, ResultsOfOtherPurposesAreIgnored) {
-  StartAds();
-  Run(1, kFrame);
+  StartUpAndLoad();
+  Run(1, kStep);
   for (WatchVedioType other : {WatchVedioType::SpeedReward, WatchVedioType::ThreReward,
                                WatchVedioType::UFOReward, WatchVedioType::OfflineReward}) {
     FramesUntilVideoReady();
@@ -257,14 +253,14 @@ TEST_F(MinuteRewards, ResultsOfOtherPurposesAreIgnored) {
   EXPECT_EQ(StoredSeconds(), 0.0f);
   EXPECT_FALSE(CountdownTimeController::Off());
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "0");
-  EXPECT_EQ(Sent("rewardvideo_coin5min"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 0);
   EXPECT_TRUE(five.shown());
   EXPECT_FALSE(doubleIncomeSign->activeSelf());
 }
 
 TEST_F(MinuteRewards, WithNoVideoReadyTheButtonIsOffAndATapStartsNothing) {
   network.settings().fillRate = 0;
-  StartAds();
+  StartUpAndLoad();
   Seconds(10);
   EXPECT_FALSE(five.button->interactable);
   five.button->Click();
@@ -277,8 +273,8 @@ TEST_F(MinuteRewards, WithNoVideoReadyTheButtonIsOffAndATapStartsNothing) {
 
 TEST_F(MinuteRewards, AVideoClosedWithoutRewardLeavesTheOfferWaitingAndATapTriesAgain) {
   network.settings().outcome = platform::VideoOutcome::ClosedEarly;
-  StartAds();
-  Run(1, kFrame);
+  StartUpAndLoad();
+  Run(1, kStep);
   five.button->Click();
   Seconds(network.settings().videoSeconds);
   ASSERT_FALSE(network.showing().has_value());
@@ -288,7 +284,7 @@ TEST_F(MinuteRewards, AVideoClosedWithoutRewardLeavesTheOfferWaitingAndATapTries
   EXPECT_TRUE(five.button->interactable);
   EXPECT_TRUE(five.shown());
   EXPECT_EQ(StoredSeconds(), 0.0f);
-  EXPECT_EQ(Sent("rewardvideo_coin5min"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 0);
 
   network.settings().outcome = platform::VideoOutcome::Rewarded;
   Take(five, "rewardvideo_coin5min");
@@ -313,8 +309,8 @@ class OfferWindow : public MinuteRewards, public testing::WithParamInterface<Win
 TEST_P(OfferWindow, HandsOverToTheOtherKindOnItsThirtyFirstTick) {
   const WindowCase& c = GetParam();
   network.settings().fillRate = c.fillRate;
-  StartAds();
-  Run(1, kFrame);  // the offers start
+  StartUpAndLoad();
+  Run(1, kStep);  // the offers start
 
   Seconds(30);
   EXPECT_TRUE(five.shown());
@@ -349,7 +345,7 @@ class RunningPeriod : public MinuteRewards {
 };
 
 TEST_F(RunningPeriod, TheLabelReadsZeroUntilTheCountdownsFirstTick) {
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_EQ(label->text, "00:00");
   Seconds(1);
   EXPECT_EQ(label->text, "10:00");

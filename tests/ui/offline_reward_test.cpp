@@ -11,8 +11,8 @@
 #include "core/StoreKeys.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
-#include "services/FacadeScene.h"
 #include "support/CaseName.h"
+#include "support/FacadeScene.h"
 #include "support/TableFiles.h"
 #include "ui/FlyAniController.h"
 #include "ui/MainPanel.h"
@@ -39,7 +39,7 @@ float Balance() {
 // The start of the game after `away` seconds: the hub and the main panel with
 // its closed offline-reward popup, built in one go in the given order, over
 // the real tables with the offers above.
-class OfflineStart : public services_test::FacadeScene {
+class OfflineStart : public testing_support::FacadeScene {
  protected:
   void Start(double away, bool panelFirst = true) {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);

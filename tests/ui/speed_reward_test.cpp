@@ -17,8 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/VessaHelper.h"
+#include "support/FacadeScene.h"
 #include "support/Fresh.h"
-#include "support/RewardFlowScene.h"
 #include "tables/DataController.h"
 #include "ui/SpeedRewardController.h"
 
@@ -29,7 +29,7 @@ using platform::GameObject;
 // World 1's city with its boost machinery and a tile whose signs show the
 // speed tip (1); beside it, once built, the speed reward with its hidden offer
 // (a button) and the offer's ring.
-class SpeedReward : public RewardFlowScene {
+class SpeedReward : public testing_support::FacadeScene {
  protected:
   SpeedReward() {
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
@@ -69,7 +69,7 @@ class SpeedReward : public RewardFlowScene {
 
   // Videos are ready, then the reward starts: its clock counts from here.
   void StartWithVideoReady() {
-    StartAds();
+    StartUpAndLoad();
     ASSERT_TRUE(VessaHelper::Vessa_IsRewardedVideoReady());
     BuildReward();
   }
@@ -77,8 +77,8 @@ class SpeedReward : public RewardFlowScene {
   // Frames until the offer's video has paid, at most `limit` seconds.
   void UntilSpeedEvent(float limit = 30) {
     for (int frame = 0; frame < limit * kFramesPerSecond; ++frame) {
-      Run(1, kFrame);
-      if (Sent("rewardvideo_speed") > 0) return;
+      Run(1, kStep);
+      if (TimesSent("rewardvideo_speed") > 0) return;
     }
     FAIL() << "the speed reward was not paid";
   }
@@ -118,7 +118,7 @@ TEST_F(SpeedReward, TheOfferComesAfterEightyOneTicksDrainsForFifteenSecondsAndCo
   EXPECT_FALSE(offer->activeSelf());
   Seconds(1);
   EXPECT_TRUE(offer->activeSelf());
-  EXPECT_EQ(Sent("rewardvideo_speed"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_speed"), 0);
 }
 
 TEST_F(SpeedReward, TheVideoBoostsTheCityForSixteenReadyTicksThenTheNextWaitStarts) {
@@ -137,12 +137,12 @@ TEST_F(SpeedReward, TheVideoBoostsTheCityForSixteenReadyTicksThenTheNextWaitStar
   // While the next video loads the boost is switched off again in every frame.
   for (int frame = 0; !VessaHelper::Vessa_IsRewardedVideoReady(); ++frame) {
     ASSERT_LT(frame, 20 * kFramesPerSecond);
-    Run(1, kFrame);
+    Run(1, kStep);
     EXPECT_FALSE(Boosted()) << "frame " << frame;
   }
   // Then every frame renews it, the yellow way, until the phase's 16th tick.
   for (int frame = 0; frame < 15 * kFramesPerSecond; ++frame) {
-    Run(1, kFrame);
+    Run(1, kStep);
     ASSERT_TRUE(Boosted()) << "frame " << frame;
   }
   EXPECT_TRUE(tools->Maxparticle->isEmitting());
@@ -159,7 +159,7 @@ TEST_F(SpeedReward, TheVideoBoostsTheCityForSixteenReadyTicksThenTheNextWaitStar
   EXPECT_FALSE(offer->activeSelf());
   Seconds(1);
   EXPECT_TRUE(offer->activeSelf());
-  EXPECT_EQ(Sent("rewardvideo_speed"), 1);
+  EXPECT_EQ(TimesSent("rewardvideo_speed"), 1);
 }
 
 TEST_F(SpeedReward, AFrameWithoutAReadyVideoHidesTheOfferAtOnceAndTheWaitStartsAfresh) {
@@ -170,7 +170,7 @@ TEST_F(SpeedReward, AFrameWithoutAReadyVideoHidesTheOfferAtOnceAndTheWaitStartsA
 
   // Another purpose's video takes the ready one; its result is not this reward's.
   ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward));
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_FALSE(offer->activeSelf());
   EXPECT_EQ(ring->fillAmount(), 1.0f);
   EXPECT_FALSE(controller->processTween.IsActive());
@@ -180,7 +180,7 @@ TEST_F(SpeedReward, AFrameWithoutAReadyVideoHidesTheOfferAtOnceAndTheWaitStartsA
   EXPECT_FALSE(SpeedRewardController::MaxSpeedTag());
   EXPECT_FALSE(SpeedRewardController::IsOpenProcess());
   EXPECT_FALSE(Boosted());
-  EXPECT_EQ(Sent("rewardvideo_speed"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_speed"), 0);
 
   // The interrupted phase's 10 seconds run out (11 ticks), then the 81 of the wait.
   Seconds(11 + 80);
@@ -202,12 +202,12 @@ TEST_F(SpeedReward, AVideoClosedWithoutRewardBoostsNothing) {
   EXPECT_FALSE(SpeedRewardController::IsOpenProcess());
   EXPECT_FALSE(speedSign->activeSelf());
   EXPECT_FALSE(Boosted());
-  EXPECT_EQ(Sent("rewardvideo_speed"), 0);
+  EXPECT_EQ(TimesSent("rewardvideo_speed"), 0);
 }
 
 TEST_F(SpeedReward, WithoutReadyVideosTheOfferNeverShowsAndTheClockStands) {
   network.settings().fillRate = 0;
-  StartAds();
+  StartUpAndLoad();
   BuildReward();
   Seconds(200);
   EXPECT_FALSE(offer->activeSelf());
@@ -222,11 +222,11 @@ TEST_F(SpeedReward, WithoutReadyVideosTheOfferNeverShowsAndTheClockStands) {
 // burst the player taps for is not the reward's and runs its course.
 TEST_F(SpeedReward, WithoutReadyVideosATappedSpeedBurstStillRuns) {
   network.settings().fillRate = 0;
-  StartAds();
+  StartUpAndLoad();
   BuildReward();
   Seconds(2);
   CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
-  Run(1, kFrame);
+  Run(1, kStep);
   EXPECT_TRUE(Boosted());
   Seconds(5);
   EXPECT_FALSE(Boosted()) << "the burst ends by itself";
@@ -234,7 +234,7 @@ TEST_F(SpeedReward, WithoutReadyVideosATappedSpeedBurstStillRuns) {
 
 TEST_F(SpeedReward, AVideoMissingAtActivationLeavesAnOfferPhaseToRunOutBeforeTheWait) {
   BuildReward();
-  StartAds();  // the frames before the first video is ready end the offer phase
+  StartUpAndLoad();  // the frames before the first video is ready end the offer phase
   ASSERT_TRUE(VessaHelper::Vessa_IsRewardedVideoReady());
   EXPECT_FALSE(SpeedRewardController::IsOpenClose());
   EXPECT_EQ(controller->GameTime, 80.0f);

@@ -6,8 +6,8 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/device/AudioSource.h"
-#include "platform/device/Log.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -115,11 +115,7 @@ TEST_F(Sources, TheApplicationsPauseHoldsEverySoundAndStartsNoOneShotUntilItGoes
 TEST_F(Sources, TheFirstSoundWithNoDeviceSaysOnceThatTheGameIsSilent) {
   AudioSource& source = Speaker();
   const auto silentLines = [] {
-    int count = 0;
-    for (const auto& line : platform::Log::Lines()) {
-      count += line.text == "Audio: no sound device is open; the game is silent";
-    }
-    return count;
+    return testing_support::LinesReading("Audio: no sound device is open; the game is silent");
   };
   EXPECT_EQ(silentLines(), 0);
   source.setEnabled(true);

@@ -67,7 +67,7 @@ class AdNetwork : public testing_support::Fresh {
   // Runs whole seconds of frames and returns what was heard meanwhile.
   std::vector<std::string> Hear(float seconds) {
     heard.clear();
-    Run(static_cast<int>(seconds / kStep), kStep);
+    RunSeconds(seconds, kStep);
     return heard;
   }
   void LoadVideo() {

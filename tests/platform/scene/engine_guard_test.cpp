@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Event.h"
-#include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
 #include "platform/outside/SceneMessages.h"
 #include "platform/outside/SimulatedAdNetwork.h"
@@ -15,12 +14,12 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 
 namespace {
 
 using platform::GameObject;
-using platform::Log;
-using platform::LogLevel;
+using testing_support::ErrorLines;
 
 [[noreturn]] void Fail() {
   throw std::runtime_error("boom");
@@ -34,14 +33,6 @@ class Failing : public platform::Behaviour, public platform::MessageReceiver {
     RegisterMessage("OnAnswer", [](const std::string&) { Fail(); });
   }
 };
-
-std::vector<std::string> Errors() {
-  std::vector<std::string> errors;
-  for (const auto& line : Log::Lines()) {
-    if (line.level == LogLevel::Error) errors.push_back(line.text);
-  }
-  return errors;
-}
 
 // Counts the frames that ran.
 class FrameCounter : public platform::Behaviour {
@@ -109,7 +100,7 @@ TEST_P(EngineGuard, AFailingCallbackEndsItselfWithOneErrorLineAndTheFramesGoOn) 
   GetParam().start(*scene, host);
   Run(30, 0.1f);
   EXPECT_EQ(counter.frames, 30);
-  EXPECT_EQ(Errors(), std::vector<std::string>{GetParam().error});
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{GetParam().error});
 }
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, EngineGuard, testing::ValuesIn(kCases),

@@ -1,44 +1,16 @@
 #include "SaveFolder.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/device/Log.h"
-#include "support/TempDir.h"
-
 namespace store_testing {
 
 namespace fs = std::filesystem;
 
-SaveFolder::SaveFolder() {
-  std::string pattern = (testing_support::TempRoot() / "citysweep-store-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder from " + pattern);
-  folder = pattern;
-  file = folder / "citysweep.db";
-}
-
-SaveFolder::~SaveFolder() {
-  // Tests may leave read-only folders behind.
-  std::error_code ignored;
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-  for (fs::recursive_directory_iterator it(folder, ignored), end; it != end;
-       it.increment(ignored)) {
-    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  }
-  fs::remove_all(folder, ignored);
-}
-
-std::vector<std::string> SaveFolder::Errors() {
-  std::vector<std::string> errors;
-  for (const auto& line : platform::Log::Lines()) {
-    if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
-  }
-  return errors;
-}
+SaveFolder::SaveFolder() : folder(dir_.path()), file(folder / "citysweep.db") {}
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -8,6 +8,8 @@
 
 #include "platform/store/SqliteStore.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
+#include "support/TempDir.h"
 
 struct sqlite3;
 
@@ -18,14 +20,17 @@ namespace store_testing {
 class SaveFolder : public testing_support::Fresh {
  protected:
   SaveFolder();
-  ~SaveFolder() override;
 
   std::unique_ptr<platform::SqliteStore> Open() const {
     return std::make_unique<platform::SqliteStore>(file);
   }
   // The error lines logged so far.
-  static std::vector<std::string> Errors();
+  static std::vector<std::string> Errors() { return testing_support::ErrorLines(); }
 
+ private:
+  testing_support::TempDir dir_;
+
+ protected:
   std::filesystem::path folder;
   std::filesystem::path file;
 };

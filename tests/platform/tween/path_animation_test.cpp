@@ -32,7 +32,7 @@ class Paths : public testing_support::Fresh {
     return path;
   }
   // Runs `seconds` of frames.
-  void For(float seconds) { Run(static_cast<int>(seconds / kStep), kStep); }
+  void For(float seconds) { RunSeconds(seconds, kStep); }
   glm::vec3 At() const { return walker.transform().position(); }
 
   GameObject& walker = scene->CreateObject("walker");

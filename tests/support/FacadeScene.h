@@ -1,25 +1,31 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "city/Citys.h"
+#include "city/CitysItemsTips.h"
 #include "core/SharedTypes.h"
 #include "platform/device/AudioSource.h"
-#include "platform/device/Log.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/AudioController.h"
 #include "services/VessaHelper.h"
 #include "support/Fresh.h"
+#include "support/LogLines.h"
 
-namespace services_test {
+namespace testing_support {
 
 // The facade's object and the main audio source with its controller, as the
-// scene has them, started by one frame; the network's times end on frames.
-class FacadeScene : public testing_support::Fresh {
+// scene has them, started by one frame, over the simulated network: what every
+// ad and reward flow's test starts from. The network's times end on frames.
+class FacadeScene : public Fresh {
  protected:
   static constexpr float kStep = 0.25f;
+  static constexpr int kFramesPerSecond = 4;
 
   // `audioSetting`: the player's stored sound switch, when one is stored.
   explicit FacadeScene(const char* audioSetting = nullptr) {
@@ -46,7 +52,7 @@ class FacadeScene : public testing_support::Fresh {
     Seconds(network.settings().loadSeconds);
   }
 
-  void Seconds(float seconds) { Run(static_cast<int>(seconds / kStep), kStep); }
+  void Seconds(float seconds) { RunSeconds(seconds, kStep); }
 
   // The purposes every reward handler would be called with.
   void ListenForRewards() {
@@ -62,10 +68,43 @@ class FacadeScene : public testing_support::Fresh {
     return rich;
   }
 
-  // How many log lines read exactly `text`.
-  static int LogLines(const std::string& text) {
+  void UntilVideoReady() {
+    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+      if (VessaHelper::Vessa_IsRewardedVideoReady()) return;
+      Run(1, kStep);
+    }
+    FAIL() << "no video became ready";
+  }
+
+  // Steps until the video on screen has closed.
+  void UntilVideoClosed() {
+    for (int frame = 0; frame < 30 * kFramesPerSecond; ++frame) {
+      if (!network.showing()) return;
+      Run(1, kStep);
+    }
+    FAIL() << "the video did not close";
+  }
+
+  // A city tile whose two tip signs (1: speed, 2: double income) the reward
+  // flows show and hide; the sign of tip `id`.
+  platform::GameObject& TileWithTipSign(int id) {
+    platform::GameObject& tile = scene->CreateObject("Tile");
+    auto& city = tile.AddComponent<Citys>();
+    auto& tips = scene->CreateObject("Tips", &tile).AddComponent<CitysItemsTips>();
+    for (int sign = 1; sign <= 2; ++sign) {
+      platform::GameObject& board = scene->CreateObject("Sign_" + std::to_string(sign), &tile);
+      tips.ItemsTips.push_back({sign, static_cast<ItemsTips>(sign - 1), &board});
+    }
+    city.CitysItemsTips.emplace_back(tips);
+    return *tips.ItemsTips[static_cast<std::size_t>(id - 1)].Tips;
+  }
+
+  // How many simple analytics events with this id were sent.
+  int TimesSent(const std::string& id) const {
     int count = 0;
-    for (const auto& line : platform::Log::Lines()) count += line.text == text;
+    for (const auto& record : analytics.records()) {
+      count += record.kind == platform::AnalyticsRecord::Kind::Simple && record.name == id;
+    }
     return count;
   }
 
@@ -76,4 +115,4 @@ class FacadeScene : public testing_support::Fresh {
   std::vector<WatchVedioType> paid;
 };
 
-}  // namespace services_test
+}  // namespace testing_support
