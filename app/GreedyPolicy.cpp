@@ -4,13 +4,13 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/time/Time.h"
 #include "services/SafeAreaCanvas.h"
 #include "services/ScenesController.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 
 GreedyPolicy::Widget::Widget(const std::string& path) : path_(path) {
   std::size_t from = 0;

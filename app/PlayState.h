@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameLimits.h"
+#include "tables/GameLimits.h"
 
 // The progress a balance run looks at, read from the store: what the player
 // would see of every world at this moment.

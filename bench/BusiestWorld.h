@@ -11,7 +11,6 @@
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "city/PlayerManager.h"
-#include "core/GameLimits.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
@@ -19,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
+#include "tables/GameLimits.h"
 
 // World 1 at its busiest: every upgrade and decoration at the top, so all
 // garbage is collectable and the city runs at its fastest; a convoy of

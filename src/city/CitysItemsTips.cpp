@@ -6,6 +6,7 @@
 
 #include "city/CitysObjTools.h"
 #include "core/CountdownTimeController.h"
+#include "core/SharedTypes.h"
 #include "ui/SpeedRewardController.h"
 
 std::vector<int>& CitysItemsTips::Queue() {

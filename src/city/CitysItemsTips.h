@@ -9,10 +9,6 @@
 
 enum class ItemsTips { Speed = 0, Price = 1, Experience = 2 };
 
-// The tip ids: speed boost running, double income running.
-inline constexpr int kSpeedTip = 1;
-inline constexpr int kDoubleIncomeTip = 2;
-
 // One tip sign. `ItemsType` is descriptive only.
 struct ItemsTipsType {
   int Id = 0;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "city/Citys.h"
-#include "city/CitysItemsTips.h"
+#include "core/SharedTypes.h"
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/MainPanel.h"
 
 using platform::PlayerPrefs;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/GameLimits.h"
+#include "tables/GameLimits.h"
 #include "tables/Records.h"
 
 // The player's progression: the three upgrade levels of the current world and

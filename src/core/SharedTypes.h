@@ -37,6 +37,11 @@ enum class AndroidFeedbackType {
   Failure = 6
 };
 
+// The ids of the tip signs on the tiles: speed boost running, double income
+// running.
+inline constexpr int kSpeedTip = 1;
+inline constexpr int kDoubleIncomeTip = 2;
+
 // The names of values as the store keys use them.
 std::string SecenesTypeName(SecenesType type);  // "World_1" … "World_4", "None"
 std::string OrnamentalName(Ornamental type);    // "none", "streetlamp", "bus"

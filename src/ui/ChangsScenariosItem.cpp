@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/ui/Button.h"
+#include "tables/GameLimits.h"
 
 void ChangsScenariosItem::Update() {
   RefreshUIState();
 }
 
 void ChangsScenariosItem::RefreshUIState() {
-  const std::optional<int> needed = GameLimits::WorldUnlockLevel(scenesType);
+  const std::optional<int> needed = GameLimits::WorldUnlockLevel(static_cast<int>(scenesType));
   if (!needed) return;
   const bool unlocked = MainPanelController::Instance().m_iCurrentLevelUp() >= *needed;
   if (!unlocked && LockTextLv) LockTextLv->text = "Lv." + std::to_string(*needed);

@@ -7,7 +7,6 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
@@ -23,6 +22,7 @@
 #include "services/ScenesController.h"
 #include "services/VessaHelper.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/ChangeScenariosWin.h"
 #include "ui/FlyAniController.h"
 #include "ui/ItemButton.h"
@@ -177,7 +177,8 @@ bool MainPanel::DetectionRedPoints(Ornamental ornamental) {
   if (!decorations) return false;
   const int busLv = decorations->GetCurrentItemsLv(Ornamental::bus);
   const int streetlampLv = decorations->GetCurrentItemsLv(Ornamental::streetlamp);
-  if (busLv >= GameLimits::kTopDecorationLevel && streetlampLv >= GameLimits::kTopDecorationLevel) return false;
+  if (busLv >= GameLimits::kTopDecorationLevel && streetlampLv >= GameLimits::kTopDecorationLevel)
+    return false;
   const DataController& tables = DataController::Instance();
   float price = 0;
   if (ornamental == Ornamental::bus) {

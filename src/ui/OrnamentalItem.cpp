@@ -4,10 +4,10 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/RefusedFlash.h"
 
 void OrnamentalItem::OnEnable() {

@@ -1,9 +1,9 @@
 #include "ui/SpeedRewardController.h"
+#include "core/SharedTypes.h"
 
 #include <cmath>
 
 #include "city/Citys.h"
-#include "city/CitysItemsTips.h"
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "platform/ClassWide.h"

@@ -1,4 +1,5 @@
 #include "ui/TimerMinuteReward.h"
+#include "core/SharedTypes.h"
 
 #include <cmath>
 
@@ -14,7 +15,6 @@
 #include "services/VessaHelper.h"
 
 namespace {
-constexpr int kDoubleIncomeTip = 2;
 
 bool Taken(const char* prefix) {
   return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(prefix), "0") == "1";

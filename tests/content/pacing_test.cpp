@@ -6,10 +6,10 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "content/GameSceneFixture.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "platform/time/Time.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/ItemButton.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameLimits.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/Fresh.h"
+#include "tables/GameLimits.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "city/CitysOrnamentlsManager.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "effects/Shake.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
@@ -18,6 +17,7 @@
 #include "support/Fresh.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
 #include "ui/RefusedFlash.h"

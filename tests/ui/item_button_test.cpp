@@ -12,7 +12,6 @@
 #include "city/VenueUpLvItems.h"
 #include "city/VenueUpLvManager.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/fx/ParticleEffect.h"
@@ -20,6 +19,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "support/FacadeScene.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/RefusedFlash.h"
 
 namespace {

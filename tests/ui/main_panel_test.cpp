@@ -8,7 +8,6 @@
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
 #include "core/CoinsController.h"
-#include "core/GameLimits.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Application.h"
@@ -22,6 +21,7 @@
 #include "support/FacadeScene.h"
 #include "support/TableFiles.h"
 #include "tables/DataController.h"
+#include "tables/GameLimits.h"
 #include "ui/FlyAniController.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/GameLimits.h"
 #include "platform/resources/Resources.h"
+#include "tables/GameLimits.h"
 #include "tables/ResourcesManager.h"
 #include "tables/TableSchemas.h"
 #include "tables/tool/TableFile.h"
@@ -26,12 +26,18 @@ struct TableRule {
 };
 
 const TableRule kRules[] = {
-    {"LevelUpModel_LevelUp", GameLimits::kTopPlayerLevel, {"LvExpectedReward", "LvRewardTimes", "LvExperience"}, nullptr},
+    {"LevelUpModel_LevelUp",
+     GameLimits::kTopPlayerLevel,
+     {"LvExpectedReward", "LvRewardTimes", "LvExperience"},
+     nullptr},
     {"LevelUpCitySpeedModel_Speed", GameLimits::kTopUpgradeLevel, {"CitySpeed", "LvPice"}, nullptr},
     {"LevelUpToolsModel_ToolPrice", GameLimits::kTopUpgradeLevel, {"BasePrice", "LvPice"}, nullptr},
     {"LevelUpGarbageModel_Garbage", GameLimits::kTopUpgradeLevel, {"LvPice"}, nullptr},
     {"LevelOfflineRewardModel_OfflineReward", 0, {"OfflineBaseReward", "OfflineReward"}, "Timer"},
-    {"LeevelBusUpgrades_Stands", GameLimits::kTopDecorationLevel, {"LvPice", "LvPSIncome", "LvPSIncomePrice"}, nullptr},
+    {"LeevelBusUpgrades_Stands",
+     GameLimits::kTopDecorationLevel,
+     {"LvPice", "LvPSIncome", "LvPSIncomePrice"},
+     nullptr},
     {"LeevelStreetlampUpgrades_Decoration", GameLimits::kTopDecorationLevel, {"LvPice"}, nullptr},
 };
 

@@ -3,8 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "core/SharedTypes.h"
-
 // The game's fixed limits, the same in every world; the tables must reach them.
 namespace GameLimits {
 
@@ -15,9 +13,10 @@ inline constexpr int kTopPlayerLevel = 35;
 // The player level each world needs, World_1 to World_4.
 inline constexpr std::array<int, 4> kWorldUnlockLevels = {1, 15, 25, 35};
 
-// None for a value that is no world.
-inline std::optional<int> WorldUnlockLevel(SecenesType world) {
-  const int index = static_cast<int>(world) - 1;
+// The level world number `world` (1 to 4) needs; none for a number that is no
+// world.
+inline std::optional<int> WorldUnlockLevel(int world) {
+  const int index = world - 1;
   if (index < 0 || index >= static_cast<int>(kWorldUnlockLevels.size())) return std::nullopt;
   return kWorldUnlockLevels[index];
 }
