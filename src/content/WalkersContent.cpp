@@ -8,8 +8,10 @@
 #include "city/EndPoint.h"
 #include "city/Player.h"
 #include "content/CityLayout.h"
+#include "content/FaceTravel.h"
 #include "content/QueueResumer.h"
 #include "content/SceneKit.h"
+#include "content/Vehicles.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathAnimation.h"
@@ -79,23 +81,25 @@ platform::Template PedestrianTemplate(platform::Color color, int variant) {
 
 // A flame behind the car; cars show the first on white boosts and their own
 // speed-ups, the second on yellow ones.
-void TailFlame(GameObject& car, const char* name, platform::Color color) {
+GameObject& TailFlame(GameObject& car, const char* name, platform::Color color) {
   GameObject& flame = Child(car, name, {-kCarSize.x / 2.0f - 0.2f, 0.0f, 0.0f});
   AddLook(flame, LookShape::Sphere, glm::vec3(0.35f), color);
   AddStream(flame, color, 20.0f, true);
   flame.SetActive(false);
+  return flame;
 }
 
 platform::Template CarTemplate(platform::Color color, int variant) {
-  return {"Car_" + std::to_string(variant + 1), [color](GameObject& car) {
+  return {"Car_" + std::to_string(variant + 1), [color, variant](GameObject& car) {
             car.tag = "Car";
             car.layer = layout::kCarLayer;
             car.transform().localPosition = kRouteStart;
-            TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
-            TailFlame(car, "TailFlame1", {1.0f, 0.9f, 0.1f, 1.0f});
-            AddLook(car, LookShape::Box, {1.6f, 0.6f, 0.9f}, color);
-            GameObject& roof = Child(car, "Roof", {-0.1f, 0.45f, 0.0f});
-            AddLook(roof, LookShape::Box, {0.8f, 0.35f, 0.8f}, Blend(color, {1, 1, 1, 1}, 0.4f));
+            GameObject& flame = TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
+            GameObject& flame1 = TailFlame(car, "TailFlame1", {1.0f, 0.9f, 0.1f, 1.0f});
+            // The route does not turn the car: its looks turn the way it goes.
+            GameObject& shell = Child(car, "Shell");
+            AddCarBody(shell, color, variant);
+            shell.AddComponent<FaceTravel>().alsoTurned = {&flame.transform(), &flame1.transform()};
 
             AddBox(car, kCarSize, false);
             auto& body = car.AddComponent<platform::Rigidbody>();

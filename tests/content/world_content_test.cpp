@@ -13,6 +13,7 @@
 #include "city/CitysGarbageManager.h"
 #include "city/CitysItemsTips.h"
 #include "city/CitysObjTools.h"
+#include "city/CitysOrnamentlsManager.h"
 #include "city/CitysOrnamentsIncome.h"
 #include "city/CitysTimeCountDown.h"
 #include "city/Magnetic.h"
@@ -407,6 +408,77 @@ TEST_F(Decorations, AHiddenWorldsSetPaysNothingAndPaysAgainWhenItsWorldIsShown) 
     ++frames;
   }
   EXPECT_TRUE(AnyShown(labels));
+}
+
+// The set's shown children named `name`.
+int ShownNamed(GameObject& set, const std::string& name) {
+  int shown = 0;
+  for (GameObject* child : set.children()) shown += child->name() == name && child->activeSelf();
+  return shown;
+}
+
+// The light of the set's first streetlamp.
+platform::Color FirstLight(GameObject& set) {
+  return set.FindChild("Streetlamp")->FindChild("Light")->GetComponent<platform::Look>()->color;
+}
+
+struct StoredDecorations {
+  int lamps, buses;
+  int extraLamps, drivingBuses;
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredDecorations& c) {
+  return out << "streetlamp " << c.lamps << " bus " << c.buses;
+}
+
+class DecorationsStored : public GameSceneTest,
+                          public ::testing::WithParamInterface<StoredDecorations> {};
+
+TEST_P(DecorationsStored, ShowAsManyLampsAndBusesAsTheirLevels) {
+  const StoredDecorations& c = GetParam();
+  PlayerPrefs::SetInt("streetlamp_World_1", c.lamps);
+  PlayerPrefs::SetInt("bus_World_1", c.buses);
+  Build();
+  Frame();
+  GameObject& set = Object("Ornaments");
+  EXPECT_EQ(ShownNamed(set, "Streetlamp"), c.lamps >= 2 ? 4 : 0);
+  EXPECT_EQ(ShownNamed(set, "ExtraStreetlamp"), c.extraLamps);
+  EXPECT_EQ(ShownNamed(set, "Bus"), c.buses >= 2 ? 1 : 0);
+  EXPECT_EQ(ShownNamed(set, "DrivingBus"), c.drivingBuses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DecorationsStored,
+                         ::testing::Values(StoredDecorations{1, 1, 0, 0},
+                                           StoredDecorations{2, 2, 0, 0},
+                                           StoredDecorations{3, 2, 2, 0},
+                                           StoredDecorations{4, 3, 4, 1},
+                                           StoredDecorations{5, 5, 6, 3}),
+                         testing_support::PrintedName());
+
+TEST_F(Decorations, EachBoughtLevelAddsLampsBrighterLightsAndADrivingBus) {
+  PlayerPrefs::SetInt("streetlamp_World_1", 2);
+  PlayerPrefs::SetInt("bus_World_1", 2);
+  Build();
+  Frame();
+  GameObject& set = Object("Ornaments");
+  platform::Color light = FirstLight(set);
+  for (int level = 3; level <= 5; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    CitysOrnamentlsManager::Current().OrnamentalLvUp(Ornamental::streetlamp);
+    CitysOrnamentlsManager::Current().OrnamentalLvUp(Ornamental::bus);
+    EXPECT_EQ(ShownNamed(set, "ExtraStreetlamp"), 2 * (level - 2));
+    EXPECT_EQ(ShownNamed(set, "DrivingBus"), level - 2);
+    EXPECT_GT(FirstLight(set).b, light.b) << "brighter than a level lower";
+    light = FirstLight(set);
+  }
+
+  // A driving bus keeps to its lane, between the cars' lanes.
+  GameObject& bus = *set.FindChild("DrivingBus");
+  const glm::vec3 start = bus.transform().position();
+  Seconds(1.0f);
+  const glm::vec3 later = bus.transform().position();
+  EXPECT_LT(later.x, start.x) << "it drives";
+  EXPECT_FLOAT_EQ(later.z, start.z);
 }
 
 // --- Looks -------------------------------------------------------------------
