@@ -21,6 +21,7 @@
 #include "content/CrewContent.h"
 #include "content/GameSceneFixture.h"
 #include "content/GarbageContent.h"
+#include "content/SweptItems.h"
 #include "content/TileTemplates.h"
 #include "content/WorldLooks.h"
 #include "core/CoinsController.h"
@@ -297,6 +298,51 @@ TEST_F(Crew, ShowsTheStoredLookAndBoostsWithIt) {
   Seconds(1.0f);  // no more feeding: the boost closes
   EXPECT_FALSE(boost.isEmitting());
   EXPECT_FALSE(city.Maxparticle->isEmitting());
+}
+
+// The volume's copies of taken items that are in flight.
+std::vector<GameObject*> Flying(GameObject& volume) {
+  std::vector<GameObject*> flying;
+  for (GameObject* child : volume.children()) {
+    if (child->name() == "SweptItem" && child->activeSelf()) flying.push_back(child);
+  }
+  return flying;
+}
+
+TEST_F(Crew, EachTakenItemIsSweptIntoTheCharacterAndEndsInAPuff) {
+  StoreLevels(1, 1, content::kGarbageLevels);
+  Build();
+  GameObject& volume = Object("Cleaner");
+  const auto& swept = *volume.GetComponent<content::SweptItems>();
+  int frames = 0;
+  while (Flying(volume).empty() && frames++ < 30 * kFramesPerSecond) Frame();
+  const std::vector<GameObject*> flying = Flying(volume);
+  ASSERT_FALSE(flying.empty()) << "no item was swept up in 30 s";
+  GameObject& copy = *flying.front();
+  const platform::Look& look = *copy.FindChild("Item")->GetComponent<platform::Look>();
+  const platform::Look& puff = *copy.FindChild("Puff")->GetComponent<platform::Look>();
+  EXPECT_FALSE(look.shape == platform::LookShape::Box && look.color == platform::colors::white)
+      << "the copy looks like the item";
+
+  float distance = glm::distance(copy.transform().localPosition, swept.into);
+  float scale = look.transform().localScale.x;
+  EXPECT_EQ(puff.transform().localScale.x, 0.0f) << "no puff before it is in";
+  for (int frame = 0; frame < 15; ++frame) {
+    Frame();
+    const float nowDistance = glm::distance(copy.transform().localPosition, swept.into);
+    EXPECT_LT(nowDistance, distance) << "it flies in, frame " << frame;
+    EXPECT_LE(look.transform().localScale.x, scale) << "it shrinks, frame " << frame;
+    distance = nowDistance;
+    scale = look.transform().localScale.x;
+  }
+  // In at 0.3 s: the puff grows and fades, then the copy is put away at
+  // once, ready for the next item.
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_GT(puff.transform().localScale.x, 0.0f) << "the puff shows once it is in";
+  EXPECT_LT(puff.color.a, 0.7f) << "and fades";
+  const int left = static_cast<int>(content::SweptItems::kPuffSeconds * kFramesPerSecond);
+  for (int frame = 0; frame < left && copy.activeSelf(); ++frame) Frame();
+  EXPECT_FALSE(copy.activeSelf());
 }
 
 TEST_F(Crew, TheMagnetCatchesTheLooseGarbage) {
