@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "content/GarbageContent.h"
 #include "content/PlayerScene.h"
 #include "content/WorldLooks.h"
 #include "core/CoinsController.h"
 #include "platform/device/Screen.h"
+#include "platform/fx/Look.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/UiHitTest.h"
 #include "render/PartRecords.h"
 #include "services/ScenesController.h"
@@ -191,6 +194,22 @@ TEST_P(InterfaceContrast, EveryLabelReadsAgainstWhatIsUnderItWithEachPopupOpen) 
       EXPECT_GE(weakest, needed) << Path(*drawn[i].element) << " \"" << label->text << "\" in "
                                  << Rgb(label->color) << " on " << Rgb(weakestUnder) << ", popup "
                                  << (popup.empty() ? "none" : popup);
+    }
+  }
+}
+
+// A payout number rises over the road in gold on its dark plate: large
+// text, readable on every world's road, pavement and ground.
+TEST(FloatingNumberContrast, ReadsOnEveryWorld) {
+  platform::Scene scene;
+  GameObject& number = scene.Instantiate(content::FloatingNumber());
+  const auto& text = *number.FindChild("Text")->GetComponent<platform::TextMesh>();
+  const auto& plate = *number.FindChild("Plate")->GetComponent<platform::Look>();
+  for (const content::WorldLook& look : content::WorldLooks()) {
+    for (const Color& ground : {look.road, look.pavement, look.ground}) {
+      const Color under = Over(plate.color, ground);
+      EXPECT_GE(Contrast(text.color, under), kLargeContrast)
+          << "World_" << static_cast<int>(look.world) << " on " << Rgb(ground);
     }
   }
 }
