@@ -32,6 +32,9 @@ const platform::Color kPuff{0.95f, 0.95f, 0.9f, 0.7f};
 
 constexpr glm::vec3 kMagnetPosition{-6.0f, 0.6f, 7.5f};
 constexpr float kMagnetRadius = 5.0f;
+constexpr glm::vec3 kBinSize{1.1f, 1.2f, 1.1f};
+const platform::Color kBin{0.15f, 0.4f, 0.25f, 1.0f};
+const platform::Color kBinBand{0.95f, 0.8f, 0.2f, 1.0f};
 constexpr float kMagnetForce = 25.0f;
 constexpr glm::vec3 kLooseGarbage[] = {
     {-3.0f, 0.0f, 0.5f}, {2.5f, 0.0f, -1.5f}, {-1.0f, 0.0f, 3.5f}, {1.5f, 0.0f, 2.5f}};
@@ -133,7 +136,12 @@ Crew BuildCrew(GameObject& world, const WorldLook& look) {
 
 void BuildMagnet(GameObject& world, const WorldLook& look) {
   GameObject& magnet = Child(world, "Magnet", kMagnetPosition);
-  AddLook(magnet, LookShape::Sphere, glm::vec3(1.4f), {0.85f, 0.15f, 0.15f, 1.0f});
+  // A park's litter bin, which pulls the loose garbage round it in.
+  AddLook(magnet, LookShape::Cylinder, kBinSize, kBin);
+  AddLook(Child(magnet, "Rim", {0.0f, kBinSize.y / 2.0f, 0.0f}), LookShape::Cylinder,
+          {kBinSize.x + 0.15f, 0.12f, kBinSize.z + 0.15f}, Shade(kBin, 1.4f));
+  AddLook(Child(magnet, "Band", {0.0f, 0.1f, 0.0f}), LookShape::Cylinder,
+          {kBinSize.x + 0.04f, 0.18f, kBinSize.z + 0.04f}, kBinBand);
   magnet.AddComponent<platform::SphereCollider>().radius = 0.7f;
   auto& pull = magnet.AddComponent<Magnetic>();
   pull.m_MagneticLayers = 1 << layout::kLooseGarbageLayer;
