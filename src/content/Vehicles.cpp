@@ -12,7 +12,6 @@ using platform::LookShape;
 
 const Color kGlass{0.22f, 0.32f, 0.42f, 1.0f};
 const Color kTyre{0.1f, 0.1f, 0.11f, 1.0f};
-const Color kHub{0.7f, 0.7f, 0.72f, 1.0f};
 const Color kHeadlight{1.0f, 0.96f, 0.7f, 1.0f};
 const Color kTaillight{0.9f, 0.1f, 0.1f, 1.0f};
 const Color kSign{1.0f, 0.75f, 0.2f, 1.0f};
@@ -23,15 +22,11 @@ void AddWheel(GameObject& vehicle, float x, float z, float diameter) {
   GameObject& wheel = Child(vehicle, "Wheel", {x, -kWheelDrop + diameter / 2.0f, z});
   wheel.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   AddLook(wheel, LookShape::Cylinder, {diameter, 0.16f, diameter}, kTyre);
-  AddLook(Child(wheel, "Hub", {0.0f, z > 0.0f ? -0.09f : 0.09f, 0.0f}), LookShape::Cylinder,
-          {diameter * 0.45f, 0.02f, diameter * 0.45f}, kHub);
 }
 
-// A pair of lights on the face at `x`, `y` high.
-void AddLights(GameObject& vehicle, float x, float y, float apart, Color color) {
-  for (const float z : {-apart / 2.0f, apart / 2.0f}) {
-    AddLook(Child(vehicle, "Light", {x, y, z}), LookShape::Box, {0.04f, 0.1f, 0.16f}, color);
-  }
+// A strip of lights `wide` across the face at `x`, `y` high.
+void AddLights(GameObject& vehicle, float x, float y, float wide, Color color) {
+  AddLook(Child(vehicle, "Lights", {x, y, 0.0f}), LookShape::Box, {0.04f, 0.1f, wide}, color);
 }
 
 struct CarShape {
@@ -60,17 +55,15 @@ void AddCarBody(GameObject& car, Color paint, int variant) {
   // The roof short of the cabin's ends, so the windscreens show from above.
   AddLook(Child(cabin, "Roof", {-shape.cabinLength * 0.08f, shape.cabinHeight / 2.0f, 0.0f}),
           LookShape::Box, {shape.cabinLength * 0.62f, 0.06f, kWidth * 0.8f}, Shade(paint, 1.1f));
-  // Pillars between the windows, in the body's colour.
-  for (const float x : {-shape.cabinLength / 2.0f, 0.0f, shape.cabinLength / 2.0f}) {
-    AddLook(Child(cabin, "Pillar", {x, 0.0f, 0.0f}), LookShape::Box,
-            {0.07f, shape.cabinHeight, kWidth * 0.88f}, paint);
-  }
+  // A pillar between the front and back windows, in the body's colour.
+  AddLook(Child(cabin, "Pillar"), LookShape::Box, {0.07f, shape.cabinHeight, kWidth * 0.88f},
+          paint);
   const float axle = shape.length / 2.0f - 0.32f;
   for (const float x : {-axle, axle}) {
     for (const float z : {-kWidth / 2.0f, kWidth / 2.0f}) AddWheel(car, x, z, 0.36f);
   }
-  AddLights(car, shape.length / 2.0f + kSkin, 0.05f, kWidth * 0.6f, kHeadlight);
-  AddLights(car, -shape.length / 2.0f - kSkin, 0.05f, kWidth * 0.6f, kTaillight);
+  AddLights(car, shape.length / 2.0f + kSkin, 0.05f, kWidth * 0.8f, kHeadlight);
+  AddLights(car, -shape.length / 2.0f - kSkin, 0.05f, kWidth * 0.8f, kTaillight);
 }
 
 void AddBusBody(GameObject& bus, Color paint, float length) {
@@ -94,11 +87,11 @@ void AddBusBody(GameObject& bus, Color paint, float length) {
       Child(bus, "Door", {length / 2.0f - 0.7f, kFloor + kHeight * 0.45f, -kWidth / 2.0f - kSkin}),
       LookShape::Box, {0.6f, kHeight * 0.8f, kSkin}, kGlass);
   const float axle = length / 2.0f - 0.6f;
-  for (const float x : {-axle, -axle + 0.75f, axle}) {
+  for (const float x : {-axle, axle}) {
     for (const float z : {-kWidth / 2.0f, kWidth / 2.0f}) AddWheel(bus, x, z, 0.6f);
   }
-  AddLights(bus, length / 2.0f + kSkin, kFloor + 0.2f, kWidth * 0.7f, kHeadlight);
-  AddLights(bus, -length / 2.0f - kSkin, kFloor + 0.2f, kWidth * 0.7f, kTaillight);
+  AddLights(bus, length / 2.0f + kSkin, kFloor + 0.2f, kWidth * 0.8f, kHeadlight);
+  AddLights(bus, -length / 2.0f - kSkin, kFloor + 0.2f, kWidth * 0.8f, kTaillight);
 }
 
 }  // namespace content

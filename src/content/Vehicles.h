@@ -14,7 +14,7 @@ inline constexpr float kWheelDrop = 0.4f;
 void AddCarBody(platform::GameObject& car, platform::Color paint, int variant);
 
 // A bus `length` long: body, a band of windows, a windscreen with a lit
-// sign above it, six wheels.
+// sign above it, four wheels.
 void AddBusBody(platform::GameObject& bus, platform::Color paint, float length);
 
 }  // namespace content

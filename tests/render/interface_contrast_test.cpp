@@ -24,15 +24,16 @@
 #include "render/PartRecords.h"
 #include "services/ScenesController.h"
 #include "support/Fresh.h"
+#include "support/InterfaceScreens.h"
 
 namespace {
 
 using platform::Color;
 using platform::GameObject;
 
-const std::vector<std::string> kPopups{
-    "",          "UpgradePopup",    "VenueStandsPopUp",  "ChangeScenariosPopup", "SettingPopup",
-    "ExitPopup", "NewGarbagePopup", "OfflineRewaedPopup"};
+using testing_support::OnScreen;
+using testing_support::PathOf;
+using testing_support::PopupNames;
 
 // Text at least this many canvas units high counts as large, which needs
 // less contrast: 24 pixels on the 540-pixel-wide screen, 18 points.
@@ -60,29 +61,6 @@ Color Over(const Color& top, const Color& below) {
           top.b * a + below.b * (1.0f - a), 1.0f};
 }
 
-// An element's rectangle on the screen, in pixels from the bottom-left.
-struct Box {
-  glm::vec2 low{1e9f};
-  glm::vec2 high{-1e9f};
-  bool Contains(glm::vec2 p) const {
-    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
-  }
-};
-
-Box OnScreen(const platform::RectTransform& element) {
-  const platform::Canvas* canvas = platform::CanvasOf(element.gameObject());
-  const platform::Rect rect = element.rect();
-  Box box;
-  for (const glm::vec2 corner :
-       {rect.min(), rect.max(), {rect.min().x, rect.max().y}, {rect.max().x, rect.min().y}}) {
-    const glm::vec3 world = element.transform().TransformPoint(glm::vec3(corner, 0.0f));
-    const glm::vec2 screen(canvas ? platform::CanvasToScreen(*canvas, world) : world);
-    box.low = glm::min(box.low, screen);
-    box.high = glm::max(box.high, screen);
-  }
-  return box;
-}
-
 // An image as the window draws it: its colour times a button's tint, grey
 // for a material other than its own.
 Color Drawn(const platform::Image& image) {
@@ -96,13 +74,6 @@ Color Drawn(const platform::Image& image) {
 std::string Rgb(const Color& color) {
   return "(" + std::to_string(color.r).substr(0, 4) + ", " + std::to_string(color.g).substr(0, 4) +
          ", " + std::to_string(color.b).substr(0, 4) + ")";
-}
-
-std::string Path(const GameObject& object) {
-  std::string path = object.name();
-  for (const GameObject* up = object.parent(); up; up = up->parent())
-    path = up->name() + "/" + path;
-  return path;
 }
 
 // A world shown, with no coins (every price out of reach, its button grey)
@@ -125,13 +96,7 @@ class InterfaceContrast : public testing_support::Fresh, public testing::WithPar
   }
 
   void Show(const std::string& popup) {
-    GameObject* ui = scene->Find("UIRoot");
-    ASSERT_NE(ui, nullptr);
-    for (GameObject* child : ui->children()) {
-      if (std::ranges::find(kPopups, child->name()) != kPopups.end()) {
-        child->SetActive(child->name() == popup);
-      }
-    }
+    testing_support::ShowOnlyPopup(*scene, popup);
     Run(20, 0.1f);
   }
 
@@ -149,11 +114,11 @@ class InterfaceContrast : public testing_support::Fresh, public testing::WithPar
 // The weakest contrast of each label's text with what is drawn under its
 // middle, over any of the world's colours that a see-through panel shows.
 TEST_P(InterfaceContrast, EveryLabelReadsAgainstWhatIsUnderItWithEachPopupOpen) {
-  for (const std::string& popup : kPopups) {
+  for (const std::string& popup : PopupNames()) {
     Show(popup);
     struct Placed {
       GameObject* element;
-      Box box;
+      testing_support::ScreenBox box;
     };
     std::vector<Placed> drawn;
     for (const platform::Canvas* canvas : platform::CanvasesInDrawOrder(*scene)) {
@@ -166,7 +131,7 @@ TEST_P(InterfaceContrast, EveryLabelReadsAgainstWhatIsUnderItWithEachPopupOpen) 
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto* label = drawn[i].element->GetComponent<platform::Text>();
       if (!label || label->text.empty() || label->color.a <= 0.0f) continue;
-      const glm::vec2 middle = (drawn[i].box.low + drawn[i].box.high) * 0.5f;
+      const glm::vec2 middle = drawn[i].box.middle();
       // A cover drawn over it (a locked world's) hides it: nothing to read.
       const bool covered = std::any_of(
           drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(), [&](const auto& later) {
@@ -191,7 +156,7 @@ TEST_P(InterfaceContrast, EveryLabelReadsAgainstWhatIsUnderItWithEachPopupOpen) 
         }
       }
       const float needed = label->fontSize >= kLargeFontSize ? kLargeContrast : kBodyContrast;
-      EXPECT_GE(weakest, needed) << Path(*drawn[i].element) << " \"" << label->text << "\" in "
+      EXPECT_GE(weakest, needed) << PathOf(*drawn[i].element) << " \"" << label->text << "\" in "
                                  << Rgb(label->color) << " on " << Rgb(weakestUnder) << ", popup "
                                  << (popup.empty() ? "none" : popup);
     }
