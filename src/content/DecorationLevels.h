@@ -31,6 +31,7 @@ class DecorationLevels : public platform::Behaviour {
 
  private:
   void Show(Ornamental kind, int level);
+  int LevelOf(Ornamental kind) const;
 
   platform::Ref<CitysOrnamentlsManager> manager_;
   platform::Event<Ornamental>::Token levelUps_ = 0;

@@ -116,10 +116,12 @@ void BuildBezierStream(GameObject& parent) {
   stream.transform().localPosition = kStreamPosition;
   auto& effect = stream.AddComponent<platform::ParticleEffect>();
   effect.loop = true;
-  effect.emission.rateOverTime = 24.0f;
+  // Each particle draws on the shared random source: the rate stays as it
+  // was, so that the game's own draws come out the same.
+  effect.emission.rateOverTime = 8.0f;
   effect.startLifetime = 1.6f;
   effect.startSpeed = 0.0f;
-  effect.startSize = 0.2f;
+  effect.startSize = 0.3f;
   effect.startColor = kWaterDrops;
   effect.maxParticles = 64;
   effect.simulationSpace = platform::SimulationSpace::Local;
