@@ -7,8 +7,8 @@
 #include "city/Car.h"
 #include "city/EndPoint.h"
 #include "city/Player.h"
+#include "content/CarFacing.h"
 #include "content/CityLayout.h"
-#include "content/FaceTravel.h"
 #include "content/QueueResumer.h"
 #include "content/SceneKit.h"
 #include "content/Vehicles.h"
@@ -81,12 +81,11 @@ platform::Template PedestrianTemplate(platform::Color color, int variant) {
 
 // A flame behind the car; cars show the first on white boosts and their own
 // speed-ups, the second on yellow ones.
-GameObject& TailFlame(GameObject& car, const char* name, platform::Color color) {
+void TailFlame(GameObject& car, const char* name, platform::Color color) {
   GameObject& flame = Child(car, name, {-kCarSize.x / 2.0f - 0.2f, 0.0f, 0.0f});
   AddLook(flame, LookShape::Sphere, glm::vec3(0.35f), color);
   AddStream(flame, color, 20.0f, true);
   flame.SetActive(false);
-  return flame;
 }
 
 platform::Template CarTemplate(platform::Color color, int variant) {
@@ -94,12 +93,10 @@ platform::Template CarTemplate(platform::Color color, int variant) {
             car.tag = "Car";
             car.layer = layout::kCarLayer;
             car.transform().localPosition = kRouteStart;
-            GameObject& flame = TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
-            GameObject& flame1 = TailFlame(car, "TailFlame1", {1.0f, 0.9f, 0.1f, 1.0f});
-            // The route does not turn the car: its looks turn the way it goes.
-            GameObject& shell = Child(car, "Shell");
-            AddCarBody(shell, color, variant);
-            shell.AddComponent<FaceTravel>().alsoTurned = {&flame.transform(), &flame1.transform()};
+            TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
+            TailFlame(car, "TailFlame1", {1.0f, 0.9f, 0.1f, 1.0f});
+            // Its looks, after the two flames: CarFacing turns them.
+            AddCarBody(Child(car, "Shell"), color, variant);
 
             AddBox(car, kCarSize, false);
             auto& body = car.AddComponent<platform::Rigidbody>();
@@ -150,6 +147,8 @@ Walkers BuildWalkers(GameObject& world, const WorldLook& look) {
   AddBox(end, {1.0f, 2.0f, 1.6f}, false);
   end.AddComponent<EndPoint>();
 
+  // On the world root, the cars' parent, so it runs while the world shows.
+  world.AddComponent<CarFacing>().laneMiddleZ = (kRouteStart.z + kRoute[1].z) / 2.0f;
   Walkers walkers;
   // Straight under the world root: every car asks for its world position
   // each frame, and each level above it costs a matrix.
