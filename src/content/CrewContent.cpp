@@ -55,6 +55,7 @@ void AddSweptItems(GameObject& volume, glm::vec3 into) {
     copy.SetActive(false);
     swept.copies.push_back(made);
   }
+  swept.setEnabled(false);  // until the first item comes in
 }
 
 void BuildCleaner(GameObject& crew, const WorldLook& look) {

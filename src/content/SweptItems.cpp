@@ -39,10 +39,10 @@ void SweptItems::OnTriggerEnter(platform::Collider& other) {
   copy->object->SetActive(true);
   ++flying_;
   Pose(*copy, flight);
+  setEnabled(true);
 }
 
 void SweptItems::Update() {
-  if (flying_ == 0) return;
   const float dt = platform::Time::deltaTime();
   for (std::size_t i = 0; i < copies.size() && i < flights_.size(); ++i) {
     Copy& copy = copies[i];
@@ -56,6 +56,8 @@ void SweptItems::Update() {
     }
     Pose(copy, flight);
   }
+  // Idle, it takes no part in the frame; the cleaner's trigger still reaches it.
+  if (flying_ == 0) setEnabled(false);
 }
 
 SweptItems::Copy* SweptItems::Free() {
