@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -8,9 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
-
-// The five anchors of a world where the rising coin texts appear.
-using CoinAnchors = std::array<platform::Ref<platform::GameObject>, 5>;
+#include "services/ScenesManager.h"
 
 // Places the coin-burst object in the user interface at start-up; afterwards
 // starts coin bursts on request and spawns the small rising coin texts.
@@ -26,7 +23,8 @@ class FlyAniController {
   platform::Ref<platform::GameObject> _obj;
 
   // Creates every template of the hub's CurrencyAnim under its UIRoot; the
-  // last one is the burst object.
+  // last one is the burst object. Also shows the end point's rising texts
+  // from then on.
   void Init();
   void ShowCoinsAnim(glm::vec3 canvasPosition, int coinsAdded);
   // One popup with `coinsUpcount` at a random one of the world's anchors.

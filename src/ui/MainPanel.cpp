@@ -29,8 +29,6 @@
 
 namespace {
 
-platform::ClassWide<platform::Ref<MainPanel>> instance;
-
 constexpr int kPayoutFlyCount = 100;
 
 MainPanelController& Progress() {
@@ -66,16 +64,7 @@ std::string NumberText(float value) {
 }  // namespace
 
 MainPanel* MainPanel::Instance() {
-  if (!*instance) {
-    if (platform::Scene* scene = platform::Scene::Active()) {
-      *instance = platform::Ref<MainPanel>(scene->FindObjectOfType<MainPanel>(true));
-    }
-  }
-  return instance->get();
-}
-
-void MainPanel::Awake() {
-  *instance = platform::Ref<MainPanel>(this);
+  return dynamic_cast<MainPanel*>(MainPanelView::Instance());
 }
 
 void MainPanel::OnEnable() {
