@@ -1,19 +1,14 @@
 #include "core/MainPanelView.h"
 
+#include "core/RememberedInScene.h"
 #include "platform/ClassWide.h"
-#include "platform/scene/Scene.h"
 
 namespace {
 platform::ClassWide<platform::Ref<MainPanelView>> instance;
 }
 
 MainPanelView* MainPanelView::Instance() {
-  if (!*instance) {
-    if (platform::Scene* scene = platform::Scene::Active()) {
-      *instance = platform::Ref<MainPanelView>(scene->FindObjectOfType<MainPanelView>(true));
-    }
-  }
-  return instance->get();
+  return RememberedInScene(*instance);
 }
 
 void MainPanelView::Awake() {

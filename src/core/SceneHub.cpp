@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/RememberedInScene.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
@@ -12,12 +13,7 @@ platform::ClassWide<platform::Ref<SceneHub>> instances;
 }
 
 SceneHub* SceneHub::Instances() {
-  if (!*instances) {
-    if (platform::Scene* scene = platform::Scene::Active()) {
-      *instances = platform::Ref<SceneHub>(scene->FindObjectOfType<SceneHub>(true));
-    }
-  }
-  return instances->get();
+  return RememberedInScene(*instances);
 }
 
 void SceneHub::Log(const std::string& info) const {
