@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "city/EndPoint.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -24,6 +26,10 @@ void Controller::Awake() {
 }
 
 void Controller::Init() {
+  // The end point's rising coin texts are the interface's to show.
+  EndPoint::ShowCoinsUp() = [](const std::string& coinsUpcount, const CoinAnchors& coinAnchors) {
+    FlyAniController::Instance().ShowCoinsUpAnim(coinsUpcount, coinAnchors);
+  };
   using Step = std::pair<const char*, std::function<void()>>;
   const Step steps[] = {
       {"registering the ad events", [] { VessaHelper::RegisterAdEvents(); }},

@@ -1,6 +1,5 @@
 #include "ui/FlyAniController.h"
 
-#include "city/EndPoint.h"
 #include "core/SceneHub.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
@@ -24,9 +23,6 @@ FlyAniController& FlyAniController::Instance() {
 }
 
 void FlyAniController::Init() {
-  EndPoint::ShowCoinsUp() = [](const std::string& coinsUpcount, const CoinAnchors& coinAnchors) {
-    Instance().ShowCoinsUpAnim(coinsUpcount, coinAnchors);
-  };
   const SceneHub* hub = SceneHub::Instances();
   if (!hub) {
     platform::Log::Error("FlyAniController.Init: no Controller in the scene");

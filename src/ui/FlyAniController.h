@@ -23,8 +23,7 @@ class FlyAniController {
   platform::Ref<platform::GameObject> _obj;
 
   // Creates every template of the hub's CurrencyAnim under its UIRoot; the
-  // last one is the burst object. Also shows the end point's rising texts
-  // from then on.
+  // last one is the burst object.
   void Init();
   void ShowCoinsAnim(glm::vec3 canvasPosition, int coinsAdded);
   // One popup with `coinsUpcount` at a random one of the world's anchors.
