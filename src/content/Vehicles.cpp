@@ -17,11 +17,13 @@ const Color kTaillight{0.9f, 0.1f, 0.1f, 1.0f};
 const Color kSign{1.0f, 0.75f, 0.2f, 1.0f};
 constexpr float kSkin = 0.03f;  // how far glass and lights stand out of the body
 
-// A wheel of `diameter` on its axle along z, its bottom kWheelDrop below the origin.
-void AddWheel(GameObject& vehicle, float x, float z, float diameter) {
-  GameObject& wheel = Child(vehicle, "Wheel", {x, -kWheelDrop + diameter / 2.0f, z});
-  wheel.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-  AddLook(wheel, LookShape::Cylinder, {diameter, 0.16f, diameter}, kTyre);
+// A pair of wheels of `diameter` on one axle across the vehicle, `wide`
+// from tyre to tyre, their bottoms kWheelDrop below the origin: one cylinder
+// whose middle the body hides.
+void AddAxle(GameObject& vehicle, float x, float wide, float diameter) {
+  GameObject& axle = Child(vehicle, "Wheels", {x, -kWheelDrop + diameter / 2.0f, 0.0f});
+  axle.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  AddLook(axle, LookShape::Cylinder, {diameter, wide, diameter}, kTyre);
 }
 
 // A strip of lights `wide` across the face at `x`, `y` high.
@@ -55,13 +57,8 @@ void AddCarBody(GameObject& car, Color paint, int variant) {
   // The roof short of the cabin's ends, so the windscreens show from above.
   AddLook(Child(cabin, "Roof", {-shape.cabinLength * 0.08f, shape.cabinHeight / 2.0f, 0.0f}),
           LookShape::Box, {shape.cabinLength * 0.62f, 0.06f, kWidth * 0.8f}, Shade(paint, 1.1f));
-  // A pillar between the front and back windows, in the body's colour.
-  AddLook(Child(cabin, "Pillar"), LookShape::Box, {0.07f, shape.cabinHeight, kWidth * 0.88f},
-          paint);
   const float axle = shape.length / 2.0f - 0.32f;
-  for (const float x : {-axle, axle}) {
-    for (const float z : {-kWidth / 2.0f, kWidth / 2.0f}) AddWheel(car, x, z, 0.36f);
-  }
+  for (const float x : {-axle, axle}) AddAxle(car, x, kWidth + 0.16f, 0.36f);
   AddLights(car, shape.length / 2.0f + kSkin, 0.05f, kWidth * 0.8f, kHeadlight);
   AddLights(car, -shape.length / 2.0f - kSkin, 0.05f, kWidth * 0.8f, kTaillight);
 }
@@ -87,9 +84,7 @@ void AddBusBody(GameObject& bus, Color paint, float length) {
       Child(bus, "Door", {length / 2.0f - 0.7f, kFloor + kHeight * 0.45f, -kWidth / 2.0f - kSkin}),
       LookShape::Box, {0.6f, kHeight * 0.8f, kSkin}, kGlass);
   const float axle = length / 2.0f - 0.6f;
-  for (const float x : {-axle, axle}) {
-    for (const float z : {-kWidth / 2.0f, kWidth / 2.0f}) AddWheel(bus, x, z, 0.6f);
-  }
+  for (const float x : {-axle, axle}) AddAxle(bus, x, kWidth + 0.16f, 0.6f);
   AddLights(bus, length / 2.0f + kSkin, kFloor + 0.2f, kWidth * 0.8f, kHeadlight);
   AddLights(bus, -length / 2.0f - kSkin, kFloor + 0.2f, kWidth * 0.8f, kTaillight);
 }
