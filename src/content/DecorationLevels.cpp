@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "content/SceneKit.h"
+#include "tables/GameLimits.h"
 
 namespace content {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int kFirstShownLevel = 2;
 constexpr platform::Color kDimLight{0.95f, 0.85f, 0.45f, 1.0f};
 constexpr platform::Color kBrightLight{1.0f, 1.0f, 0.92f, 1.0f};
-constexpr int kBrightestLevel = 5;
+constexpr int kBrightestLevel = GameLimits::kTopDecorationLevel;
 
 void ShowFirst(const std::vector<platform::Ref<platform::GameObject>>& objects, int count) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -21,7 +22,8 @@ void ShowFirst(const std::vector<platform::Ref<platform::GameObject>>& objects, 
 }  // namespace
 
 int DecorationLevels::ExtrasAt(int level) {
-  return std::max(level - kFirstShownLevel, 0);
+  // A stored level past the tables' last row shows as the last row.
+  return std::clamp(level, kFirstShownLevel, kBrightestLevel) - kFirstShownLevel;
 }
 
 void DecorationLevels::OnEnable() {

@@ -26,7 +26,8 @@ class DecorationLevels : public platform::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  // How many extras a kind at `level` shows.
+  // How many extras a kind at `level` shows, none below level 3, the most
+  // from level 5 on.
   static int ExtrasAt(int level);
 
  private:

@@ -493,13 +493,12 @@ TEST_P(DecorationsStored, ShowAsManyLampsAndBusesAsTheirLevels) {
   EXPECT_EQ(ShownNamed(set, "DrivingBus"), c.drivingBuses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DecorationsStored,
-                         ::testing::Values(StoredDecorations{1, 1, 0, 0},
-                                           StoredDecorations{2, 2, 0, 0},
-                                           StoredDecorations{3, 2, 2, 0},
-                                           StoredDecorations{4, 3, 4, 1},
-                                           StoredDecorations{5, 5, 6, 3}),
-                         testing_support::PrintedName());
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DecorationsStored,
+    ::testing::Values(StoredDecorations{1, 1, 0, 0}, StoredDecorations{2, 2, 0, 0},
+                      StoredDecorations{3, 2, 2, 0}, StoredDecorations{4, 3, 4, 1},
+                      StoredDecorations{5, 5, 6, 3}, StoredDecorations{99, 99, 6, 3}),
+    testing_support::PrintedName());
 
 TEST_F(Decorations, EachBoughtLevelAddsLampsBrighterLightsAndADrivingBus) {
   PlayerPrefs::SetInt("streetlamp_World_1", 2);
