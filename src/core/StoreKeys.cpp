@@ -38,11 +38,11 @@ const std::string& WorldKey(const char* prefix, const std::string& world) {
   return built.emplace_back(Built{prefix, prefix, world, prefix + world}).key;
 }
 
-std::string DecorationLevelKey(Ornamental kind, ::SecenesType world) {
+const std::string& DecorationLevelKey(Ornamental kind, ::SecenesType world) {
   return WorldKey((OrnamentalName(kind) + "_").c_str(), SecenesTypeName(world));
 }
 
-std::string VenueLevelKey(venueType kind, ::SecenesType world) {
+const std::string& VenueLevelKey(venueType kind, ::SecenesType world) {
   return WorldKey((venueTypeName(kind) + "_").c_str(), SecenesTypeName(world));
 }
 

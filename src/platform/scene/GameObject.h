@@ -75,10 +75,16 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_) {
-      if (auto* t = c->template As<T>(); t && !c->destroying()) found.push_back(t);
-    }
+    ForEachComponent<T>([&](T* t) { found.push_back(t); });
     return found;
+  }
+
+  // Calls `visit` with each live component of type T, in the order added.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (const auto& c : components_) {
+      if (auto* t = c->template As<T>(); t && !c->destroying()) visit(t);
+    }
   }
 
   // This object and its descendants, depth first; inactive ones only on request.
@@ -110,7 +116,7 @@ class GameObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) found.push_back(t);
+    ForEachComponent<T>([&](T* t) { found.push_back(t); });
     for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
   }
 

@@ -64,11 +64,18 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&](T* t) { found.push_back(t); }, includeInactive);
+    return found;
+  }
+
+  // Calls `visit` with each component of type T, as FindObjectsOfType lists
+  // them, without making the list.
+  template <class T, class Visit>
+  void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
     for (const auto& object : objects_) {
       if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      for (T* t : object->GetComponents<T>()) found.push_back(t);
+      object->ForEachComponent<T>(visit);
     }
-    return found;
   }
 
   // The first active object with this name.

@@ -34,7 +34,7 @@ Tween Tweens::Add(std::shared_ptr<TweenCore> core) {
 template <TweenValue T>
 Tween Tweens::To(Object& owner, std::type_identity_t<std::function<T()>> get,
                  std::type_identity_t<std::function<void(T)>> set, T to, float duration) {
-  return Add(std::make_shared<ValueTween<T>>(owner, std::move(get), std::move(set), to, duration));
+  return Add(MakeTween<ValueTween<T>>(owner, std::move(get), std::move(set), to, duration));
 }
 
 template Tween Tweens::To<float>(Object&, std::function<float()>, std::function<void(float)>, float,
@@ -76,20 +76,20 @@ Tween Tweens::Fade(Object& owner, std::function<Color()> get, std::function<void
 
 Tween Tweens::ShakePosition(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                             float randomness, bool fadeOut) {
-  return Add(std::make_shared<ShakeTween>(transform, ShakeProperty::LocalPosition, duration,
-                                          strength, vibrato, randomness, fadeOut));
+  return Add(MakeTween<ShakeTween>(transform, ShakeProperty::LocalPosition, duration, strength,
+                                   vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::ShakeRotation(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                             float randomness, bool fadeOut) {
-  return Add(std::make_shared<ShakeTween>(transform, ShakeProperty::LocalRotation, duration,
-                                          strength, vibrato, randomness, fadeOut));
+  return Add(MakeTween<ShakeTween>(transform, ShakeProperty::LocalRotation, duration, strength,
+                                   vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::ShakeScale(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                          float randomness, bool fadeOut) {
-  return Add(std::make_shared<ShakeTween>(transform, ShakeProperty::LocalScale, duration, strength,
-                                          vibrato, randomness, fadeOut));
+  return Add(MakeTween<ShakeTween>(transform, ShakeProperty::LocalScale, duration, strength,
+                                   vibrato, randomness, fadeOut));
 }
 
 }  // namespace platform
