@@ -91,5 +91,6 @@ void Controller::OnApplicationQuit() {
 }
 
 void Controller::StoreLeaveTime() {
-  TimerSpans::Instances().SaveDateTime(StoreKeys::OfflineRewardDataTime, platform::Clock::Now());
+  static const std::string key = StoreKeys::OfflineRewardDataTime;  // made once: written every second
+  TimerSpans::Instances().SaveDateTime(key, platform::Clock::Now());
 }

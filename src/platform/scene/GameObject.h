@@ -24,12 +24,17 @@ class GameObject : public Object {
   template <class T>
   using List = std::vector<T, RecyclingAllocator<T>>;
 
-  GameObject(Scene& scene, std::string name, std::uint64_t serial);
+  // A name as objects hold it: shared with the template it came from, so that
+  // making an object from a template copies no text.
+  using Name = std::shared_ptr<const std::string>;
+  static Name MakeName(std::string text);
+
+  GameObject(Scene& scene, Name name, std::uint64_t serial);
   ~GameObject() override;
 
   Scene& scene() const { return scene_; }
-  const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return *name_; }
+  void setName(std::string name) { name_ = MakeName(std::move(name)); }
   std::string tag = "Untagged";
   int layer = 0;
 
@@ -128,7 +133,7 @@ class GameObject : public Object {
   void Deactivate();
 
   Scene& scene_;
-  std::string name_;
+  Name name_;
   std::uint64_t serial_;
   Transform transform_;
   bool activeSelf_ = true;

@@ -119,6 +119,7 @@ class Scene {
     static const std::size_t slot = NextSystemSlot();
     return slot;
   }
+  GameObject& CreateNamed(GameObject::Name name, GameObject* parent);
   void QueueStart(Behaviour& behaviour);
   void JoinFrameLoop(GameObject& object);
   void SortFrameLoop();
