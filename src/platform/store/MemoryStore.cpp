@@ -2,10 +2,9 @@
 
 namespace platform {
 
-std::optional<StoredValue> MemoryStore::Get(const std::string& key) const {
+const StoredValue* MemoryStore::Find(const std::string& key) const {
   const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
-  return found->second;
+  return found == values_.end() ? nullptr : &found->second;
 }
 
 void MemoryStore::Set(const std::string& key, StoredValue value) {

@@ -10,7 +10,7 @@ namespace platform {
 // The store kept in memory only: tests and fast simulation.
 class MemoryStore : public KeyValueStore {
  public:
-  std::optional<StoredValue> Get(const std::string& key) const override;
+  const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;

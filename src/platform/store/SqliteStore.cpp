@@ -408,10 +408,9 @@ void SqliteStore::Load() {
   }
 }
 
-std::optional<StoredValue> SqliteStore::Get(const std::string& key) const {
+const StoredValue* SqliteStore::Find(const std::string& key) const {
   const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
-  return found->second;
+  return found == values_.end() ? nullptr : &found->second;
 }
 
 void SqliteStore::Set(const std::string& key, StoredValue value) {

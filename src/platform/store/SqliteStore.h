@@ -40,7 +40,7 @@ class SqliteStore : public KeyValueStore {
   // folder when that cannot be done.
   static std::filesystem::path PreparedDefaultPath();
 
-  std::optional<StoredValue> Get(const std::string& key) const override;
+  const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
