@@ -3,20 +3,34 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <variant>
 
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace StoreKeys {
 
-std::string CurrentWorld() {
-  // Made once: the world is read at every access to a per-world key.
+namespace {
+
+// The current world's name where the store holds it (valid until the next
+// write), as PlayerPrefs would read it: the world is read at every access to
+// a per-world key.
+const std::string& StoredWorld() {
   static const std::string key = SecenesType;
   static const std::string fallback = DefaultWorld;
-  return platform::PlayerPrefs::GetString(key, fallback);
+  const platform::StoredValue* value = platform::PlayerPrefs::store().Find(key);
+  const std::string* name = value ? std::get_if<std::string>(value) : nullptr;
+  return name ? *name : fallback;
+}
+
+}  // namespace
+
+std::string CurrentWorld() {
+  return StoredWorld();
 }
 
 const std::string& WorldKey(const char* prefix) {
-  return WorldKey(prefix, CurrentWorld());
+  return WorldKey(prefix, StoredWorld());
 }
 
 const std::string& WorldKey(const char* prefix, const std::string& world) {
