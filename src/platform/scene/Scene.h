@@ -54,11 +54,7 @@ class Scene {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& object : objects_) {
-      if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
+    return FirstObjectOfType<T>([](T*) { return true; }, includeInactive);
   }
 
   template <class T>
@@ -72,10 +68,26 @@ class Scene {
   // them, without making the list.
   template <class T, class Visit>
   void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+    FirstObjectOfType<T>(
+        [&](T* t) {
+          visit(t);
+          return false;
+        },
+        includeInactive);
+  }
+
+  // The first component of type T, as FindObjectsOfType lists them, that
+  // `matches`; the search stops there.
+  template <class T, class Match>
+  T* FirstObjectOfType(Match&& matches, bool includeInactive = false) const {
     for (const auto& object : objects_) {
       if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      object->ForEachComponent<T>(visit);
+      for (const auto& c : object->components()) {
+        T* t = c->template As<T>();
+        if (t && !c->destroying() && matches(t)) return t;
+      }
     }
+    return nullptr;
   }
 
   // The first active object with this name.
