@@ -3,8 +3,7 @@
 namespace platform {
 
 const StoredValue* MemoryStore::Find(const std::string& key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : &found->second;
+  return recent_.Find(values_, key);
 }
 
 void MemoryStore::Set(const std::string& key, StoredValue value) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/RecentKeys.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ class MemoryStore : public KeyValueStore {
 
  private:
   std::unordered_map<std::string, StoredValue> values_;
+  RecentKeys recent_;
 };
 
 }  // namespace platform

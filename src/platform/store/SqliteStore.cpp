@@ -388,6 +388,7 @@ void SqliteStore::Load() {
   auto database = std::make_unique<Database>(file_);
   std::vector<std::pair<std::string, std::string>> unreadable;
   values_ = database->ReadAll(unreadable);
+  recent_ = RecentKeys();  // the places of values read before are gone
   if (!database->Writable()) {
     throw DamagedFile{"its header lets it be read but not written", std::move(values_)};
   }
@@ -409,8 +410,7 @@ void SqliteStore::Load() {
 }
 
 const StoredValue* SqliteStore::Find(const std::string& key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : &found->second;
+  return recent_.Find(values_, key);
 }
 
 void SqliteStore::Set(const std::string& key, StoredValue value) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/RecentKeys.h"
 
 namespace platform {
 
@@ -59,6 +60,7 @@ class SqliteStore : public KeyValueStore {
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
   std::unordered_map<std::string, StoredValue> values_;
+  RecentKeys recent_;
   std::unordered_set<std::string> dirty_;
   bool commitFailing_ = false;
   std::vector<std::string> notices_;
