@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/tween/AlphaTween.h"
 #include "platform/tween/ShakeTween.h"
 #include "platform/tween/ValueTween.h"
 
@@ -64,14 +65,7 @@ Tween Tweens::Scale(Transform& transform, glm::vec3 to, float duration) {
 
 Tween Tweens::Fade(Object& owner, std::function<Color()> get, std::function<void(Color)> set,
                    float alpha, float duration) {
-  return To<float>(
-      owner, [get] { return get().a; },
-      [get, set](float a) {
-        Color c = get();
-        c.a = a;
-        set(c);
-      },
-      alpha, duration);
+  return Add(MakeTween<AlphaTween>(owner, std::move(get), std::move(set), alpha, duration));
 }
 
 Tween Tweens::ShakePosition(Transform& transform, float duration, glm::vec3 strength, int vibrato,
