@@ -6,7 +6,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
-#include "platform/tween/AlphaTween.h"
 #include "platform/tween/ShakeTween.h"
 #include "platform/tween/ValueTween.h"
 
@@ -65,7 +64,14 @@ Tween Tweens::Scale(Transform& transform, glm::vec3 to, float duration) {
 
 Tween Tweens::Fade(Object& owner, std::function<Color()> get, std::function<void(Color)> set,
                    float alpha, float duration) {
-  return Add(MakeTween<AlphaTween>(owner, std::move(get), std::move(set), alpha, duration));
+  auto read = [get] { return get().a; };
+  auto write = [get, set = std::move(set)](float a) {
+    Color c = get();
+    c.a = a;
+    set(c);
+  };
+  return Add(MakeTween<ValueTween<float, decltype(read), decltype(write)>>(
+      owner, std::move(read), std::move(write), alpha, duration));
 }
 
 Tween Tweens::ShakePosition(Transform& transform, float duration, glm::vec3 strength, int vibrato,
