@@ -70,6 +70,7 @@ void Controller::OnApplicationQuit() {
 }
 
 void Controller::StoreLeaveTime() {
-  static const std::string key = StoreKeys::OfflineRewardDataTime;  // made once: written every second
+  // Made once: written every second.
+  static const std::string key = StoreKeys::OfflineRewardDataTime;
   TimerSpans::Instances().SaveDateTime(key, platform::Clock::Now());
 }

@@ -198,7 +198,8 @@ void VessaHelper::Vessa_EventStatisticsTimer() {
   if (state->timer < 1) return;
   state->timer = 0;
   state->gameTime += 1;
-  static const std::string key = StoreKeys::EventStatisticsTimer;  // made once: written every second
+  // Made once: written every second.
+  static const std::string key = StoreKeys::EventStatisticsTimer;
   PlayerPrefs::SetFloat(key, static_cast<float>(minutes));
   if (seconds != 0) return;
   if (const auto milestone = PlayTimeMilestone(minutes)) {

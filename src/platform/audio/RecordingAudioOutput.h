@@ -55,7 +55,8 @@ class RecordingAudioOutput : public AudioOutput {
 
   std::vector<PlayRecord> plays_;
   // Storage recycled: a voice starts with every pickup.
-  std::map<VoiceId, Voice, std::less<>, RecyclingAllocator<std::pair<const VoiceId, Voice>>> voices_;
+  std::map<VoiceId, Voice, std::less<>, RecyclingAllocator<std::pair<const VoiceId, Voice>>>
+      voices_;
   bool announceSilence_;
   bool paused_ = false;
   double pausedAt_ = 0;
