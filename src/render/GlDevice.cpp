@@ -101,6 +101,31 @@ bool IsSoftwareRasteriser() {
          std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
 }
 
+// Whether the framebuffer (0: the window's) stores sRGB colour.
+bool HoldsSrgb(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  GLint encoding = GL_LINEAR;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
+                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+  return encoding == GL_SRGB;
+}
+
+// Whether a single-sampled frame can draw straight into the framebuffer:
+// sRGB colour and a depth buffer of its size.
+bool HoldsSrgbAndDepth(GLuint framebuffer) {
+  if (!HoldsSrgb(framebuffer)) return false;
+  const GLenum depth = framebuffer == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+  GLint type = GL_NONE;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth,
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+  if (type == GL_NONE) return false;
+  GLint bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                        &bits);
+  return bits >= 24;
+}
+
 }  // namespace
 
 GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
@@ -226,12 +251,7 @@ void GlDevice::FitPicture(glm::ivec2 size) {
 }
 
 GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  GLint encoding = GL_LINEAR;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
-                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
-                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
-  if (encoding == GL_SRGB) return framebuffer;
+  if (HoldsSrgb(framebuffer)) return framebuffer;
   if (size != stagingSize_) {
     stagingSize_ = size;
     if (!staging_) {
@@ -246,11 +266,11 @@ GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
   return staging_;
 }
 
-void GlDevice::Resolve(GLuint into) {
-  if (into != picture_) {
+void GlDevice::Resolve(GLuint world, GLuint into) {
+  if (into != world) {
     // The samples' bytes as they are: both pictures hold sRGB.
     glDisable(GL_FRAMEBUFFER_SRGB);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, world);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -351,12 +371,14 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const GlyphAtlas& atlas, glm::ivec2 size, GLuint framebuffer,
                     const glm::vec4& background) {
   drawCalls_ = 0;
-  FitPicture(size);
   PackInstances(sorted);
-  // Single-sampled, the flat views draw over the world in its own picture:
-  // one picture for the frame, which a tiling rasteriser (llvmpipe) fills
-  // tile by tile without storing and reloading it in between.
-  const GLuint flat = samples_ == 0 ? picture_ : FlatTarget(framebuffer, size);
+  // Single-sampled, the whole frame draws into one picture, the target's
+  // where it can: a tiling rasteriser (llvmpipe) then fills it tile by tile
+  // without storing and reloading it in between, and copies nothing after.
+  const bool direct = samples_ == 0 && HoldsSrgbAndDepth(framebuffer);
+  if (!direct) FitPicture(size);
+  const GLuint world = direct ? framebuffer : picture_;
+  const GLuint flat = samples_ == 0 ? world : FlatTarget(framebuffer, size);
   const auto viewEnd = [&batches](std::size_t first) {
     std::size_t end = first;
     while (end < batches.size() && batches[end].view == batches[first].view) ++end;
@@ -381,7 +403,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   // After the shadow maps, whose making binds their textures.
   UploadAtlas(atlas);
   bool resolved = false;
-  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_FRAMEBUFFER, world);
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_FRAMEBUFFER_SRGB);
   glDisable(GL_CULL_FACE);
@@ -402,7 +424,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     const View& view = sorted.views[viewIndex];
     const bool shadowed = shadowOf_[viewIndex] != kNoShadow;
     if (!view.world && !resolved) {
-      Resolve(flat);
+      Resolve(world, flat);
       resolved = true;
     }
     if (view.world) {
@@ -447,7 +469,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     first = end;
   }
   glBindVertexArray(0);
-  if (!resolved) Resolve(flat);
+  if (!resolved) Resolve(world, flat);
   glDisable(GL_FRAMEBUFFER_SRGB);
   if (flat != framebuffer) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);

@@ -22,8 +22,9 @@ namespace render {
 // depth, resolves it into the target framebuffer (through a picture of its
 // own when the target does not hold sRGB colour) and draws the canvases and
 // the overlay there, their edges smoothed by their shader. On a software
-// rasteriser the picture is single-sampled and the canvases and the overlay
-// draw into it too before it is copied to the target. A steady frame uploads
+// rasteriser the frame is single-sampled and draws whole into the target
+// when that holds sRGB colour and depth, or else into the picture, which is
+// copied to the target at the end. A steady frame uploads
 // only its instance data.
 class GlDevice {
  public:
@@ -72,8 +73,8 @@ class GlDevice {
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
   // Where the flat views draw: the target itself, or a picture of its size in sRGB.
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
-  // Ends the worlds' views: the picture resolved into `into`, unless that is the picture.
-  void Resolve(GLuint into);
+  // Ends the worlds' views: their picture `world` resolved into `into`, unless that is it.
+  void Resolve(GLuint world, GLuint into);
 
   int samples_;  // the world's per pixel, 0 for none
   Program lit_;

@@ -78,59 +78,85 @@ layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 layout(location = 8) in vec4 iKind;
 uniform mat4 uViewProjection;
+uniform vec2 uAtlasSize;
 out vec2 vLocal;
+out vec2 vPoint;
+out float vFillEdge;
+out vec2 vTexel;
 out vec4 vColor;
-out vec4 vParams;
-flat out vec4 vKind;
+flat out vec4 vShape;
+flat out vec3 vCut;
+flat out float vGlyph;
+const float kTurn = 6.28318530718;
+// Every kind is worked out here into one rounded rectangle's distance, a
+// straight fill's edge, a radial fill's cut and a glyph's texel, so that the
+// pixels run one short path whatever the kind: a software rasteriser pays
+// for every branch of a mixed batch.
 void main() {
   gl_Position = uViewProjection * iModel * vec4(aPosition.xy, 0.0, 1.0);
-  vLocal = aPosition.xy;
+  vec2 local = aPosition.xy;
+  int kind = int(iKind.x + 0.5);
+  int fill = int(iKind.y + 0.5);
+  vLocal = local;
   vColor = iColor;
-  vParams = iParams;
-  vKind = iKind;
+  vFillEdge = -1.0;
+  vCut = vec3(0.0, 1.0, -1.0);
+  vTexel = vec2(0.0);
+  vGlyph = 0.0;
+  if (kind == 0) {
+    vec2 size = iParams.xy;
+    float radius = iParams.z;
+    vPoint = local * size;
+    vShape = vec4(size * 0.5 - radius, radius, iParams.w);
+    vec2 uv = local + 0.5;
+    if (fill == 1) vFillEdge = (uv.x - iKind.z) * size.x;
+    if (fill == 2) vFillEdge = (uv.y - iKind.z) * size.y;
+    if (fill == 3) {
+      float angle = iKind.z * kTurn;
+      vCut = vec3(sin(angle), cos(angle), iKind.z > 0.5 ? 1.0 : 0.0);
+    }
+  } else if (kind == 1) {
+    vPoint = local;
+    vShape = vec4(0.0, 0.0, 0.5, 0.0);
+  } else if (kind == 2) {
+    vPoint = vec2(0.0, local.y);
+    vShape = vec4(0.5, 0.5, 0.0, 0.0);
+  } else {
+    vPoint = vec2(0.0);
+    vShape = vec4(1.0, 1.0, 0.0, 0.0);
+    vTexel = (iParams.xy + vec2(local.x + 0.5, 0.5 - local.y) * iParams.zw) / uAtlasSize;
+    vGlyph = 1.0;
+  }
 }
 )";
 
 const char* const kSpriteFragment = R"(#version 330 core
 in vec2 vLocal;
+in vec2 vPoint;
+in float vFillEdge;
+in vec2 vTexel;
 in vec4 vColor;
-in vec4 vParams;
-flat in vec4 vKind;
+flat in vec4 vShape;  // half size less the corner radius, corner radius, soft edge
+flat in vec3 vCut;    // a radial fill's cut direction; z: 1 past half, 0 up to half, -1 none
+flat in float vGlyph;
 uniform sampler2D uAtlas;
-uniform vec2 uAtlasSize;
 out vec4 outColor;
-const float kTurn = 6.28318530718;
 // Coverage of a shape whose edge lies where `distance` (negative inside) is 0.
 float Inside(float distance) {
   return clamp(0.5 - distance / max(fwidth(distance), 1e-6), 0.0, 1.0);
 }
 void main() {
-  int kind = int(vKind.x + 0.5);
-  float coverage;
-  if (kind == 0) {
-    vec2 size = vParams.xy;
-    float radius = vParams.z;
-    vec2 q = abs(vLocal * size) - size * 0.5 + radius;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    // A soft edge (a shadow's) fades over its softness.
-    coverage = vParams.w > 0.0 ? clamp(0.5 - d / vParams.w, 0.0, 1.0) : Inside(d);
-    int fill = int(vKind.y + 0.5);
-    vec2 uv = vLocal + 0.5;
-    if (fill == 1) coverage *= Inside((uv.x - vKind.z) * size.x);
-    if (fill == 2) coverage *= Inside((uv.y - vKind.z) * size.y);
-    if (fill == 3) {
-      float angle = atan(vLocal.x, vLocal.y);
-      if (angle < 0.0) angle += kTurn;
-      if (angle > vKind.z * kTurn) coverage = 0.0;
-    }
-  } else if (kind == 1) {
-    coverage = Inside(length(vLocal) - 0.5);
-  } else if (kind == 2) {
-    coverage = Inside(abs(vLocal.y) - 0.5);
-  } else {
-    vec2 texel = vParams.xy + vec2(vLocal.x + 0.5, 0.5 - vLocal.y) * vParams.zw;
-    coverage = texture(uAtlas, texel / uAtlasSize).r;
-  }
+  vec2 q = abs(vPoint) - vShape.xy;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+  // A soft edge (a shadow's) fades over its softness.
+  float width = vShape.w > 0.0 ? vShape.w : max(fwidth(d), 1e-6);
+  float coverage = clamp(0.5 - d / width, 0.0, 1.0) * Inside(vFillEdge);
+  // Clockwise from the top: before the cut, on the right half or either.
+  bool right = vLocal.x >= 0.0;
+  bool before = vLocal.x * vCut.y - vLocal.y * vCut.x <= 0.0;
+  bool shown = vCut.z < 0.0 || (vCut.z > 0.5 ? right || before : right && before);
+  if (!shown) coverage = 0.0;
+  if (vGlyph > 0.5) coverage *= texture(uAtlas, vTexel).r;
   float alpha = vColor.a * coverage;
   if (alpha <= 0.0) discard;
   outColor = vec4(vColor.rgb, alpha);
