@@ -132,7 +132,8 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
   shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
   sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
-  for (Program* program : {&lit_, &shadow_, &sprite_}) {
+  glyph_.id = Link(shaders::kGlyphVertex, shaders::kGlyphFragment);
+  for (Program* program : {&lit_, &shadow_, &sprite_, &glyph_}) {
     program->viewProjection = glGetUniformLocation(program->id, "uViewProjection");
     program->lightViewProjection = glGetUniformLocation(program->id, "uLightViewProjection");
   }
@@ -140,9 +141,9 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
   glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
   glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
-  glUseProgram(sprite_.id);
-  glUniform1i(glGetUniformLocation(sprite_.id, "uAtlas"), 0);
-  glUniform2f(glGetUniformLocation(sprite_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
+  glUseProgram(glyph_.id);
+  glUniform1i(glGetUniformLocation(glyph_.id, "uAtlas"), 0);
+  glUniform2f(glGetUniformLocation(glyph_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
   glGenBuffers(1, &instances_);
   MakeMeshes();
   glGenTextures(1, &atlasTexture_);
@@ -156,7 +157,9 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
 }
 
 GlDevice::~GlDevice() {
-  for (const Program* program : {&lit_, &shadow_, &sprite_}) glDeleteProgram(program->id);
+  for (const Program* program : {&lit_, &shadow_, &sprite_, &glyph_}) {
+    glDeleteProgram(program->id);
+  }
   for (Mesh& mesh : meshes_) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertices);
@@ -459,7 +462,9 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
       } else {
         glDisable(GL_CULL_FACE);
       }
-      const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
+      const Program& program = batch.material == Material::Lit ? lit_
+                               : batch.glyphs                  ? glyph_
+                                                               : sprite_;
       if (current != &program) {
         Use(program, view, lights_[viewIndex], shadowed);
         current = &program;

@@ -80,6 +80,7 @@ class GlDevice {
   Program lit_;
   Program shadow_;
   Program sprite_;
+  Program glyph_;
   std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
   GLuint instances_ = 0;
   std::vector<float> packed_;

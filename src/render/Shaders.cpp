@@ -78,18 +78,15 @@ layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 layout(location = 8) in vec4 iKind;
 uniform mat4 uViewProjection;
-uniform vec2 uAtlasSize;
 out vec2 vLocal;
 out vec2 vPoint;
 out float vFillEdge;
-out vec2 vTexel;
 out vec4 vColor;
 flat out vec4 vShape;
 flat out vec3 vCut;
-flat out float vGlyph;
 const float kTurn = 6.28318530718;
-// Every kind is worked out here into one rounded rectangle's distance, a
-// straight fill's edge, a radial fill's cut and a glyph's texel, so that the
+// Every kind of shape is worked out here into one rounded rectangle's
+// distance, a straight fill's edge and a radial fill's cut, so that the
 // pixels run one short path whatever the kind: a software rasteriser pays
 // for every branch of a mixed batch.
 void main() {
@@ -101,8 +98,6 @@ void main() {
   vColor = iColor;
   vFillEdge = -1.0;
   vCut = vec3(0.0, 1.0, -1.0);
-  vTexel = vec2(0.0);
-  vGlyph = 0.0;
   if (kind == 0) {
     vec2 size = iParams.xy;
     float radius = iParams.z;
@@ -118,14 +113,9 @@ void main() {
   } else if (kind == 1) {
     vPoint = local;
     vShape = vec4(0.0, 0.0, 0.5, 0.0);
-  } else if (kind == 2) {
+  } else {
     vPoint = vec2(0.0, local.y);
     vShape = vec4(0.5, 0.5, 0.0, 0.0);
-  } else {
-    vPoint = vec2(0.0);
-    vShape = vec4(1.0, 1.0, 0.0, 0.0);
-    vTexel = (iParams.xy + vec2(local.x + 0.5, 0.5 - local.y) * iParams.zw) / uAtlasSize;
-    vGlyph = 1.0;
   }
 }
 )";
@@ -134,12 +124,9 @@ const char* const kSpriteFragment = R"(#version 330 core
 in vec2 vLocal;
 in vec2 vPoint;
 in float vFillEdge;
-in vec2 vTexel;
 in vec4 vColor;
 flat in vec4 vShape;  // half size less the corner radius, corner radius, soft edge
 flat in vec3 vCut;    // a radial fill's cut direction; z: 1 past half, 0 up to half, -1 none
-flat in float vGlyph;
-uniform sampler2D uAtlas;
 out vec4 outColor;
 // Coverage of a shape whose edge lies where `distance` (negative inside) is 0.
 float Inside(float distance) {
@@ -155,9 +142,37 @@ void main() {
   bool right = vLocal.x >= 0.0;
   bool before = vLocal.x * vCut.y - vLocal.y * vCut.x <= 0.0;
   bool shown = vCut.z < 0.0 || (vCut.z > 0.5 ? right || before : right && before);
-  if (!shown) coverage = 0.0;
-  if (vGlyph > 0.5) coverage *= texture(uAtlas, vTexel).r;
-  float alpha = vColor.a * coverage;
+  float alpha = shown ? vColor.a * coverage : 0.0;
+  if (alpha <= 0.0) discard;
+  outColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+const char* const kGlyphVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform vec2 uAtlasSize;
+out vec2 vTexel;
+out vec4 vColor;
+// params: the glyph's rectangle in the atlas, in texels.
+void main() {
+  gl_Position = uViewProjection * iModel * vec4(aPosition.xy, 0.0, 1.0);
+  vec2 local = aPosition.xy;
+  vTexel = (iParams.xy + vec2(local.x + 0.5, 0.5 - local.y) * iParams.zw) / uAtlasSize;
+  vColor = iColor;
+}
+)";
+
+const char* const kGlyphFragment = R"(#version 330 core
+in vec2 vTexel;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 outColor;
+void main() {
+  float alpha = vColor.a * texture(uAtlas, vTexel).r;
   if (alpha <= 0.0) discard;
   outColor = vec4(vColor.rgb, alpha);
 }

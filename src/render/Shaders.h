@@ -13,9 +13,12 @@ extern const char* const kLitFragment;
 // Depth only, from the sun.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// Flat squares: rounded rectangles with their fill, discs, line bands and
-// glyphs, each with edges smoothed over one pixel.
+// Flat squares: rounded rectangles with their fill, discs and line bands,
+// each with edges smoothed over one pixel.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+// Flat squares showing a glyph's coverage from the atlas (uAtlas, uAtlasSize).
+extern const char* const kGlyphVertex;
+extern const char* const kGlyphFragment;
 
 }  // namespace render::shaders
