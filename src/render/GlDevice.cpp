@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -25,6 +26,10 @@ constexpr GLsizei kStride = kFloatsPerInstance * sizeof(float);
 
 float ToLinear(float c) {
   return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+glm::vec3 ToLinear(const glm::vec4& c) {
+  return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)};
 }
 
 // Throws with the driver's words when a shader did not compile or a program did not link.
@@ -133,7 +138,9 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
   sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
   glyph_.id = Link(shaders::kGlyphVertex, shaders::kGlyphFragment);
-  for (Program* program : {&lit_, &shadow_, &sprite_, &glyph_}) {
+  sky_.id = Link(shaders::kSkyVertex, shaders::kSkyFragment);
+  glGenVertexArrays(1, &noVertices_);
+  for (Program* program : {&lit_, &shadow_, &sprite_, &glyph_, &sky_}) {
     program->viewProjection = glGetUniformLocation(program->id, "uViewProjection");
     program->lightViewProjection = glGetUniformLocation(program->id, "uLightViewProjection");
   }
@@ -157,9 +164,10 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
 }
 
 GlDevice::~GlDevice() {
-  for (const Program* program : {&lit_, &shadow_, &sprite_, &glyph_}) {
+  for (const Program* program : {&lit_, &shadow_, &sprite_, &glyph_, &sky_}) {
     glDeleteProgram(program->id);
   }
+  glDeleteVertexArrays(1, &noVertices_);
   for (Mesh& mesh : meshes_) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertices);
@@ -343,11 +351,35 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
     glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light));
   }
   if (&program == &lit_) {
+    const bool orthographic = view.eye == -view.forward;
     glUniform3fv(glGetUniformLocation(program.id, "uEye"), 1, glm::value_ptr(view.eye));
-    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"),
-                view.eye == -view.forward ? 1 : 0);
+    glUniform3fv(glGetUniformLocation(program.id, "uForward"), 1, glm::value_ptr(view.forward));
+    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"), orthographic ? 1 : 0);
+    // An orthographic camera has no place to measure from.
+    const glm::vec2 fog = orthographic ? glm::vec2(0.0f) : fog_;
+    glUniform2fv(glGetUniformLocation(program.id, "uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(glGetUniformLocation(program.id, "uFogColor"), 1, glm::value_ptr(fogColor_));
     glUniform1i(glGetUniformLocation(program.id, "uShadowed"), shadowed ? 1 : 0);
   }
+}
+
+void GlDevice::DrawSky(const View& view, const SkyShade& sky) {
+  glUseProgram(sky_.id);
+  const glm::mat4 inverse = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(glGetUniformLocation(sky_.id, "uInverseViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(inverse));
+  glUniform3fv(glGetUniformLocation(sky_.id, "uTop"), 1, glm::value_ptr(ToLinear(sky.top)));
+  glUniform3fv(glGetUniformLocation(sky_.id, "uHorizon"), 1, glm::value_ptr(ToLinear(sky.horizon)));
+  // Only where the depth is still the cleared one: nothing drawn there.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDepthRange(1.0, 1.0);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
 }
 
 void GlDevice::DrawShadows(const ShadowMap& map, const View& view,
@@ -411,8 +443,11 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   glEnable(GL_FRAMEBUFFER_SRGB);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
-  glClearColor(ToLinear(background.r), ToLinear(background.g), ToLinear(background.b),
-               background.a);
+  const SkyShade sky = sorted.sky.value_or(SkyShade{background, background});
+  fog_ = sky.fogEnd > sky.fogStart ? glm::vec2(sky.fogStart, 1.0f / (sky.fogEnd - sky.fogStart))
+                                   : glm::vec2(0.0f);
+  fogColor_ = ToLinear(sky.horizon);
+  glClearColor(fogColor_.r, fogColor_.g, fogColor_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The picture stays opaque whatever is blended over it.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -421,18 +456,31 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   int worldViews = 0;
   for (const View& view : sorted.views) worldViews += view.world ? 1 : 0;
   int worldView = 0;
+  // The sky through the first camera, after the solids (it fills what they
+  // left) and before anything see-through.
+  const auto firstWorld = std::ranges::find_if(sorted.views, &View::world);
+  bool skyDue = sorted.sky.has_value() && firstWorld != sorted.views.end();
+  glm::dvec2 slice(0.0, 1.0);
+  const auto skyNow = [&] {
+    if (!skyDue) return;
+    DrawSky(*firstWorld, sky);
+    glDepthRange(slice.x, slice.y);
+    skyDue = false;
+  };
   for (std::size_t first = 0; first < batches.size();) {
     const std::uint16_t viewIndex = batches[first].view;
     const std::size_t end = viewEnd(first);
     const View& view = sorted.views[viewIndex];
     const bool shadowed = shadowOf_[viewIndex] != kNoShadow;
+    if (!view.world) skyNow();
     if (!view.world && !resolved) {
       Resolve(world, flat);
       resolved = true;
     }
     if (view.world) {
-      const double slice = 1.0 / worldViews;
-      glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
+      const double share = 1.0 / worldViews;
+      slice = {1.0 - share * (worldView + 1), 1.0 - share * worldView};
+      glDepthRange(slice.x, slice.y);
       ++worldView;
     }
     if (shadowed) {
@@ -443,6 +491,10 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     const Program* current = nullptr;
     for (std::size_t b = first; b < end; ++b) {
       const Batch& batch = batches[b];
+      if (batch.pass != Pass::Opaque && skyDue) {
+        skyNow();
+        current = nullptr;
+      }
       const bool world = batch.pass == Pass::Opaque || batch.pass == Pass::SeeThrough;
       if (world) {
         glEnable(GL_DEPTH_TEST);
@@ -473,6 +525,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     }
     first = end;
   }
+  skyNow();
   glBindVertexArray(0);
   if (!resolved) Resolve(world, flat);
   glDisable(GL_FRAMEBUFFER_SRGB);

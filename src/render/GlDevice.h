@@ -37,7 +37,7 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  // `background` in sRGB; `framebuffer` 0 is the window's.
+  // `background` in sRGB, where the list has no sky; `framebuffer` 0 is the window's.
   void Draw(const DrawList& sorted, const std::vector<Batch>& batches, const GlyphAtlas& atlas,
             glm::ivec2 size, GLuint framebuffer, const glm::vec4& background);
 
@@ -71,6 +71,8 @@ class GlDevice {
   void DrawShadows(const ShadowMap& map, const View& view, const std::vector<Batch>& batches,
                    std::size_t first, std::size_t end, const glm::mat4& light);
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
+  // Behind what the views' solids left empty, seen through `view`.
+  void DrawSky(const View& view, const SkyShade& sky);
   // Where the flat views draw: the target itself, or a picture of its size in sRGB.
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
   // Ends the worlds' views: their picture `world` resolved into `into`, unless that is it.
@@ -81,6 +83,11 @@ class GlDevice {
   Program shadow_;
   Program sprite_;
   Program glyph_;
+  Program sky_;
+  GLuint noVertices_ = 0;  // what the sky's triangle, made in its shader, draws from
+  // This frame's haze: where it starts and 1 over its depth (0: none), its colour in linear light.
+  glm::vec2 fog_{0.0f};
+  glm::vec3 fogColor_{0.0f};
   std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
   GLuint instances_ = 0;
   std::vector<float> packed_;

@@ -12,8 +12,11 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uEye;
+uniform vec3 uForward;
 uniform bool uOrthographic;
+uniform vec2 uFog;  // where the haze starts in front of the camera, and 1 over its depth; y 0: none
 out float vSun;
+out float vFog;
 out vec4 vColor;
 out vec4 vParams;
 out vec2 vUv;
@@ -30,6 +33,8 @@ void main() {
   vec3 toEye = uOrthographic ? uEye : uEye - world.xyz;
   if (dot(n, toEye) < 0.0) n = -n;  // a flat shape seen from behind
   vSun = max(dot(n, uToLight), 0.0);
+  // By the distance in front: linear in the world, so it interpolates exactly.
+  vFog = (dot(world.xyz - uEye, uForward) - uFog.x) * uFog.y;
   vColor = iColor;
   vParams = iParams;
   vUv = aPosition.xy + 0.5;
@@ -40,11 +45,13 @@ void main() {
 
 const char* const kLitFragment = R"(#version 330 core
 in float vSun;
+in float vFog;
 in vec4 vColor;
 in vec4 vParams;
 in vec2 vUv;
 in vec3 vShadow;
 uniform float uAmbient;
+uniform vec3 uFogColor;
 uniform bool uShadowed;
 uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
@@ -54,7 +61,7 @@ void main() {
   vec3 color = vColor.rgb * (uAmbient + (1.0 - uAmbient) * sun);
   vec2 edge = min(vUv, 1.0 - vUv);
   if (edge.x < vParams.x || edge.y < vParams.y) color *= 0.36;
-  outColor = vec4(color, vColor.a);
+  outColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
 }
 )";
 
@@ -145,6 +152,31 @@ void main() {
   float alpha = shown ? vColor.a * coverage : 0.0;
   if (alpha <= 0.0) discard;
   outColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec4 vNear;
+out vec4 vFar;
+// One triangle over the whole picture, on the far plane.
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);
+  vNear = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+  vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec4 vNear;
+in vec4 vFar;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 outColor;
+void main() {
+  vec3 look = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
+  outColor = vec4(mix(uHorizon, uTop, smoothstep(0.0, 0.7, look.y)), 1.0);
 }
 )";
 

@@ -7,7 +7,8 @@ namespace render::shaders {
 // shape, fill amount) at 8.
 
 // Meshes lit by the sun (uToLight) and the sky (uAmbient), with the shadow
-// map's test; a picture's darker edge where params.xy say.
+// map's test; a picture's darker edge where params.xy say; faded into
+// uFogColor with the distance in front of the camera (uEye, uForward, uFog).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, from the sun.
@@ -17,6 +18,10 @@ extern const char* const kShadowFragment;
 // each with edges smoothed over one pixel.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+// The sky behind everything: a gradient by how far up the camera looks
+// (uInverseViewProjection), from uHorizon to uTop (linear), on the far plane.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 // Flat squares showing a glyph's coverage from the atlas (uAtlas, uAtlasSize).
 extern const char* const kGlyphVertex;
 extern const char* const kGlyphFragment;
