@@ -217,7 +217,11 @@ void GlDevice::MakeMeshes() {
 }
 
 const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
-  if (index < shadowMaps_.size()) return shadowMaps_[index];
+  while (shadowMaps_.size() <= index) MakeShadowMap();
+  return shadowMaps_[index];
+}
+
+void GlDevice::MakeShadowMap() {
   ShadowMap& map = shadowMaps_.emplace_back();
   glGenTextures(1, &map.texture);
   glBindTexture(GL_TEXTURE_2D, map.texture);
@@ -237,7 +241,6 @@ const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
-  return map;
 }
 
 void GlDevice::FitPicture(glm::ivec2 size) {
@@ -419,21 +422,30 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     while (end < batches.size() && batches[end].view == batches[first].view) ++end;
     return end;
   };
-  // The sun's views first: changing framebuffers midway through the picture
-  // would make a tiling renderer (llvmpipe) store and reload all of it.
-  lights_.assign(sorted.views.size(), glm::mat4(1.0f));
-  shadowOf_.assign(sorted.views.size(), kNoShadow);
-  std::size_t maps = 0;
+  // The views whose solids cast shadows this frame, and their runs of batches.
+  const std::size_t views = sorted.views.size();
+  if (shadowOf_.size() != views) {
+    shadowOf_.assign(views, kNoShadow);
+    lights_.assign(views, glm::mat4(1.0f));
+    freshShadows_.assign(views, false);
+    front_.assign(views, 0);
+    mapsInUse_ = 0;
+  }
+  casters_.clear();
   for (std::size_t first = 0; first < batches.size(); first = viewEnd(first)) {
-    const std::uint16_t v = batches[first].view;
     const std::size_t end = viewEnd(first);
     const bool casting = std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(first),
                                      batches.begin() + static_cast<std::ptrdiff_t>(end),
                                      [](const Batch& batch) { return batch.castsShadow; });
-    if (!sorted.views[v].world || !casting) continue;
-    lights_[v] = SunView(sorted, batches, first, end);
-    shadowOf_[v] = maps;
-    DrawShadows(ShadowMapAt(maps++), sorted.views[v], batches, first, end, lights_[v]);
+    if (sorted.views[batches[first].view].world && casting) casters_.push_back({first, end});
+  }
+  // A shadow map is drawn at the end of a frame for the next one, which finds
+  // it finished: a rasteriser reading a map drawn just before waits for it.
+  // One a frame late for moving things, so a view without a map from the
+  // last frame draws its own first (before the picture, as changing
+  // framebuffers midway would make a tiling renderer store and reload it).
+  for (const auto& [first, end] : casters_) {
+    if (!freshShadows_[batches[first].view]) DrawShadowsFor(sorted, batches, first, end);
   }
   // After the shadow maps, whose making binds their textures.
   UploadAtlas(atlas);
@@ -471,7 +483,8 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     const std::uint16_t viewIndex = batches[first].view;
     const std::size_t end = viewEnd(first);
     const View& view = sorted.views[viewIndex];
-    const bool shadowed = shadowOf_[viewIndex] != kNoShadow;
+    const bool shadowed =
+        std::ranges::any_of(casters_, [&](const auto& run) { return run.first == first; });
     if (!view.world) skyNow();
     if (!view.world && !resolved) {
       Resolve(world, flat);
@@ -485,7 +498,8 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     }
     if (shadowed) {
       glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, shadowMaps_[shadowOf_[viewIndex]].texture);
+      glBindTexture(GL_TEXTURE_2D,
+                    shadowMaps_[2 * shadowOf_[viewIndex] + front_[viewIndex]].texture);
       glActiveTexture(GL_TEXTURE0);
     }
     const Program* current = nullptr;
@@ -534,7 +548,24 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
+  // The next frame's shadow maps.
+  freshShadows_.assign(views, false);
+  for (const auto& [first, end] : casters_) DrawShadowsFor(sorted, batches, first, end);
+  glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void GlDevice::DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches,
+                              std::size_t first, std::size_t end) {
+  const std::uint16_t v = batches[first].view;
+  if (shadowOf_[v] == kNoShadow) shadowOf_[v] = mapsInUse_++;
+  // Into the map the frame drawn last does not read, which then becomes the one read.
+  front_[v] ^= 1;
+  lights_[v] = SunView(sorted, batches, first, end);
+  DrawShadows(ShadowMapAt(2 * shadowOf_[v] + front_[v]), sorted.views[v], batches, first, end,
+              lights_[v]);
+  freshShadows_[v] = true;
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -62,12 +63,16 @@ class GlDevice {
   };
 
   void MakeMeshes();
-  // The shadow map of the frame's `index`th camera with shadows, made when first needed.
+  // Shadow map `index`, made when first needed.
   const ShadowMap& ShadowMapAt(std::size_t index);
+  void MakeShadowMap();
   void FitPicture(glm::ivec2 size);
   void UploadAtlas(const GlyphAtlas& atlas);
   void PackInstances(const DrawList& sorted);
   void DrawBatch(const Batch& batch);
+  // The sun's view and shadow map of the view whose batches run from `first` to `end`.
+  void DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
+                      std::size_t end);
   void DrawShadows(const ShadowMap& map, const View& view, const std::vector<Batch>& batches,
                    std::size_t first, std::size_t end, const glm::mat4& light);
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
@@ -94,10 +99,15 @@ class GlDevice {
   GLuint atlasTexture_ = 0;
   std::uint64_t atlasVersion_ = ~std::uint64_t{0};
   std::vector<ShadowMap> shadowMaps_;
-  // Per view of the frame: the sun's view and which shadow map it has, if any.
+  // Per view: the sun's view and which shadow map it has, if any, kept from frame to frame.
   static constexpr std::size_t kNoShadow = ~std::size_t{0};
   std::vector<glm::mat4> lights_;
   std::vector<std::size_t> shadowOf_;
+  // Two shadow maps a view, 2 * shadowOf_ and the one after: one read while the other is drawn.
+  std::vector<std::uint8_t> front_;  // which of the two is read
+  std::vector<bool> freshShadows_;   // drawn at the end of the last frame, or this frame
+  std::size_t mapsInUse_ = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> casters_;  // batch runs of the views casting
   GLuint picture_ = 0;  // the world's framebuffer, multisampled where it pays
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;
