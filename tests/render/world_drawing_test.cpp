@@ -271,6 +271,33 @@ TEST_F(WorldDrawing, TextMeshIsCentredOnItsObject) {
   EXPECT_LT(glm::distance(sum / static_cast<float>(ink), middle), 8.0f);
 }
 
+// Where the sun's light through `point` meets the plane z = `wall`: the sun
+// is above, to the right and behind the camera.
+glm::vec3 ShadowOn(float wall, const glm::vec3& point) {
+  const glm::vec3 along = -glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+  return point + along * ((wall - point.z) / along.z);
+}
+
+TEST_F(WorldDrawing, ShadowFallsBehindItsCasterFrameAfterFrameAndFollowsIt) {
+  AddLook("wall", LookShape::Quad, {0, 0, 2}, {30, 30, 1}, {1, 1, 1, 1});
+  platform::Look& crate = AddLook("crate", LookShape::Box, {-1, 1, 0}, {1, 1, 1}, {1, 1, 1, 1});
+  const glm::vec2 lit = ScreenOf({-3, 3, 2});
+  const auto dark = [](SDL_Color shadowed, SDL_Color sunny) { return shadowed.r + 15 < sunny.r; };
+  const glm::vec2 first = ScreenOf(ShadowOn(2, {-1, 1, 0}));
+  for (int frame = 0; frame < 3; ++frame) {
+    const render::Pixels pixels = Draw();
+    EXPECT_TRUE(dark(At(pixels, first), At(pixels, lit)))
+        << "frame " << frame << ": red " << int(At(pixels, first).r) << " against "
+        << int(At(pixels, lit).r);
+  }
+  crate.transform().setPosition({2, 1, 0});
+  const glm::vec2 moved = ScreenOf(ShadowOn(2, {2, 1, 0}));
+  Draw();
+  const render::Pixels pixels = Draw();
+  EXPECT_TRUE(dark(At(pixels, moved), At(pixels, lit)));
+  EXPECT_FALSE(dark(At(pixels, first), At(pixels, lit))) << "the old place is in the sun again";
+}
+
 platform::Sky& AddSky(platform::Scene& scene, const Color& top, const Color& horizon) {
   auto& sky = scene.CreateObject("Sky").AddComponent<platform::Sky>();
   sky.top = top;
