@@ -4,6 +4,10 @@
 # printed, not a line per passing test.
 set -uo pipefail
 cd "$1"
+# Under AddressSanitizer the leak check at exit misreads this glibc's dynamic
+# TLS blocks (the EGL driver's, loaded at run time) and crashes now and then,
+# depending on where the blocks land; it leaves dynamic TLS out.
+export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 if [ -t 1 ]; then
   exec ctest --progress --output-on-failure -j "$2"
 fi
