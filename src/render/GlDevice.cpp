@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,18 +46,20 @@ void Require(GLuint object, bool program, const char* failure) {
   throw std::runtime_error(std::string(failure) + log);
 }
 
-GLuint Compile(GLenum type, const char* source) {
+// `sources` in order, the first with the version line.
+GLuint Compile(GLenum type, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
   glCompileShader(shader);
   Require(shader, false, "a shader does not compile: ");
   return shader;
 }
 
+// `vertex` after the inputs every vertex shader shares.
 GLuint Link(const char* vertex, const char* fragment) {
   const GLuint program = glCreateProgram();
-  const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
-  const GLuint f = Compile(GL_FRAGMENT_SHADER, fragment);
+  const GLuint v = Compile(GL_VERTEX_SHADER, {shaders::kVertexInputs, vertex});
+  const GLuint f = Compile(GL_FRAGMENT_SHADER, {fragment});
   glAttachShader(program, v);
   glAttachShader(program, f);
   glLinkProgram(program);

@@ -2,14 +2,17 @@
 
 namespace render::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+const char* const kVertexInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
+layout(location = 8) in vec4 iKind;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+)";
+
+const char* const kLitVertex = R"(uniform mat4 uLightViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uEye;
 uniform vec3 uForward;
@@ -65,10 +68,7 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 iModel;
-uniform mat4 uLightViewProjection;
+const char* const kShadowVertex = R"(uniform mat4 uLightViewProjection;
 void main() {
   gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0);
 }
@@ -78,14 +78,7 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-const char* const kSpriteVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 iModel;
-layout(location = 6) in vec4 iColor;
-layout(location = 7) in vec4 iParams;
-layout(location = 8) in vec4 iKind;
-uniform mat4 uViewProjection;
-out vec2 vLocal;
+const char* const kSpriteVertex = R"(out vec2 vLocal;
 out vec2 vPoint;
 out float vFillEdge;
 out vec4 vColor;
@@ -155,8 +148,7 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
+const char* const kSkyVertex = R"(uniform mat4 uInverseViewProjection;
 out vec4 vNear;
 out vec4 vFar;
 // One triangle over the whole picture, on the far plane.
@@ -180,13 +172,7 @@ void main() {
 }
 )";
 
-const char* const kGlyphVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 iModel;
-layout(location = 6) in vec4 iColor;
-layout(location = 7) in vec4 iParams;
-uniform mat4 uViewProjection;
-uniform vec2 uAtlasSize;
+const char* const kGlyphVertex = R"(uniform vec2 uAtlasSize;
 out vec2 vTexel;
 out vec4 vColor;
 // params: the glyph's rectangle in the atlas, in texels.

@@ -2,9 +2,11 @@
 
 namespace render::shaders {
 
-// Instance attributes every program shares: the model matrix at 2..5, the
-// colour (linear) at 6, the record's params at 7 and (sprite kind, fill
-// shape, fill amount) at 8.
+// What every vertex shader below starts with (its version line included):
+// the mesh's position at 0 and normal at 1; the instance attributes, the
+// model matrix at 2..5, the colour (linear) at 6, the record's params at 7
+// and (sprite kind, fill shape, fill amount) at 8; and uViewProjection.
+extern const char* const kVertexInputs;
 
 // Meshes lit by the sun (uToLight) and the sky (uAmbient), with the shadow
 // map's test; a picture's darker edge where params.xy say; faded into
