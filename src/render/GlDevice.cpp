@@ -435,6 +435,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     mapsInUse_ = 0;
   }
   casters_.clear();
+  drawnEarly_.assign(views, false);
   for (std::size_t first = 0; first < batches.size(); first = viewEnd(first)) {
     const std::size_t end = viewEnd(first);
     const bool casting = std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(first),
@@ -448,7 +449,9 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   // last frame draws its own first (before the picture, as changing
   // framebuffers midway would make a tiling renderer store and reload it).
   for (const auto& [first, end] : casters_) {
-    if (!freshShadows_[batches[first].view]) DrawShadowsFor(sorted, batches, first, end);
+    const std::uint16_t v = batches[first].view;
+    drawnEarly_[v] = !freshShadows_[v];
+    if (drawnEarly_[v]) DrawShadowsFor(sorted, batches, first, end);
   }
   // After the shadow maps, whose making binds their textures.
   UploadAtlas(atlas);
@@ -552,8 +555,11 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   // The next frame's shadow maps.
-  freshShadows_.assign(views, false);
-  for (const auto& [first, end] : casters_) DrawShadowsFor(sorted, batches, first, end);
+  // (One drawn early this frame already holds this frame's casters.)
+  freshShadows_ = drawnEarly_;
+  for (const auto& [first, end] : casters_) {
+    if (!drawnEarly_[batches[first].view]) DrawShadowsFor(sorted, batches, first, end);
+  }
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);

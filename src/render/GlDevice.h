@@ -106,6 +106,7 @@ class GlDevice {
   // Two shadow maps a view, 2 * shadowOf_ and the one after: one read while the other is drawn.
   std::vector<std::uint8_t> front_;  // which of the two is read
   std::vector<bool> freshShadows_;   // drawn at the end of the last frame, or this frame
+  std::vector<bool> drawnEarly_;     // this frame, before its picture
   std::size_t mapsInUse_ = 0;
   std::vector<std::pair<std::size_t, std::size_t>> casters_;  // batch runs of the views casting
   GLuint picture_ = 0;  // the world's framebuffer, multisampled where it pays
