@@ -2,6 +2,8 @@
 
 #include "city/CitysItemsTips.h"
 #include "city/CitysObjTools.h"
+#include "core/CountdownTimeController.h"
+#include "core/SharedTypes.h"
 #include "platform/ClassWide.h"
 #include "platform/physics/Collider.h"
 
@@ -15,6 +17,9 @@ Citys* Citys::Instances() {
 
 void Citys::OnEnable() {
   *instances = platform::Ref<Citys>(this);
+  CountdownTimeController::CountdownEnded() = [] {
+    if (Citys* city = Instances()) city->CloseItemsTips(kDoubleIncomeTip);
+  };
 }
 
 void Citys::OpenItemsTips(int index) {

@@ -7,7 +7,15 @@
 #include "city/CitysObjTools.h"
 #include "core/CountdownTimeController.h"
 #include "core/SharedTypes.h"
-#include "ui/SpeedRewardController.h"
+#include "platform/ClassWide.h"
+
+namespace {
+platform::ClassWide<bool> speedBoostRuns(false);
+}
+
+bool& CitysItemsTips::SpeedBoostRuns() {
+  return *speedBoostRuns;
+}
 
 std::vector<int>& CitysItemsTips::Queue() {
   CitysObjTools* tools = CitysObjTools::Instances();
@@ -71,7 +79,7 @@ glm::vec3 CitysItemsTips::GetObtainPosition(int index) {
 }
 
 void CitysItemsTips::OnEnable() {
-  if (SpeedRewardController::MaxSpeedTag()) {
+  if (SpeedBoostRuns()) {
     OpenItemsTips(kSpeedTip);
   } else {
     CloseItemsTips(kSpeedTip);

@@ -30,6 +30,9 @@ class CitysItemsTips : public platform::Behaviour {
   void RefreshPos();
   void DetectionTips();
   static glm::vec3 GetObtainPosition(int index);
+  // True while the video speed boost runs: the speed reward sets it, and a
+  // sign set that wakes up then shows the speed tip.
+  static bool& SpeedBoostRuns();
 
   void OnEnable() override;
   void Start() override;

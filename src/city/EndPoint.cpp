@@ -4,20 +4,27 @@
 #include "core/CountdownTimeController.h"
 #include "core/IncomeTally.h"
 #include "core/MainPanelController.h"
+#include "platform/ClassWide.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/GameObject.h"
 #include "services/ScenesManager.h"
 #include "tables/DataController.h"
-#include "ui/FlyAniController.h"
+
+namespace {
+platform::ClassWide<EndPoint::CoinsUpShow> showCoinsUp(nullptr);
+}
+
+EndPoint::CoinsUpShow& EndPoint::ShowCoinsUp() {
+  return *showCoinsUp;
+}
 
 void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
   if (collision.gameObject.tag != "Car") return;
   const bool doubled = CountdownTimeController::Off();
   ScenesManager* world = ScenesManager::Instances();
-  if (doubled && world) {
-    for (int i = 0; i < 4; ++i)
-      FlyAniController::Instance().ShowCoinsUpAnim("x2", world->CoineRoot);
+  if (doubled && world && ShowCoinsUp()) {
+    for (int i = 0; i < 4; ++i) ShowCoinsUp()("x2", world->CoineRoot);
   }
   const float multiple = doubled ? 2.0f : 1.0f;
   if (world) {

@@ -2,7 +2,7 @@
 
 #include "content/GameScene.h"
 #include "content/UiContent.h"
-#include "core/Controller.h"
+#include "hub/Controller.h"
 
 namespace content {
 

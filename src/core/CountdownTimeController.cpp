@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "city/Citys.h"
 #include "core/SharedTypes.h"
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
@@ -11,20 +10,20 @@
 #include "platform/fx/Animator.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
-#include "ui/TimerMinuteReward.h"
 
 using platform::PlayerPrefs;
 
 namespace {
 platform::ClassWide<platform::Ref<CountdownTimeController>> instances;
 platform::ClassWide<bool> off(false);
+platform::ClassWide<CountdownTimeController::Ended> countdownEnded(nullptr);
 
 void PlayOn(const platform::Ref<platform::GameObject>& object, const char* state) {
   if (!object) return;
   if (auto* animator = object->GetComponent<platform::Animator>()) animator->Play(state);
 }
 
-void PlayOn(const platform::Ref<TimerMinuteReward>& offer, const char* state) {
+void PlayOn(const platform::Ref<MinuteRewardOffer>& offer, const char* state) {
   if (offer && offer->animator) offer->animator->Play(state);
 }
 
@@ -38,6 +37,9 @@ CountdownTimeController* CountdownTimeController::Instances() {
 }
 bool& CountdownTimeController::Off() {
   return *off;
+}
+CountdownTimeController::Ended& CountdownTimeController::CountdownEnded() {
+  return *countdownEnded;
 }
 
 float CountdownTimeController::m_iGameTime() {
@@ -129,6 +131,6 @@ void CountdownTimeController::Update() {
     PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFiffttePrefix), "0");
     SetOpneMinuteReward(TimeType::FiveMinutes);
     CloseTimer();
-    if (Citys* city = Citys::Instances()) city->CloseItemsTips(kDoubleIncomeTip);
+    if (CountdownEnded()) CountdownEnded()();
   }
 }

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/MinuteRewardOffer.h"
 #include "core/SharedTypes.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
-
-class TimerMinuteReward;
 
 // The double-income countdown bought with the minute rewards: the seconds
 // left in the current world (stored, so it survives a restart, and counting
@@ -18,9 +17,13 @@ class CountdownTimeController : public platform::Behaviour {
   static CountdownTimeController* Instances();
   // True while a countdown runs.
   static bool& Off();
+  // Called when a countdown runs out; the city installs it to take down its
+  // double-income tip.
+  using Ended = void (*)();
+  static Ended& CountdownEnded();
 
   platform::Ref<platform::GameObject> Timer;  // the countdown panel, animations "In" and "Out"
-  std::vector<platform::Ref<TimerMinuteReward>> MinuteReward;
+  std::vector<platform::Ref<MinuteRewardOffer>> MinuteReward;
   float CountDownTime = 0;
   float timer = 0;
   std::string time = "00:00";

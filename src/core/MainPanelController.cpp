@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoinsController.h"
+#include "core/MainPanelView.h"
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -10,7 +11,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
 #include "tables/GameLimits.h"
-#include "ui/MainPanel.h"
 
 using platform::PlayerPrefs;
 
@@ -100,5 +100,5 @@ void MainPanelController::OfflineRewaedChecked() {
     }
   }
   if (!chosen) return;
-  if (MainPanel* panel = MainPanel::Instance()) panel->OpenOfflineRewaedPopup();
+  if (MainPanelView* panel = MainPanelView::Instance()) panel->OpenOfflineRewaedPopup();
 }

@@ -1,11 +1,11 @@
 #include "services/ScenesController.h"
 
 #include "core/CountdownTimeController.h"
+#include "core/MainPanelView.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/ScenesManager.h"
-#include "ui/MainPanel.h"
 
 namespace {
 platform::ClassWide<platform::Ref<ScenesController>> instance;
@@ -39,7 +39,7 @@ void ScenesController::ChangeScenarios(SecenesType secenesType) {
     if (manager && manager->secenesType == secenesType) root->SetActive(true);
   }
   platform::PlayerPrefs::SetString(StoreKeys::SecenesType, SecenesTypeName(secenesType));
-  if (MainPanel* panel = MainPanel::Instance()) panel->InitMainPanel();
+  if (MainPanelView* panel = MainPanelView::Instance()) panel->InitMainPanel();
   if (CountdownTimeController* countdown = CountdownTimeController::Instances()) {
     countdown->DetectionTimer();
   }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "core/SharedTypes.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/FlyAniController.h"
+#include "platform/scene/GameObject.h"
+
+// The five anchors of a world where the rising coin texts appear.
+using CoinAnchors = std::array<platform::Ref<platform::GameObject>, 5>;
 
 // On each world root: which world the root belongs to and where its rising
 // coin texts appear. The root also carries the world's celebration effect.

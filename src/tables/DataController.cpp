@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/Controller.h"
 #include "platform/ClassWide.h"
 #include "tables/DataConfigs.h"
 #include "tables/LocalModelManager.h"
@@ -53,6 +52,4 @@ void DataController::InitGameData() {
   Fill(registry.LeevelBusUpgrades_Stands(), &BusDataConfig::LoadFile, &BusData::Lv, BusDataList);
   Fill(registry.LeevelStreetlampUpgrades_Decoration(), &StreetlampDataConfig::LoadFile,
        &StreetlampData::Lv, StreetlampDataList);
-  // Without a hub in the scene there is nobody to write the line.
-  if (Controller* hub = Controller::Instances()) hub->Log("Loading data completed....");
 }

@@ -1,6 +1,6 @@
 #include "ui/FlyAniController.h"
 
-#include "core/Controller.h"
+#include "core/SceneHub.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -23,7 +23,7 @@ FlyAniController& FlyAniController::Instance() {
 }
 
 void FlyAniController::Init() {
-  const Controller* hub = Controller::Instances();
+  const SceneHub* hub = SceneHub::Instances();
   if (!hub) {
     platform::Log::Error("FlyAniController.Init: no Controller in the scene");
     return;
@@ -33,7 +33,7 @@ void FlyAniController::Init() {
 }
 
 void FlyAniController::InstantAnim(const platform::Template& root) {
-  Controller* hub = Controller::Instances();
+  SceneHub* hub = SceneHub::Instances();
   if (!hub) return;
   platform::GameObject& made = hub->OnInstantiateCall(root);
   made.SetParent(hub->UIRoot.get(), false);
@@ -57,7 +57,7 @@ void FlyAniController::ShowCoinsUpAnim(const std::string& coinsUpcount,
 
 void FlyAniController::InstantCoinAnim(platform::GameObject& root,
                                        const std::string& coinsUpcount) {
-  Controller* hub = Controller::Instances();
+  SceneHub* hub = SceneHub::Instances();
   platform::GameObject* endPoint = root.scene().Find(kCoinsEndPointName);
   const platform::Template popupRecipe =
       hub ? hub->OnResourcesCall(kCoinsUpItemPath) : platform::Template{};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -8,9 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
-
-// The five anchors of a world where the rising coin texts appear.
-using CoinAnchors = std::array<platform::Ref<platform::GameObject>, 5>;
+#include "services/ScenesManager.h"
 
 // Places the coin-burst object in the user interface at start-up; afterwards
 // starts coin bursts on request and spawns the small rising coin texts.

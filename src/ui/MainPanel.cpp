@@ -11,11 +11,9 @@
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
-#include "platform/ClassWide.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
 #include "platform/fx/Animator.h"
-#include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
 #include "services/HapticFeedbackController.h"
@@ -28,8 +26,6 @@
 #include "ui/ItemButton.h"
 
 namespace {
-
-platform::ClassWide<platform::Ref<MainPanel>> instance;
 
 constexpr int kPayoutFlyCount = 100;
 
@@ -66,16 +62,7 @@ std::string NumberText(float value) {
 }  // namespace
 
 MainPanel* MainPanel::Instance() {
-  if (!*instance) {
-    if (platform::Scene* scene = platform::Scene::Active()) {
-      *instance = platform::Ref<MainPanel>(scene->FindObjectOfType<MainPanel>(true));
-    }
-  }
-  return instance->get();
-}
-
-void MainPanel::Awake() {
-  *instance = platform::Ref<MainPanel>(this);
+  return dynamic_cast<MainPanel*>(MainPanelView::Instance());
 }
 
 void MainPanel::OnEnable() {

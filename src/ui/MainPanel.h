@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/MainPanelView.h"
 #include "core/SharedTypes.h"
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
@@ -13,10 +14,8 @@
 // The main screen: the player level and the level-up bar with its claim, the
 // popups of the main screen, the decoration and new-world indicators, the
 // back key's exit question and a few taps handed on to the city and the ads.
-class MainPanel : public platform::Behaviour {
+class MainPanel : public MainPanelView {
  public:
-  // The remembered panel, or the first one in the loaded scene, so that the
-  // start-up check finds it whichever of the two objects was built first.
   static MainPanel* Instance();
 
   platform::Ref<platform::GameObject> Root;  // holds the upgrade buttons
@@ -46,7 +45,7 @@ class MainPanel : public platform::Behaviour {
   void LvUpPercentCall(int _multiple);
   void OnVedioCallBack(WatchVedioType vedioType);
   bool DetectionRedPoints(Ornamental ornamental);
-  void InitMainPanel();
+  void InitMainPanel() override;
 
   void ChangeWord_1();
   void ChangeWord_2();
@@ -70,10 +69,9 @@ class MainPanel : public platform::Behaviour {
   void CloseExitPopup();
   void OpenNewGarbagePopup();
   void CloseNewGarbagePopup();
-  void OpenOfflineRewaedPopup();
+  void OpenOfflineRewaedPopup() override;
   void CloseOfflineRewaedPopup();
 
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "city/Citys.h"
+#include "city/CitysItemsTips.h"
 #include "city/CitysObjTools.h"
 #include "city/CitysTimeCountDown.h"
 #include "platform/ClassWide.h"
@@ -18,7 +19,6 @@ platform::ClassWide<platform::Ref<SpeedRewardController>> instances;
 platform::ClassWide<bool> isOpenClose(true);
 platform::ClassWide<bool> isOpenProcessImage(false);
 platform::ClassWide<bool> isOpenProcess(false);
-platform::ClassWide<bool> maxSpeedTag(false);
 
 constexpr float kWaitSeconds = 80;
 constexpr float kOfferSeconds = 15;
@@ -37,7 +37,7 @@ bool& SpeedRewardController::IsOpenProcess() {
   return *isOpenProcess;
 }
 bool& SpeedRewardController::MaxSpeedTag() {
-  return *maxSpeedTag;
+  return CitysItemsTips::SpeedBoostRuns();
 }
 
 void SpeedRewardController::Start() {

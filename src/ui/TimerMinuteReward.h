@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/MinuteRewardOffer.h"
 #include "core/SharedTypes.h"
 #include "platform/Event.h"
-#include "platform/fx/Animator.h"
-#include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
 
 // One minute-reward offer on the main screen ("For 5 min", "For 15 min"),
@@ -12,11 +11,9 @@
 // other kind; a video watched from any offer buys double-income time, and the
 // kind's seconds are added by every offer on screen. A hidden offer is
 // expected to be inactive.
-class TimerMinuteReward : public platform::Behaviour {
+class TimerMinuteReward : public MinuteRewardOffer {
  public:
-  TimeType timeType = TimeType::FiveMinutes;
   platform::Ref<platform::Text> text;
-  platform::Ref<platform::Animator> animator;
   float CountDownTime = 30;
   float GameTime = 0;
   float timer = 0;

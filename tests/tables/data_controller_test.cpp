@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Controller.h"
+#include "hub/Controller.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"

@@ -9,8 +9,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/Controller.h"
 #include "effects/Shake.h"
+#include "hub/Controller.h"
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"

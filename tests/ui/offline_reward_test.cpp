@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "core/CoinsController.h"
-#include "core/Controller.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
+#include "hub/Controller.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/CaseName.h"

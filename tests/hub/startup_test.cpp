@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/GameScene.h"
-#include "core/Controller.h"
 #include "core/Logger.h"
 #include "core/MainPanelController.h"
+#include "hub/Controller.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"

@@ -1,33 +1,24 @@
-#include "core/Controller.h"
+#include "hub/Controller.h"
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "city/EndPoint.h"
 #include "core/MainPanelController.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
-#include "platform/ClassWide.h"
 #include "platform/device/Log.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "services/SafeAreaController.h"
 #include "services/VessaHelper.h"
 #include "tables/DataController.h"
 #include "ui/FlyAniController.h"
 
-namespace {
-platform::ClassWide<platform::Ref<Controller>> instances;
-}
-
 Controller* Controller::Instances() {
-  if (!*instances) {
-    if (platform::Scene* scene = platform::Scene::Active()) {
-      *instances = platform::Ref<Controller>(scene->FindObjectOfType<Controller>(true));
-    }
-  }
-  return instances->get();
+  // The only hub the scene holds is this one.
+  return dynamic_cast<Controller*>(SceneHub::Instances());
 }
 
 void Controller::Awake() {
@@ -35,11 +26,19 @@ void Controller::Awake() {
 }
 
 void Controller::Init() {
+  // The end point's rising coin texts are the interface's to show.
+  EndPoint::ShowCoinsUp() = [](const std::string& coinsUpcount, const CoinAnchors& coinAnchors) {
+    FlyAniController::Instance().ShowCoinsUpAnim(coinsUpcount, coinAnchors);
+  };
   using Step = std::pair<const char*, std::function<void()>>;
   const Step steps[] = {
       {"registering the ad events", [] { VessaHelper::RegisterAdEvents(); }},
       {"starting the ad and analytics services", [] { VessaHelper::Vessa_InitGameInitSDK(); }},
-      {"loading the tables", [] { DataController::Instance().Init(); }},
+      {"loading the tables",
+       [this] {
+         DataController::Instance().Init();
+         Log("Loading data completed....");
+       }},
       {"placing the coin burst", [] { FlyAniController::Instance().Init(); }},
       {"checking the offline reward", [] { MainPanelController::Instance().Init(); }},
       {"fitting the safe area", [] { SafeAreaController::Instance().Inits(); }},
@@ -53,26 +52,6 @@ void Controller::Init() {
       return;
     }
   }
-}
-
-void Controller::Log(const std::string& info) const {
-  if (!IsOpenTestLog) return;
-  platform::Log::Info("<color=#FFFF00>[QUILLMAR][LevelAchievementController][Log line:999] " +
-                      info + "</color>");
-}
-
-platform::GameObject& Controller::OnInstantiateCall(const platform::Template& obj) {
-  return gameObject().scene().Instantiate(obj);
-}
-
-void Controller::OnDestroyCall(platform::GameObject& obj) {
-  gameObject().scene().Destroy(obj);
-}
-
-platform::Template Controller::OnResourcesCall(const std::string& path) {
-  const auto asset =
-      std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(path));
-  return asset ? asset->recipe() : platform::Template{};
 }
 
 void Controller::Update() {
