@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Routine.h"
@@ -32,5 +33,5 @@ class Car : public platform::Behaviour {
   platform::Ref<PlayerManager> tokenFrom_;
   platform::Tween timeScaleTween_;
   platform::RoutineId slowDown_ = 0;
-  std::vector<platform::Collider*> nearby_;  // kept between frames
+  platform::PhysicsWorld::Found nearby_;  // kept between frames
 };

@@ -86,11 +86,13 @@ float CitysCleaner::m_getPercent() {
 }
 
 void CitysCleaner::ShowNumber(float amount) {
+  // Made once: the path is longer than a string holds without the heap.
+  static const std::string path = kNumberPath;
   const auto asset =
-      std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(kNumberPath));
+      std::dynamic_pointer_cast<platform::TemplateAsset>(platform::Resources::Load(path));
   if (!asset) {
-    platform::Log::Error(std::string("CitysCleaner: no template at resource path \"") +
-                         kNumberPath + "\" for the floating number; the payout goes on without it");
+    platform::Log::Error("CitysCleaner: no template at resource path \"" + path +
+                         "\" for the floating number; the payout goes on without it");
     return;
   }
   const auto labelOf = [](platform::GameObject& number) -> platform::TextMesh* {

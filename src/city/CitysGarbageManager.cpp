@@ -10,8 +10,9 @@ void CitysGarbageManager::OnEnable() {
 
 void CitysGarbageManager::Filtrate() {
   citysGarbageItems.clear();
-  const auto found = gameObject().scene().FindObjectsOfType<CitysGarbageItem>();
-  tempList.assign(found.begin(), found.end());
+  tempList.clear();
+  gameObject().scene().ForEachObjectOfType<CitysGarbageItem>(
+      [&](CitysGarbageItem* item) { tempList.emplace_back(*item); });
   const int next = MainPanelController::Instance().m_iGarbagelv() + 1;
   for (const auto& item : tempList) {
     if (item->garbageLv == next) citysGarbageItems.push_back(item);

@@ -10,7 +10,8 @@
 void Magnetic::Update() {
   const glm::vec3 centre = transform().position() + m_Position;
   const auto& physics = gameObject().scene().system<platform::PhysicsWorld>();
-  for (platform::Collider* collider : physics.OverlapSphere(centre, m_Radius, m_MagneticLayers)) {
+  physics.OverlapSphere(centre, m_Radius, m_MagneticLayers, inField_);
+  for (platform::Collider* collider : inField_) {
     if (auto* body = collider->gameObject().GetComponent<platform::Rigidbody>()) {
       body->AddExplosionForce(-m_Force, centre, m_Radius);
     }

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Behaviour.h"
 
 // Pulls loose garbage bodies within its field towards itself, and carries
@@ -16,4 +17,7 @@ class Magnetic : public platform::Behaviour {
   // The physics step runs once per frame, so the pull is renewed every frame.
   void Update() override;
   void OnCollisionEnter(const platform::Collision& collision) override;
+
+ private:
+  platform::PhysicsWorld::Found inField_;  // kept between frames
 };

@@ -1,49 +1,95 @@
 #include "core/StoreKeys.h"
 
+#include <array>
+#include <cstddef>
 #include <deque>
+#include <variant>
 
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace StoreKeys {
 
-std::string CurrentWorld() {
-  // Made once: the world is read at every access to a per-world key.
+namespace {
+
+// The current world's name where the store holds it (valid until the next
+// write), as PlayerPrefs would read it: the world is read at every access to
+// a per-world key.
+const std::string& StoredWorld() {
   static const std::string key = SecenesType;
   static const std::string fallback = DefaultWorld;
-  return platform::PlayerPrefs::GetString(key, fallback);
+  const platform::StoredValue* value = platform::PlayerPrefs::store().Find(key);
+  const std::string* name = value ? std::get_if<std::string>(value) : nullptr;
+  return name ? *name : fallback;
+}
+
+}  // namespace
+
+std::string CurrentWorld() {
+  return StoredWorld();
 }
 
 const std::string& WorldKey(const char* prefix) {
-  return WorldKey(prefix, CurrentWorld());
+  return WorldKey(prefix, StoredWorld());
 }
 
 const std::string& WorldKey(const char* prefix, const std::string& world) {
   struct Built {
     const char* given;  // the prefix as last asked for: most callers pass the constants above
     std::string prefix;
-    std::string world;
     std::string key;
   };
-  // A few prefixes times a few worlds; a deque keeps the keys handed out in place.
-  static std::deque<Built> built;
-  for (const Built& known : built) {
-    if (known.given == prefix && known.world == world && known.prefix == prefix) return known.key;
+  struct World {
+    std::string name;
+    std::deque<Built> keys;
+  };
+  // A few worlds times a few prefixes; deques keep the keys handed out in place.
+  static std::deque<World> worlds;
+  World* found = nullptr;
+  for (World& known : worlds) {
+    if (known.name == world) {
+      found = &known;
+      break;
+    }
   }
-  for (Built& known : built) {
-    if (known.world == world && known.prefix == prefix) {
+  if (!found) found = &worlds.emplace_back(World{world, {}});
+  for (const Built& known : found->keys) {
+    if (known.given == prefix && known.prefix == prefix) return known.key;
+  }
+  for (Built& known : found->keys) {
+    if (known.prefix == prefix) {
       known.given = prefix;
       return known.key;
     }
   }
-  return built.emplace_back(Built{prefix, prefix, world, prefix + world}).key;
+  return found->keys.emplace_back(Built{prefix, prefix, prefix + world}).key;
 }
 
-std::string DecorationLevelKey(Ornamental kind, ::SecenesType world) {
-  return WorldKey((OrnamentalName(kind) + "_").c_str(), SecenesTypeName(world));
+namespace {
+
+// A key per kind and world, made at its first use. Both are small enums; a
+// value outside the named ones reads as their "none", as its name does.
+template <std::size_t Kinds, class Kind, class NameOf>
+const std::string& KindWorldKey(Kind kind, ::SecenesType world, NameOf nameOf) {
+  constexpr std::size_t kWorlds = 5;
+  static std::array<std::array<std::string, kWorlds>, Kinds> keys;
+  auto k = static_cast<std::size_t>(kind);
+  auto w = static_cast<std::size_t>(world);
+  if (k >= Kinds) k = 0;
+  if (w >= kWorlds) w = 0;
+  std::string& key = keys[k][w];
+  if (key.empty()) key = nameOf(kind) + "_" + SecenesTypeName(world);
+  return key;
 }
 
-std::string VenueLevelKey(venueType kind, ::SecenesType world) {
-  return WorldKey((venueTypeName(kind) + "_").c_str(), SecenesTypeName(world));
+}  // namespace
+
+const std::string& DecorationLevelKey(Ornamental kind, ::SecenesType world) {
+  return KindWorldKey<3>(kind, world, OrnamentalName);
+}
+
+const std::string& VenueLevelKey(venueType kind, ::SecenesType world) {
+  return KindWorldKey<2>(kind, world, venueTypeName);
 }
 
 }  // namespace StoreKeys

@@ -34,8 +34,8 @@ const std::string& WorldKey(const char* prefix);
 // `prefix` + the given world's name.
 const std::string& WorldKey(const char* prefix, const std::string& world);
 // A decoration's level in the given world, "streetlamp_World_2".
-std::string DecorationLevelKey(Ornamental kind, ::SecenesType world);
+const std::string& DecorationLevelKey(Ornamental kind, ::SecenesType world);
 // A venue's level in the given world, "character_World_1".
-std::string VenueLevelKey(venueType kind, ::SecenesType world);
+const std::string& VenueLevelKey(venueType kind, ::SecenesType world);
 
 }  // namespace StoreKeys

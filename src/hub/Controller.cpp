@@ -70,5 +70,7 @@ void Controller::OnApplicationQuit() {
 }
 
 void Controller::StoreLeaveTime() {
-  TimerSpans::Instances().SaveDateTime(StoreKeys::OfflineRewardDataTime, platform::Clock::Now());
+  // Made once: written every second.
+  static const std::string key = StoreKeys::OfflineRewardDataTime;
+  TimerSpans::Instances().SaveDateTime(key, platform::Clock::Now());
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "platform/device/Log.h"
 
@@ -11,15 +12,24 @@ namespace platform {
 // or button callback, an outside service's notice). A callback that fails
 // ends itself, not the frame: one error line says what failed and why, as the
 // engine reports exceptions thrown from scripts. False when it failed.
-template <class Call>
-bool RunGuarded(const std::string& what, Call&& call) {
+// `what` names the callback: a text, or a function that makes it, so that a
+// callback that succeeds (every frame, for hooks) builds no text.
+template <class What, class Call>
+bool RunGuarded(const What& what, Call&& call) {
+  const auto named = [&]() -> std::string {
+    if constexpr (std::is_invocable_v<const What&>) {
+      return what();
+    } else {
+      return what;
+    }
+  };
   try {
     call();
     return true;
   } catch (const std::exception& e) {
-    Log::Error(what + " failed: " + e.what());
+    Log::Error(named() + " failed: " + e.what());
   } catch (...) {
-    Log::Error(what + " failed");
+    Log::Error(named() + " failed");
   }
   return false;
 }

@@ -198,7 +198,9 @@ void VessaHelper::Vessa_EventStatisticsTimer() {
   if (state->timer < 1) return;
   state->timer = 0;
   state->gameTime += 1;
-  PlayerPrefs::SetFloat(StoreKeys::EventStatisticsTimer, static_cast<float>(minutes));
+  // Made once: written every second.
+  static const std::string key = StoreKeys::EventStatisticsTimer;
+  PlayerPrefs::SetFloat(key, static_cast<float>(minutes));
   if (seconds != 0) return;
   if (const auto milestone = PlayTimeMilestone(minutes)) {
     state->keyValuePairs1.clear();

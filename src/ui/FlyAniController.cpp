@@ -59,8 +59,8 @@ void FlyAniController::InstantCoinAnim(platform::GameObject& root,
                                        const std::string& coinsUpcount) {
   SceneHub* hub = SceneHub::Instances();
   platform::GameObject* endPoint = root.scene().Find(kCoinsEndPointName);
-  const platform::Template popupRecipe =
-      hub ? hub->OnResourcesCall(kCoinsUpItemPath) : platform::Template{};
+  static const std::string path = kCoinsUpItemPath;  // made once: a popup flies with every car
+  const platform::Template popupRecipe = hub ? hub->OnResourcesCall(path) : platform::Template{};
   // The popup is decoration only: without its parts the payout stands alone.
   if (!endPoint || !popupRecipe) {
     platform::Log::Warning(std::string("No coin popup shown: ") +

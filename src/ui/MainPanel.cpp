@@ -102,8 +102,13 @@ void MainPanel::RefreshProgress() {
   const float p = m_getPercent();
   if (processImg) processImg->setFillAmount(p);
   if (processText) {
-    processText->text = std::to_string(static_cast<int>(p * 100.0f)) + " / " +
-                        NumberText(Progress().m_iProgressMaxNumber());
+    const int percent = static_cast<int>(p * 100.0f);
+    const float most = Progress().m_iProgressMaxNumber();
+    ShownProgress& shown = shownProgress_;
+    if (percent != shown.percent || most != shown.most || processText->text != shown.text) {
+      shown = {percent, most, std::to_string(percent) + " / " + NumberText(most)};
+      processText->text = shown.text;
+    }
   }
   if (!LvUpButton) return;
   const bool claimable = p == 1.0f && static_cast<float>(Progress().m_iCurrentLevelUp()) <

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "core/MainPanelView.h"
@@ -83,4 +85,12 @@ class MainPanel : public MainPanelView {
   void ShowLevel();
 
   platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  // What the progress label was last given, so that the text (asked for
+  // every frame) is made only when the numbers it shows change.
+  struct ShownProgress {
+    int percent = -1;
+    float most = 0.0f;
+    std::string text;
+  };
+  ShownProgress shownProgress_;
 };

@@ -45,10 +45,12 @@ void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& end
 
   auto& tweens = gameObject().scene().system<platform::Tweens>();
   if (label) {
+    // The tween ends with the label it belongs to, so it never reads a freed one.
+    platform::TextMesh* shown = label.get();
     fadeTween_ = tweens
                      .Fade(
-                         *label, [label] { return label->color; },
-                         [label](platform::Color c) { label->color = c; }, 0.0f, kFadeSeconds)
+                         *shown, [shown] { return shown->color; },
+                         [shown](platform::Color c) { shown->color = c; }, 0.0f, kFadeSeconds)
                      .SetDelay(DeltayPlay);
   }
   tweener = tweens.Move(transform(), FlightEnd(transform(), endPos), Speed)

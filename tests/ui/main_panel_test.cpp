@@ -202,6 +202,21 @@ TEST_F(MainScreen, TheBarShowsTheShareOfTheLevelsExperienceAndOffersTheClaimOnly
   }
 }
 
+TEST_F(MainScreen, TheBarLabelShowsTheNumbersOfEveryFrameWhateverWroteItBetween) {
+  SetProgress(1, 370);
+  Frame();
+  ASSERT_EQ(panel->processText->text, "37 / 100");
+  panel->processText->text = "written elsewhere";
+  Frame();
+  EXPECT_EQ(panel->processText->text, "37 / 100") << "same numbers, label put back";
+  MainPanelController::Instance().m_iProgressMaxNumber(250.0f);
+  Frame();
+  EXPECT_EQ(panel->processText->text, "37 / 250") << "a new maximum alone";
+  SetProgress(1, 380);
+  Frame();
+  EXPECT_EQ(panel->processText->text, "38 / 250");
+}
+
 // The plain claim pays after an interstitial, whether or not one is ready.
 class PlainClaim : public MainScreen, public ::testing::WithParamInterface<bool> {};
 

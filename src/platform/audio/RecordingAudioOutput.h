@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -52,7 +54,9 @@ class RecordingAudioOutput : public AudioOutput {
   bool Live(const Voice& voice) const;
 
   std::vector<PlayRecord> plays_;
-  std::map<VoiceId, Voice> voices_;
+  // Storage recycled: a voice starts with every pickup.
+  std::map<VoiceId, Voice, std::less<>, RecyclingAllocator<std::pair<const VoiceId, Voice>>>
+      voices_;
   bool announceSilence_;
   bool paused_ = false;
   double pausedAt_ = 0;

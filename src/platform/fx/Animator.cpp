@@ -98,7 +98,7 @@ bool Animator::Advance(float dt) {
 }
 
 void Animator::RunEvent(const AnimationEvent& event) {
-  RunGuarded("Animation event of " + gameObject().name(), event.action);
+  RunGuarded([&] { return "Animation event of " + gameObject().name(); }, event.action);
 }
 
 bool Animator::RunEvents(float from, float to, std::uint64_t entry) {

@@ -67,7 +67,7 @@ class Animator : public Behaviour {
   bool RunEvents(float from, float to, std::uint64_t entry);
   bool Left(std::uint64_t entry) const { return entry != entries_; }
 
-  std::deque<AnimatorState> states_;
+  std::deque<AnimatorState, RecyclingAllocator<AnimatorState>> states_;  // storage recycled
   AnimatorState* current_ = nullptr;
   float time_ = 0.0f;
   bool ended_ = false;

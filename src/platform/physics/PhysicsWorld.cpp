@@ -24,13 +24,19 @@ void PhysicsWorld::Run(float dt) {
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
                                                    int layerMask) const {
   std::vector<Collider*> found;
-  OverlapSphere(center, radius, layerMask, found);
+  CollectOverlaps(center, radius, layerMask, found);
   return found;
 }
 
 void PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
-                                 std::vector<Collider*>& found) const {
+                                 Found& found) const {
   found.clear();
+  CollectOverlaps(center, radius, layerMask, found);
+}
+
+template <class Out>
+void PhysicsWorld::CollectOverlaps(const glm::vec3& center, float radius, int layerMask,
+                                   Out& found) const {
   const Bounds probe{center - glm::vec3(radius), center + glm::vec3(radius)};
   const auto mask = static_cast<unsigned>(layerMask);
   const auto consider = [&](const Entry& entry) {

@@ -9,6 +9,7 @@
 #include "platform/physics/Contacts.h"
 #include "platform/physics/Shapes.h"
 #include "platform/scene/FrameSystem.h"
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -42,11 +43,14 @@ class PhysicsWorld : public FrameSystem {
   // placed them, or where they were when they joined after it.
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                        int layerMask = kAllLayers) const;
-  // The same into `found` (cleared first), for callers asking every frame.
-  void OverlapSphere(const glm::vec3& center, float radius, int layerMask,
-                     std::vector<Collider*>& found) const;
+  // The same into `found` (cleared first), for callers asking every frame;
+  // its storage comes from the recycler, as the callers come and go.
+  using Found = std::vector<Collider*, RecyclingAllocator<Collider*>>;
+  void OverlapSphere(const glm::vec3& center, float radius, int layerMask, Found& found) const;
 
  private:
+  template <class Out>
+  void CollectOverlaps(const glm::vec3& center, float radius, int layerMask, Out& found) const;
   friend class Collider;
   friend class Rigidbody;
 

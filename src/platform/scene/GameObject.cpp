@@ -7,7 +7,12 @@
 
 namespace platform {
 
-GameObject::GameObject(Scene& scene, std::string name, std::uint64_t serial)
+GameObject::Name GameObject::MakeName(std::string text) {
+  return std::allocate_shared<const std::string>(RecyclingAllocator<std::string>(),
+                                                 std::move(text));
+}
+
+GameObject::GameObject(Scene& scene, Name name, std::uint64_t serial)
     : scene_(scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
 
 GameObject::~GameObject() = default;
@@ -39,7 +44,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 GameObject* GameObject::FindChild(const std::string& name) const {
   for (GameObject* child : children_) {
-    if (!child->destroying_ && child->name_ == name) return child;
+    if (!child->destroying_ && *child->name_ == name) return child;
   }
   return nullptr;
 }

@@ -24,12 +24,17 @@ class GameObject : public Object {
   template <class T>
   using List = std::vector<T, RecyclingAllocator<T>>;
 
-  GameObject(Scene& scene, std::string name, std::uint64_t serial);
+  // A name as objects hold it: shared with the template it came from, so that
+  // making an object from a template copies no text.
+  using Name = std::shared_ptr<const std::string>;
+  static Name MakeName(std::string text);
+
+  GameObject(Scene& scene, Name name, std::uint64_t serial);
   ~GameObject() override;
 
   Scene& scene() const { return scene_; }
-  const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return *name_; }
+  void setName(std::string name) { name_ = MakeName(std::move(name)); }
   std::string tag = "Untagged";
   int layer = 0;
 
@@ -75,10 +80,16 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_) {
-      if (auto* t = c->template As<T>(); t && !c->destroying()) found.push_back(t);
-    }
+    ForEachComponent<T>([&](T* t) { found.push_back(t); });
     return found;
+  }
+
+  // Calls `visit` with each live component of type T, in the order added.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (const auto& c : components_) {
+      if (auto* t = c->template As<T>(); t && !c->destroying()) visit(t);
+    }
   }
 
   // This object and its descendants, depth first; inactive ones only on request.
@@ -110,7 +121,7 @@ class GameObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) found.push_back(t);
+    ForEachComponent<T>([&](T* t) { found.push_back(t); });
     for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
   }
 
@@ -122,7 +133,7 @@ class GameObject : public Object {
   void Deactivate();
 
   Scene& scene_;
-  std::string name_;
+  Name name_;
   std::uint64_t serial_;
   Transform transform_;
   bool activeSelf_ = true;

@@ -11,7 +11,7 @@ namespace platform {
 // Runs one engine callback of a behaviour under the engine's guard.
 template <class Call>
 void RunHook(const char* hook, Behaviour& behaviour, Call&& call) {
-  RunGuarded(std::string(hook) + " of " + behaviour.gameObject().name(), call);
+  RunGuarded([&] { return std::string(hook) + " of " + behaviour.gameObject().name(); }, call);
 }
 
 }  // namespace platform

@@ -65,6 +65,10 @@ Scene* Scene::Active() {
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  return CreateNamed(GameObject::MakeName(std::move(name)), parent);
+}
+
+GameObject& Scene::CreateNamed(GameObject::Name name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
   GameObject& object = *objects_.back();
   if (parent) {
@@ -75,7 +79,10 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::Instantiate(const Template& recipe, GameObject* parent) {
   Construction construction(*this);
-  GameObject& root = CreateObject(recipe.name, parent);
+  if (!recipe.sharedName || *recipe.sharedName != recipe.name) {
+    recipe.sharedName = GameObject::MakeName(recipe.name);
+  }
+  GameObject& root = CreateNamed(recipe.sharedName, parent);
   if (recipe.build) recipe.build(root);
   return root;
 }

@@ -54,21 +54,40 @@ class Scene {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& object : objects_) {
-      if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
+    return FirstObjectOfType<T>([](T*) { return true; }, includeInactive);
   }
 
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&](T* t) { found.push_back(t); }, includeInactive);
+    return found;
+  }
+
+  // Calls `visit` with each component of type T, as FindObjectsOfType lists
+  // them, without making the list.
+  template <class T, class Visit>
+  void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+    FirstObjectOfType<T>(
+        [&](T* t) {
+          visit(t);
+          return false;
+        },
+        includeInactive);
+  }
+
+  // The first component of type T, as FindObjectsOfType lists them, that
+  // `matches`; the search stops there.
+  template <class T, class Match>
+  T* FirstObjectOfType(Match&& matches, bool includeInactive = false) const {
     for (const auto& object : objects_) {
       if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-      for (T* t : object->GetComponents<T>()) found.push_back(t);
+      for (const auto& c : object->components()) {
+        T* t = c->template As<T>();
+        if (t && !c->destroying() && matches(t)) return t;
+      }
     }
-    return found;
+    return nullptr;
   }
 
   // The first active object with this name.
@@ -112,6 +131,7 @@ class Scene {
     static const std::size_t slot = NextSystemSlot();
     return slot;
   }
+  GameObject& CreateNamed(GameObject::Name name, GameObject* parent);
   void QueueStart(Behaviour& behaviour);
   void JoinFrameLoop(GameObject& object);
   void SortFrameLoop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -13,6 +14,9 @@ class GameObject;
 struct Template {
   std::string name;
   std::function<void(GameObject& root)> build;
+  // `name` as the objects made from it share it; made at the first use, and
+  // again if the name has changed since.
+  mutable std::shared_ptr<const std::string> sharedName{};
 
   explicit operator bool() const { return static_cast<bool>(build); }
 };

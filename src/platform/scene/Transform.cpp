@@ -59,10 +59,20 @@ void Place(WorldPlacement& out, const WorldPlacement* parent, const glm::vec3& p
 
 glm::quat QuatFromEuler(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);
-  const glm::quat x = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat y = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat z = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return y * x * z;
+  // Y * X * Z, leaving out the factors of zero angles, which are exactly the
+  // identity: most turns (swinging limbs, wheels) are about one axis.
+  glm::quat turned(1.0f, 0.0f, 0.0f, 0.0f);
+  bool any = false;
+  const auto then = [&](float angle, const glm::vec3& axis) {
+    if (angle == 0.0f) return;
+    const glm::quat turn = glm::angleAxis(angle, axis);
+    turned = any ? turned * turn : turn;
+    any = true;
+  };
+  then(r.y, glm::vec3(0, 1, 0));
+  then(r.x, glm::vec3(1, 0, 0));
+  then(r.z, glm::vec3(0, 0, 1));
+  return turned;
 }
 
 glm::vec3 EulerFromQuat(const glm::quat& q) {

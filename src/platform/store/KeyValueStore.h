@@ -19,7 +19,12 @@ class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
 
-  virtual std::optional<StoredValue> Get(const std::string& key) const = 0;
+  // The value under `key`, or null; it stays valid until the next write.
+  virtual const StoredValue* Find(const std::string& key) const = 0;
+  std::optional<StoredValue> Get(const std::string& key) const {
+    if (const StoredValue* value = Find(key)) return *value;
+    return std::nullopt;
+  }
   virtual void Set(const std::string& key, StoredValue value) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
   virtual StoreEntries Entries() const = 0;

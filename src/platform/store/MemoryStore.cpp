@@ -2,10 +2,8 @@
 
 namespace platform {
 
-std::optional<StoredValue> MemoryStore::Get(const std::string& key) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
-  return found->second;
+const StoredValue* MemoryStore::Find(const std::string& key) const {
+  return recent_.Find(values_, key);
 }
 
 void MemoryStore::Set(const std::string& key, StoredValue value) {

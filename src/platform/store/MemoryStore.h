@@ -4,13 +4,14 @@
 #include <unordered_map>
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/RecentKeys.h"
 
 namespace platform {
 
 // The store kept in memory only: tests and fast simulation.
 class MemoryStore : public KeyValueStore {
  public:
-  std::optional<StoredValue> Get(const std::string& key) const override;
+  const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
@@ -20,6 +21,7 @@ class MemoryStore : public KeyValueStore {
 
  private:
   std::unordered_map<std::string, StoredValue> values_;
+  RecentKeys recent_;
 };
 
 }  // namespace platform

@@ -12,9 +12,9 @@ ClassWideMade<std::unique_ptr<KeyValueStore>> current([] {
 
 template <class T>
 T Read(const std::string& key, const T& defaultValue) {
-  const auto value = (*current)->Get(key);
+  const StoredValue* value = (*current)->Find(key);
   if (!value) return defaultValue;
-  if (const T* typed = std::get_if<T>(&*value)) return *typed;
+  if (const T* typed = std::get_if<T>(value)) return *typed;
   return defaultValue;
 }
 }  // namespace

@@ -388,6 +388,7 @@ void SqliteStore::Load() {
   auto database = std::make_unique<Database>(file_);
   std::vector<std::pair<std::string, std::string>> unreadable;
   values_ = database->ReadAll(unreadable);
+  recent_ = RecentKeys();  // the places of values read before are gone
   if (!database->Writable()) {
     throw DamagedFile{"its header lets it be read but not written", std::move(values_)};
   }
@@ -408,10 +409,8 @@ void SqliteStore::Load() {
   }
 }
 
-std::optional<StoredValue> SqliteStore::Get(const std::string& key) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
-  return found->second;
+const StoredValue* SqliteStore::Find(const std::string& key) const {
+  return recent_.Find(values_, key);
 }
 
 void SqliteStore::Set(const std::string& key, StoredValue value) {

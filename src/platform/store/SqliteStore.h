@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/RecentKeys.h"
 
 namespace platform {
 
@@ -40,7 +41,7 @@ class SqliteStore : public KeyValueStore {
   // folder when that cannot be done.
   static std::filesystem::path PreparedDefaultPath();
 
-  std::optional<StoredValue> Get(const std::string& key) const override;
+  const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
@@ -59,6 +60,7 @@ class SqliteStore : public KeyValueStore {
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
   std::unordered_map<std::string, StoredValue> values_;
+  RecentKeys recent_;
   std::unordered_set<std::string> dirty_;
   bool commitFailing_ = false;
   std::vector<std::string> notices_;

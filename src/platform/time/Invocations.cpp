@@ -53,14 +53,15 @@ void Invocations::RunDue(double now) {
     }
     if (!next) break;
     Behaviour* target = next->target.get();
-    const std::string name = next->name;
+    // The entries stay put while running: new ones wait in added_.
+    const std::string& name = next->name;
     if (next->repeatRate > 0) {
       next->dueAt += next->repeatRate;
     } else {
       next->cancelled = true;
     }
     if (const auto* call = target->FindCall(name)) {
-      RunGuarded("Delayed call " + name, *call);
+      RunGuarded([&] { return "Delayed call " + name; }, *call);
     } else {
       Log::Warning("Trying to Invoke method: " + name + " couldn't be called.");
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/scene/Recycler.h"
 
 namespace platform {
 
@@ -26,6 +29,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
+    // Frames from the recycler: sequences start every few seconds.
+    static void* operator new(std::size_t size) { return Recycler::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      Recycler::Give(frame, size);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -57,8 +57,8 @@ class PathTween final : public TweenCore {
 
   Transform& transform_;
   PathSpace space_;
-  std::vector<glm::vec3> points_;
-  std::vector<float> reach_;
+  GameObject::List<glm::vec3> points_;
+  GameObject::List<float> reach_;
 };
 
 }  // namespace
@@ -66,7 +66,7 @@ class PathTween final : public TweenCore {
 std::shared_ptr<TweenCore> PathAnimation::Running() {
   if (!made_) {
     made_ = true;
-    auto core = std::make_shared<PathTween>(*this);
+    auto core = MakeTween<PathTween>(*this);
     core->ease = ease;
     core->loops = loops;
     core->timeScale = timeScale_;

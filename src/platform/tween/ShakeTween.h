@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "platform/scene/Recycler.h"
 #include "platform/tween/TweenCore.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ class ShakeTween final : public TweenCore {
 
   Transform& transform_;
   ShakeProperty property_;
-  std::vector<glm::vec3> points_;
+  std::vector<glm::vec3, RecyclingAllocator<glm::vec3>> points_;  // storage recycled
   glm::vec3 restVector_{0.0f};
   glm::quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

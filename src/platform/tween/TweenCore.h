@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Recycler.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {
@@ -52,5 +55,12 @@ class TweenCore {
   bool begun_ = false;
   bool ended_ = false;
 };
+
+// A tween of kind T whose storage comes from the recycler: tweens come and go
+// with the floating numbers, pickups and cars.
+template <class T, class... Args>
+std::shared_ptr<T> MakeTween(Args&&... args) {
+  return std::allocate_shared<T>(RecyclingAllocator<T>(), std::forward<Args>(args)...);
+}
 
 }  // namespace platform

@@ -34,7 +34,7 @@ Tween Tweens::Add(std::shared_ptr<TweenCore> core) {
 template <TweenValue T>
 Tween Tweens::To(Object& owner, std::type_identity_t<std::function<T()>> get,
                  std::type_identity_t<std::function<void(T)>> set, T to, float duration) {
-  return Add(std::make_shared<ValueTween<T>>(owner, std::move(get), std::move(set), to, duration));
+  return Add(MakeTween<ValueTween<T>>(owner, std::move(get), std::move(set), to, duration));
 }
 
 template Tween Tweens::To<float>(Object&, std::function<float()>, std::function<void(float)>, float,
@@ -64,32 +64,32 @@ Tween Tweens::Scale(Transform& transform, glm::vec3 to, float duration) {
 
 Tween Tweens::Fade(Object& owner, std::function<Color()> get, std::function<void(Color)> set,
                    float alpha, float duration) {
-  return To<float>(
-      owner, [get] { return get().a; },
-      [get, set](float a) {
-        Color c = get();
-        c.a = a;
-        set(c);
-      },
-      alpha, duration);
+  auto read = [get] { return get().a; };
+  auto write = [get, set = std::move(set)](float a) {
+    Color c = get();
+    c.a = a;
+    set(c);
+  };
+  return Add(MakeTween<ValueTween<float, decltype(read), decltype(write)>>(
+      owner, std::move(read), std::move(write), alpha, duration));
 }
 
 Tween Tweens::ShakePosition(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                             float randomness, bool fadeOut) {
-  return Add(std::make_shared<ShakeTween>(transform, ShakeProperty::LocalPosition, duration,
-                                          strength, vibrato, randomness, fadeOut));
+  return Add(MakeTween<ShakeTween>(transform, ShakeProperty::LocalPosition, duration, strength,
+                                   vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::ShakeRotation(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                             float randomness, bool fadeOut) {
-  return Add(std::make_shared<ShakeTween>(transform, ShakeProperty::LocalRotation, duration,
-                                          strength, vibrato, randomness, fadeOut));
+  return Add(MakeTween<ShakeTween>(transform, ShakeProperty::LocalRotation, duration, strength,
+                                   vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::ShakeScale(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                          float randomness, bool fadeOut) {
-  return Add(std::make_shared<ShakeTween>(transform, ShakeProperty::LocalScale, duration, strength,
-                                          vibrato, randomness, fadeOut));
+  return Add(MakeTween<ShakeTween>(transform, ShakeProperty::LocalScale, duration, strength,
+                                   vibrato, randomness, fadeOut));
 }
 
 }  // namespace platform

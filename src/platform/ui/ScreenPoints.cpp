@@ -27,14 +27,11 @@ std::optional<glm::vec3> ScreenPointOf(const GameObject& element) {
 }
 
 const Camera* CameraSeeing(const Scene& scene, const glm::vec3& world) {
-  for (const Camera* camera : scene.FindObjectsOfType<Camera>()) {
+  return scene.FirstObjectOfType<Camera>([&](const Camera* camera) {
     const glm::vec3 view = camera->WorldToViewportPoint(world);
-    if (view.z > camera->nearClipPlane && view.z < camera->farClipPlane && view.x >= 0.0f &&
-        view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f) {
-      return camera;
-    }
-  }
-  return nullptr;
+    return view.z > camera->nearClipPlane && view.z < camera->farClipPlane && view.x >= 0.0f &&
+           view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f;
+  });
 }
 
 }  // namespace platform

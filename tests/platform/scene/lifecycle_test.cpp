@@ -95,6 +95,20 @@ TEST_F(Lifecycle, ConstructionHoldsAwakeUntilFieldsAreSet) {
   EXPECT_EQ(made.GetComponent<Configured>()->seenInAwake, 7);
 }
 
+TEST_F(Lifecycle, ObjectsFromATemplateFollowItsNameAndKeepTheirOwn) {
+  platform::Template recipe{"a name longer than a short string holds", [](GameObject&) {}};
+  GameObject& first = scene->Instantiate(recipe);
+  GameObject& second = scene->Instantiate(recipe);
+  second.setName("renamed");
+  EXPECT_EQ(first.name(), "a name longer than a short string holds");
+  EXPECT_EQ(second.name(), "renamed");
+  EXPECT_EQ(recipe.name, "a name longer than a short string holds") << "renaming leaves the recipe";
+
+  recipe.name = "changed recipe";
+  EXPECT_EQ(scene->Instantiate(recipe).name(), "changed recipe");
+  EXPECT_EQ(first.name(), "a name longer than a short string holds");
+}
+
 TEST_F(Lifecycle, DestroyDeactivatesAtOnceAndFreesAtFrameEnd) {
   GameObject& parent = scene->CreateObject("parent");
   GameObject& child = scene->CreateObject("child", &parent);

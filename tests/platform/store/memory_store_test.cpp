@@ -1,0 +1,53 @@
+#include "platform/store/MemoryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::MemoryStore;
+using platform::StoredValue;
+
+// Reads go through the places of the keys read last; these are the ways a
+// remembered place could go wrong.
+TEST(MemoryStoreReads, FollowTheKeyTextNotItsAddress) {
+  MemoryStore store;
+  store.Set("first key, longer than a short string", 1);
+  store.Set("other key, longer than a short strin", 2);
+  std::string key = "first key, longer than a short string";
+  ASSERT_NE(store.Find(key), nullptr);
+  EXPECT_EQ(*store.Find(key), StoredValue(1));
+
+  store.Set(key, 5);
+  EXPECT_EQ(*store.Find(key), StoredValue(5)) << "a value written since is seen";
+
+  const char* where = key.data();
+  key.assign("other key, longer than a short strin");
+  ASSERT_EQ(key.data(), where) << "the same buffer holds another key";
+  EXPECT_EQ(*store.Find(key), StoredValue(2));
+  key.assign("no such key, longer than a short str");
+  EXPECT_EQ(store.Find(key), nullptr);
+
+  for (int i = 0; i < 1000; ++i) store.Set("filler " + std::to_string(i), i);
+  EXPECT_EQ(*store.Find("first key, longer than a short string"), StoredValue(5))
+      << "after the map has grown";
+  EXPECT_EQ(*store.Find("filler 999"), StoredValue(999));
+}
+
+TEST(MemoryStoreReads, ACopyReadsItsOwnValues) {
+  MemoryStore store;
+  const std::string key = "a key read before the copy is made";
+  store.Set(key, 1);
+  ASSERT_EQ(*store.Find(key), StoredValue(1));
+  MemoryStore copy = store;
+  copy.Set(key, 2);
+  EXPECT_EQ(*copy.Find(key), StoredValue(2));
+  EXPECT_EQ(*store.Find(key), StoredValue(1));
+  copy = store;
+  EXPECT_EQ(*copy.Find(key), StoredValue(1));
+  store.Set(key, 3);
+  EXPECT_EQ(*copy.Find(key), StoredValue(1)) << "the assigned copy reads its own map";
+}
+
+}  // namespace
