@@ -78,7 +78,9 @@ void BM_BusiestFrameSubmit(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestFrameSubmit)->Unit(benchmark::kMillisecond);
 
-// The whole picture until its pixels are done, at the phone's sizes.
+// The whole picture until its pixels are done, at the phone's sizes. The CPU
+// column is the whole process's, the rasteriser's threads included: the
+// work a frame costs, whatever else the machine is doing.
 void BM_BusiestWholePicture(benchmark::State& state) {
   BusiestWorldOnScreen world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
@@ -91,6 +93,8 @@ BENCHMARK(BM_BusiestWholePicture)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->ArgNames({"width", "height"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // One whole frame: the game's logic, then the picture.

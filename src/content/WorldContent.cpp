@@ -15,6 +15,7 @@
 #include "content/TileTemplates.h"
 #include "content/WalkersContent.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Sky.h"
 #include "services/ScenesManager.h"
 
 namespace content {
@@ -22,6 +23,11 @@ namespace content {
 namespace {
 
 using platform::GameObject;
+
+// In front of the world's camera: the far end of the street starts to haze
+// over, and what lies past the next tile is sky.
+constexpr float kFogStart = 30.0f;
+constexpr float kFogEnd = 90.0f;
 
 // A volume the tiles leave: its left edge at `edgeX`, in the band of the
 // tiles' edge collider that no garbage reaches.
@@ -38,6 +44,11 @@ void TileTrigger(GameObject& world, const char* tag, float edgeX) {
 GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
   GameObject& world = parent.scene().CreateObject(SecenesTypeName(look.world), &parent);
   world.SetActive(shown);
+  auto& sky = world.AddComponent<platform::Sky>();
+  sky.top = look.skyTop;
+  sky.horizon = look.skyHorizon;
+  sky.fogStart = kFogStart;
+  sky.fogEnd = kFogEnd;
   // The rising coin texts' anchors belong to the interface and join it there.
   world.AddComponent<ScenesManager>().secenesType = look.world;
   // Played whenever a car reaches the route's end.

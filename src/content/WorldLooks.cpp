@@ -37,6 +37,8 @@ std::vector<WorldLook> MakeWorlds() {
   town.characterTop = {1.0f, 0.8f, 0.1f, 1.0f};
   town.lamp = {0.25f, 0.27f, 0.3f, 1.0f};
   town.bus = {0.95f, 0.6f, 0.1f, 1.0f};
+  town.skyTop = {0.3f, 0.55f, 0.9f, 1.0f};
+  town.skyHorizon = {0.78f, 0.88f, 0.96f, 1.0f};
   worlds.push_back(town);
 
   // Desert: sand-blown cups, crates, tyres, tins and palm fronds.
@@ -66,6 +68,8 @@ std::vector<WorldLook> MakeWorlds() {
   desert.characterTop = {0.95f, 0.2f, 0.35f, 1.0f};
   desert.lamp = {0.5f, 0.35f, 0.2f, 1.0f};
   desert.bus = {0.2f, 0.55f, 0.65f, 1.0f};
+  desert.skyTop = {0.45f, 0.65f, 0.9f, 1.0f};
+  desert.skyHorizon = {0.98f, 0.87f, 0.68f, 1.0f};
   worlds.push_back(desert);
 
   // Snow: mittens, snowballs of litter, bottles, boxes and scarves.
@@ -93,6 +97,8 @@ std::vector<WorldLook> MakeWorlds() {
   snow.characterTop = {0.65f, 0.35f, 0.95f, 1.0f};
   snow.lamp = {0.2f, 0.22f, 0.3f, 1.0f};
   snow.bus = {0.8f, 0.15f, 0.2f, 1.0f};
+  snow.skyTop = {0.55f, 0.68f, 0.85f, 1.0f};
+  snow.skyHorizon = {0.9f, 0.93f, 0.97f, 1.0f};
   worlds.push_back(snow);
 
   // Neon night: glow sticks, chips bags, batteries, cables and cans.
@@ -121,6 +127,8 @@ std::vector<WorldLook> MakeWorlds() {
   neon.characterTop = {1.0f, 0.3f, 0.9f, 1.0f};
   neon.lamp = {0.5f, 0.2f, 0.9f, 1.0f};
   neon.bus = {0.1f, 0.9f, 0.8f, 1.0f};
+  neon.skyTop = {0.04f, 0.02f, 0.12f, 1.0f};
+  neon.skyHorizon = {0.32f, 0.12f, 0.42f, 1.0f};
   worlds.push_back(neon);
 
   return worlds;

@@ -37,6 +37,8 @@ struct WorldLook {
   platform::Color characterTop;
   platform::Color lamp;
   platform::Color bus;
+  platform::Color skyTop;
+  platform::Color skyHorizon;  // also the haze far things fade into
 };
 
 // The four worlds, World_1 to World_4.

@@ -14,6 +14,7 @@ struct Batch {
   Material material = Material::Lit;
   MeshShape mesh = MeshShape::Quad;
   bool castsShadow = false;
+  bool glyphs = false;      // sprites that are all glyphs, or none of them
   std::uint32_t first = 0;  // into the sorted records
   std::uint32_t count = 0;
 };
@@ -24,7 +25,14 @@ struct Batch {
 // and the overlay as gathered.
 void SortRecords(std::vector<DrawRecord>& records);
 
-// The runs of sorted records that share a view, pass, material, mesh and shadow casting.
+// Moves each run of glyphs in a see-through or flat pass past the sprites and
+// meshes after it, up to the first one that overlaps it on screen: what shows
+// stays the same, and the texts between shapes join into a few runs of
+// their own (a glyph's pixels cost a texture lookup that a shape's need not).
+void GroupGlyphs(DrawList& sorted);
+
+// The runs of sorted records that share a view, pass, material, mesh, shadow
+// casting and being glyphs.
 std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records);
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -79,14 +80,26 @@ struct DrawRecord {
   bool castsShadow = false;
 };
 
+// The sky behind the first camera's world, from the horizon up (colours in
+// sRGB), and the haze that fades the solids into the horizon's colour
+// between two distances in front of a camera (no haze unless end > start).
+struct SkyShade {
+  glm::vec4 top{0.0f};
+  glm::vec4 horizon{0.0f};
+  float fogStart = 0.0f;
+  float fogEnd = 0.0f;
+};
+
 // A frame's views and everything drawn in them.
 struct DrawList {
   std::vector<View> views;
   std::vector<DrawRecord> records;
+  std::optional<SkyShade> sky;  // none: a flat background
 
   void Clear() {
     views.clear();
     records.clear();
+    sky.reset();
   }
   DrawRecord& Add(DrawRecord record) {
     record.sequence = static_cast<std::uint32_t>(records.size());

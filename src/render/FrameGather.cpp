@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Sky.h"
 #include "platform/ui/UiHitTest.h"
 #include "render/AdOverlay.h"
 #include "render/PartRecords.h"
@@ -31,6 +32,9 @@ std::uint16_t AddView(DrawList& out, const View& view) {
 void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawList& out) {
   out.Clear();
   world_.clear();
+  if (const platform::Sky* sky = scene.FindObjectOfType<platform::Sky>()) {
+    out.sky = SkyShade{sky->top, sky->horizon, sky->fogStart, sky->fogEnd};
+  }
   for (const auto& object : scene.objects()) {
     if (!object->parent()) CollectWorld(*object, glm::mat4(1.0f));
   }

@@ -21,7 +21,7 @@ namespace render {
 // nothing: a view per active camera in creation order with every active
 // object outside the canvases, then the canvases in their drawing order
 // (platform/ui/UiHitTest.h, the order taps are tested in), then the
-// simulated ad network's overlay.
+// simulated ad network's overlay; and the first active Sky.
 class FrameGatherer {
  public:
   explicit FrameGatherer(GlyphAtlas& atlas) : atlas_(atlas) {}

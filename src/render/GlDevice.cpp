@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -27,6 +29,10 @@ float ToLinear(float c) {
   return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
+glm::vec3 ToLinear(const glm::vec4& c) {
+  return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)};
+}
+
 // Throws with the driver's words when a shader did not compile or a program did not link.
 void Require(GLuint object, bool program, const char* failure) {
   GLint ok = 0;
@@ -40,18 +46,20 @@ void Require(GLuint object, bool program, const char* failure) {
   throw std::runtime_error(std::string(failure) + log);
 }
 
-GLuint Compile(GLenum type, const char* source) {
+// `sources` in order, the first with the version line.
+GLuint Compile(GLenum type, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
   glCompileShader(shader);
   Require(shader, false, "a shader does not compile: ");
   return shader;
 }
 
+// `vertex` after the inputs every vertex shader shares.
 GLuint Link(const char* vertex, const char* fragment) {
   const GLuint program = glCreateProgram();
-  const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
-  const GLuint f = Compile(GL_FRAGMENT_SHADER, fragment);
+  const GLuint v = Compile(GL_VERTEX_SHADER, {shaders::kVertexInputs, vertex});
+  const GLuint f = Compile(GL_FRAGMENT_SHADER, {fragment});
   glAttachShader(program, v);
   glAttachShader(program, f);
   glLinkProgram(program);
@@ -101,13 +109,41 @@ bool IsSoftwareRasteriser() {
          std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
 }
 
+// Whether the framebuffer (0: the window's) stores sRGB colour.
+bool HoldsSrgb(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  GLint encoding = GL_LINEAR;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
+                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+  return encoding == GL_SRGB;
+}
+
+// Whether a single-sampled frame can draw straight into the framebuffer:
+// sRGB colour and a depth buffer of its size.
+bool HoldsSrgbAndDepth(GLuint framebuffer) {
+  if (!HoldsSrgb(framebuffer)) return false;
+  const GLenum depth = framebuffer == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+  GLint type = GL_NONE;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth,
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+  if (type == GL_NONE) return false;
+  GLint bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                        &bits);
+  return bits >= 24;
+}
+
 }  // namespace
 
 GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
   shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
   sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
-  for (Program* program : {&lit_, &shadow_, &sprite_}) {
+  glyph_.id = Link(shaders::kGlyphVertex, shaders::kGlyphFragment);
+  sky_.id = Link(shaders::kSkyVertex, shaders::kSkyFragment);
+  glGenVertexArrays(1, &noVertices_);
+  for (Program* program : {&lit_, &shadow_, &sprite_, &glyph_, &sky_}) {
     program->viewProjection = glGetUniformLocation(program->id, "uViewProjection");
     program->lightViewProjection = glGetUniformLocation(program->id, "uLightViewProjection");
   }
@@ -115,9 +151,9 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
   glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
   glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
-  glUseProgram(sprite_.id);
-  glUniform1i(glGetUniformLocation(sprite_.id, "uAtlas"), 0);
-  glUniform2f(glGetUniformLocation(sprite_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
+  glUseProgram(glyph_.id);
+  glUniform1i(glGetUniformLocation(glyph_.id, "uAtlas"), 0);
+  glUniform2f(glGetUniformLocation(glyph_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
   glGenBuffers(1, &instances_);
   MakeMeshes();
   glGenTextures(1, &atlasTexture_);
@@ -131,7 +167,10 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
 }
 
 GlDevice::~GlDevice() {
-  for (const Program* program : {&lit_, &shadow_, &sprite_}) glDeleteProgram(program->id);
+  for (const Program* program : {&lit_, &shadow_, &sprite_, &glyph_, &sky_}) {
+    glDeleteProgram(program->id);
+  }
+  glDeleteVertexArrays(1, &noVertices_);
   for (Mesh& mesh : meshes_) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertices);
@@ -181,7 +220,11 @@ void GlDevice::MakeMeshes() {
 }
 
 const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
-  if (index < shadowMaps_.size()) return shadowMaps_[index];
+  while (shadowMaps_.size() <= index) MakeShadowMap();
+  return shadowMaps_[index];
+}
+
+void GlDevice::MakeShadowMap() {
   ShadowMap& map = shadowMaps_.emplace_back();
   glGenTextures(1, &map.texture);
   glBindTexture(GL_TEXTURE_2D, map.texture);
@@ -201,7 +244,6 @@ const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
-  return map;
 }
 
 void GlDevice::FitPicture(glm::ivec2 size) {
@@ -226,12 +268,7 @@ void GlDevice::FitPicture(glm::ivec2 size) {
 }
 
 GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  GLint encoding = GL_LINEAR;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
-                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
-                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
-  if (encoding == GL_SRGB) return framebuffer;
+  if (HoldsSrgb(framebuffer)) return framebuffer;
   if (size != stagingSize_) {
     stagingSize_ = size;
     if (!staging_) {
@@ -246,11 +283,11 @@ GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
   return staging_;
 }
 
-void GlDevice::Resolve(GLuint into) {
-  if (into != picture_) {
+void GlDevice::Resolve(GLuint world, GLuint into) {
+  if (into != world) {
     // The samples' bytes as they are: both pictures hold sRGB.
     glDisable(GL_FRAMEBUFFER_SRGB);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, world);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -320,11 +357,35 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
     glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light));
   }
   if (&program == &lit_) {
+    const bool orthographic = view.eye == -view.forward;
     glUniform3fv(glGetUniformLocation(program.id, "uEye"), 1, glm::value_ptr(view.eye));
-    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"),
-                view.eye == -view.forward ? 1 : 0);
+    glUniform3fv(glGetUniformLocation(program.id, "uForward"), 1, glm::value_ptr(view.forward));
+    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"), orthographic ? 1 : 0);
+    // An orthographic camera has no place to measure from.
+    const glm::vec2 fog = orthographic ? glm::vec2(0.0f) : fog_;
+    glUniform2fv(glGetUniformLocation(program.id, "uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(glGetUniformLocation(program.id, "uFogColor"), 1, glm::value_ptr(fogColor_));
     glUniform1i(glGetUniformLocation(program.id, "uShadowed"), shadowed ? 1 : 0);
   }
+}
+
+void GlDevice::DrawSky(const View& view, const SkyShade& sky) {
+  glUseProgram(sky_.id);
+  const glm::mat4 inverse = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(glGetUniformLocation(sky_.id, "uInverseViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(inverse));
+  glUniform3fv(glGetUniformLocation(sky_.id, "uTop"), 1, glm::value_ptr(ToLinear(sky.top)));
+  glUniform3fv(glGetUniformLocation(sky_.id, "uHorizon"), 1, glm::value_ptr(ToLinear(sky.horizon)));
+  // Only where the depth is still the cleared one: nothing drawn there.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDepthRange(1.0, 1.0);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
 }
 
 void GlDevice::DrawShadows(const ShadowMap& map, const View& view,
@@ -351,43 +412,60 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const GlyphAtlas& atlas, glm::ivec2 size, GLuint framebuffer,
                     const glm::vec4& background) {
   drawCalls_ = 0;
-  FitPicture(size);
   PackInstances(sorted);
-  // Single-sampled, the flat views draw over the world in its own picture:
-  // one picture for the frame, which a tiling rasteriser (llvmpipe) fills
-  // tile by tile without storing and reloading it in between.
-  const GLuint flat = samples_ == 0 ? picture_ : FlatTarget(framebuffer, size);
+  // Single-sampled, the whole frame draws into one picture, the target's
+  // where it can: a tiling rasteriser (llvmpipe) then fills it tile by tile
+  // without storing and reloading it in between, and copies nothing after.
+  const bool direct = samples_ == 0 && HoldsSrgbAndDepth(framebuffer);
+  if (!direct) FitPicture(size);
+  const GLuint world = direct ? framebuffer : picture_;
+  const GLuint flat = samples_ == 0 ? world : FlatTarget(framebuffer, size);
   const auto viewEnd = [&batches](std::size_t first) {
     std::size_t end = first;
     while (end < batches.size() && batches[end].view == batches[first].view) ++end;
     return end;
   };
-  // The sun's views first: changing framebuffers midway through the picture
-  // would make a tiling renderer (llvmpipe) store and reload all of it.
-  lights_.assign(sorted.views.size(), glm::mat4(1.0f));
-  shadowOf_.assign(sorted.views.size(), kNoShadow);
-  std::size_t maps = 0;
+  // The views whose solids cast shadows this frame, and their runs of batches.
+  const std::size_t views = sorted.views.size();
+  if (shadowOf_.size() != views) {
+    shadowOf_.assign(views, kNoShadow);
+    lights_.assign(views, glm::mat4(1.0f));
+    freshShadows_.assign(views, false);
+    front_.assign(views, 0);
+    mapsInUse_ = 0;
+  }
+  casters_.clear();
+  drawnEarly_.assign(views, false);
   for (std::size_t first = 0; first < batches.size(); first = viewEnd(first)) {
-    const std::uint16_t v = batches[first].view;
     const std::size_t end = viewEnd(first);
     const bool casting = std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(first),
                                      batches.begin() + static_cast<std::ptrdiff_t>(end),
                                      [](const Batch& batch) { return batch.castsShadow; });
-    if (!sorted.views[v].world || !casting) continue;
-    lights_[v] = SunView(sorted, batches, first, end);
-    shadowOf_[v] = maps;
-    DrawShadows(ShadowMapAt(maps++), sorted.views[v], batches, first, end, lights_[v]);
+    if (sorted.views[batches[first].view].world && casting) casters_.push_back({first, end});
+  }
+  // A shadow map is drawn at the end of a frame for the next one, which finds
+  // it finished: a rasteriser reading a map drawn just before waits for it.
+  // One a frame late for moving things, so a view without a map from the
+  // last frame draws its own first (before the picture, as changing
+  // framebuffers midway would make a tiling renderer store and reload it).
+  for (const auto& [first, end] : casters_) {
+    const std::uint16_t v = batches[first].view;
+    drawnEarly_[v] = !freshShadows_[v];
+    if (drawnEarly_[v]) DrawShadowsFor(sorted, batches, first, end);
   }
   // After the shadow maps, whose making binds their textures.
   UploadAtlas(atlas);
   bool resolved = false;
-  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_FRAMEBUFFER, world);
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_FRAMEBUFFER_SRGB);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
-  glClearColor(ToLinear(background.r), ToLinear(background.g), ToLinear(background.b),
-               background.a);
+  const SkyShade sky = sorted.sky.value_or(SkyShade{background, background});
+  fog_ = sky.fogEnd > sky.fogStart ? glm::vec2(sky.fogStart, 1.0f / (sky.fogEnd - sky.fogStart))
+                                   : glm::vec2(0.0f);
+  fogColor_ = ToLinear(sky.horizon);
+  glClearColor(fogColor_.r, fogColor_.g, fogColor_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The picture stays opaque whatever is blended over it.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -396,28 +474,47 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   int worldViews = 0;
   for (const View& view : sorted.views) worldViews += view.world ? 1 : 0;
   int worldView = 0;
+  // The sky through the first camera, after the solids (it fills what they
+  // left) and before anything see-through.
+  const auto firstWorld = std::ranges::find_if(sorted.views, &View::world);
+  bool skyDue = sorted.sky.has_value() && firstWorld != sorted.views.end();
+  glm::dvec2 slice(0.0, 1.0);
+  const auto skyNow = [&] {
+    if (!skyDue) return;
+    DrawSky(*firstWorld, sky);
+    glDepthRange(slice.x, slice.y);
+    skyDue = false;
+  };
   for (std::size_t first = 0; first < batches.size();) {
     const std::uint16_t viewIndex = batches[first].view;
     const std::size_t end = viewEnd(first);
     const View& view = sorted.views[viewIndex];
-    const bool shadowed = shadowOf_[viewIndex] != kNoShadow;
+    const bool shadowed =
+        std::ranges::any_of(casters_, [&](const auto& run) { return run.first == first; });
+    if (!view.world) skyNow();
     if (!view.world && !resolved) {
-      Resolve(flat);
+      Resolve(world, flat);
       resolved = true;
     }
     if (view.world) {
-      const double slice = 1.0 / worldViews;
-      glDepthRange(1.0 - slice * (worldView + 1), 1.0 - slice * worldView);
+      const double share = 1.0 / worldViews;
+      slice = {1.0 - share * (worldView + 1), 1.0 - share * worldView};
+      glDepthRange(slice.x, slice.y);
       ++worldView;
     }
     if (shadowed) {
       glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, shadowMaps_[shadowOf_[viewIndex]].texture);
+      glBindTexture(GL_TEXTURE_2D,
+                    shadowMaps_[2 * shadowOf_[viewIndex] + front_[viewIndex]].texture);
       glActiveTexture(GL_TEXTURE0);
     }
     const Program* current = nullptr;
     for (std::size_t b = first; b < end; ++b) {
       const Batch& batch = batches[b];
+      if (batch.pass != Pass::Opaque && skyDue) {
+        skyNow();
+        current = nullptr;
+      }
       const bool world = batch.pass == Pass::Opaque || batch.pass == Pass::SeeThrough;
       if (world) {
         glEnable(GL_DEPTH_TEST);
@@ -437,7 +534,9 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
       } else {
         glDisable(GL_CULL_FACE);
       }
-      const Program& program = batch.material == Material::Lit ? lit_ : sprite_;
+      const Program& program = batch.material == Material::Lit ? lit_
+                               : batch.glyphs                  ? glyph_
+                                                               : sprite_;
       if (current != &program) {
         Use(program, view, lights_[viewIndex], shadowed);
         current = &program;
@@ -446,15 +545,36 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     }
     first = end;
   }
+  skyNow();
   glBindVertexArray(0);
-  if (!resolved) Resolve(flat);
+  if (!resolved) Resolve(world, flat);
   glDisable(GL_FRAMEBUFFER_SRGB);
   if (flat != framebuffer) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
+  // The next frame's shadow maps.
+  // (One drawn early this frame already holds this frame's casters.)
+  freshShadows_ = drawnEarly_;
+  for (const auto& [first, end] : casters_) {
+    if (!drawnEarly_[batches[first].view]) DrawShadowsFor(sorted, batches, first, end);
+  }
+  glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void GlDevice::DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches,
+                              std::size_t first, std::size_t end) {
+  const std::uint16_t v = batches[first].view;
+  if (shadowOf_[v] == kNoShadow) shadowOf_[v] = mapsInUse_++;
+  // Into the map the frame drawn last does not read, which then becomes the one read.
+  front_[v] ^= 1;
+  lights_[v] = SunView(sorted, batches, first, end);
+  DrawShadows(ShadowMapAt(2 * shadowOf_[v] + front_[v]), sorted.views[v], batches, first, end,
+              lights_[v]);
+  freshShadows_[v] = true;
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -22,8 +23,9 @@ namespace render {
 // depth, resolves it into the target framebuffer (through a picture of its
 // own when the target does not hold sRGB colour) and draws the canvases and
 // the overlay there, their edges smoothed by their shader. On a software
-// rasteriser the picture is single-sampled and the canvases and the overlay
-// draw into it too before it is copied to the target. A steady frame uploads
+// rasteriser the frame is single-sampled and draws whole into the target
+// when that holds sRGB colour and depth, or else into the picture, which is
+// copied to the target at the end. A steady frame uploads
 // only its instance data.
 class GlDevice {
  public:
@@ -36,7 +38,7 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  // `background` in sRGB; `framebuffer` 0 is the window's.
+  // `background` in sRGB, where the list has no sky; `framebuffer` 0 is the window's.
   void Draw(const DrawList& sorted, const std::vector<Batch>& batches, const GlyphAtlas& atlas,
             glm::ivec2 size, GLuint framebuffer, const glm::vec4& background);
 
@@ -61,34 +63,52 @@ class GlDevice {
   };
 
   void MakeMeshes();
-  // The shadow map of the frame's `index`th camera with shadows, made when first needed.
+  // Shadow map `index`, made when first needed.
   const ShadowMap& ShadowMapAt(std::size_t index);
+  void MakeShadowMap();
   void FitPicture(glm::ivec2 size);
   void UploadAtlas(const GlyphAtlas& atlas);
   void PackInstances(const DrawList& sorted);
   void DrawBatch(const Batch& batch);
+  // The sun's view and shadow map of the view whose batches run from `first` to `end`.
+  void DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
+                      std::size_t end);
   void DrawShadows(const ShadowMap& map, const View& view, const std::vector<Batch>& batches,
                    std::size_t first, std::size_t end, const glm::mat4& light);
   void Use(const Program& program, const View& view, const glm::mat4& light, bool shadowed);
+  // Behind what the views' solids left empty, seen through `view`.
+  void DrawSky(const View& view, const SkyShade& sky);
   // Where the flat views draw: the target itself, or a picture of its size in sRGB.
   GLuint FlatTarget(GLuint framebuffer, glm::ivec2 size);
-  // Ends the worlds' views: the picture resolved into `into`, unless that is the picture.
-  void Resolve(GLuint into);
+  // Ends the worlds' views: their picture `world` resolved into `into`, unless that is it.
+  void Resolve(GLuint world, GLuint into);
 
   int samples_;  // the world's per pixel, 0 for none
   Program lit_;
   Program shadow_;
   Program sprite_;
+  Program glyph_;
+  Program sky_;
+  GLuint noVertices_ = 0;  // what the sky's triangle, made in its shader, draws from
+  // This frame's haze: where it starts and 1 over its depth (0: none), its colour in linear light.
+  glm::vec2 fog_{0.0f};
+  glm::vec3 fogColor_{0.0f};
   std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
   GLuint instances_ = 0;
   std::vector<float> packed_;
   GLuint atlasTexture_ = 0;
   std::uint64_t atlasVersion_ = ~std::uint64_t{0};
   std::vector<ShadowMap> shadowMaps_;
-  // Per view of the frame: the sun's view and which shadow map it has, if any.
+  // Per view: the sun's view and which shadow map it has, if any, kept from frame to frame.
   static constexpr std::size_t kNoShadow = ~std::size_t{0};
   std::vector<glm::mat4> lights_;
   std::vector<std::size_t> shadowOf_;
+  // Two shadow maps a view, 2 * shadowOf_ and the one after: one read while the other is drawn.
+  std::vector<std::uint8_t> front_;  // which of the two is read
+  std::vector<bool> freshShadows_;   // drawn at the end of the last frame, or this frame
+  std::vector<bool> drawnEarly_;     // this frame, before its picture
+  std::size_t mapsInUse_ = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> casters_;  // batch runs of the views casting
   GLuint picture_ = 0;  // the world's framebuffer, multisampled where it pays
   GLuint pictureColor_ = 0;
   GLuint pictureDepth_ = 0;

@@ -47,9 +47,15 @@ OffscreenSurface::OffscreenSurface(int width, int height) : size_(width, height)
   glRenderbufferStorage(GL_RENDERBUFFER, GL_SRGB8_ALPHA8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  // With depth, a single-sampled frame draws straight into this picture.
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
     throw std::runtime_error("cannot make a " + std::to_string(width) + " x " +
@@ -60,6 +66,7 @@ OffscreenSurface::OffscreenSurface(int width, int height) : size_(width, height)
 OffscreenSurface::~OffscreenSurface() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &color_);
+  glDeleteRenderbuffers(1, &depth_);
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
   // The display stays initialised: EGL shares it with every other surface of the process.

@@ -9,7 +9,8 @@ namespace render {
 
 // A picture of a fixed size drawn with OpenGL without any display: an EGL
 // context on Mesa's surfaceless platform (software rasterising through
-// llvmpipe where there is no GPU) and a framebuffer of its own.
+// llvmpipe where there is no GPU) and a framebuffer of its own, sRGB colour
+// with depth.
 class OffscreenSurface : public GlSurface {
  public:
   // Throws saying what EGL or GL could not give.
@@ -32,6 +33,7 @@ class OffscreenSurface : public GlSurface {
   EGLContext context_ = EGL_NO_CONTEXT;
   GLuint framebuffer_ = 0;
   GLuint color_ = 0;
+  GLuint depth_ = 0;
 };
 
 }  // namespace render

@@ -12,6 +12,7 @@ void SceneRenderer::Prepare(const platform::Scene& scene, glm::ivec2 size,
     marks->AddTo(list_, static_cast<std::uint16_t>(list_.views.size() - 1), glm::vec2(size));
   }
   SortRecords(list_.records);
+  GroupGlyphs(list_);
   batches_ = BatchRecords(list_.records);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,7 @@ class Gathering : public testing_support::Fresh {
   std::vector<Batch> Frame() {
     gatherer.Gather(*scene, kScreen, list);
     render::SortRecords(list.records);
+    render::GroupGlyphs(list);
     return render::BatchRecords(list.records);
   }
 
@@ -80,7 +83,7 @@ TEST_F(Gathering, CameraWorldThenCanvasesInBatchesOfOneMaterialAndMesh) {
   ASSERT_EQ(list.views.size(), 2u);
   EXPECT_TRUE(list.views[0].world);
   EXPECT_FALSE(list.views[1].world) << "the canvas is drawn flat, in its order";
-  ASSERT_EQ(batches.size(), 3u);
+  ASSERT_EQ(batches.size(), 4u);
   EXPECT_EQ(batches[0].pass, Pass::Opaque);
   EXPECT_EQ(batches[0].mesh, MeshShape::Box);
   EXPECT_EQ(batches[0].count, 30u) << "thirty boxes, one instanced draw";
@@ -88,7 +91,10 @@ TEST_F(Gathering, CameraWorldThenCanvasesInBatchesOfOneMaterialAndMesh) {
   EXPECT_EQ(batches[1].mesh, MeshShape::Sphere);
   EXPECT_EQ(batches[2].pass, Pass::Interface);
   EXPECT_EQ(batches[2].material, Material::Sprite);
-  EXPECT_GT(batches[2].count, 4u) << "the image and the label's glyphs share one draw";
+  EXPECT_FALSE(batches[2].glyphs);
+  EXPECT_EQ(batches[3].pass, Pass::Interface);
+  EXPECT_TRUE(batches[3].glyphs);
+  EXPECT_GT(batches[3].count, 3u) << "the label's glyphs share one draw";
   // Solid things nearest first.
   for (std::uint32_t i = 1; i < batches[0].count; ++i) {
     EXPECT_LE(list.records[i - 1].depth, list.records[i].depth);
@@ -141,6 +147,40 @@ TEST(RecordOrder, ByPassThenSolidNearFirstSeeThroughFarFirstInterfaceAsGathered)
   for (const DrawRecord& record : list.records) order.push_back(record.sequence);
   EXPECT_EQ(order, (std::vector<std::uint32_t>{4, 2, 3, 1, 6, 0, 5, 7}));
   EXPECT_EQ(render::BatchRecords(list.records).size(), 4u) << "one run per pass here";
+}
+
+// A flat square of `size` round `at` in the view's clip space.
+DrawRecord Sprite(Pass pass, glm::vec2 at, float size, bool glyph) {
+  DrawRecord record = Record(pass, 0, 0.0f);
+  record.material = Material::Sprite;
+  record.sprite = glyph ? render::SpriteKind::Glyph : render::SpriteKind::RoundedRect;
+  record.model = glm::translate(glm::mat4(1.0f), glm::vec3(at, 0.0f)) *
+                 glm::scale(glm::mat4(1.0f), glm::vec3(size));
+  return record;
+}
+
+TEST(RecordOrder, GlyphsJoinPastTheShapesAfterThemUpToOneTheyTouch) {
+  DrawList list;
+  list.views.emplace_back();
+  list.Add(Sprite(Pass::Interface, {0.0f, 0.0f}, 0.4f, false));   // 0: a panel
+  list.Add(Sprite(Pass::Interface, {0.0f, 0.0f}, 0.1f, true));    // 1: its label
+  list.Add(Sprite(Pass::Interface, {0.6f, 0.6f}, 0.2f, false));   // 2: a button away from it
+  list.Add(Sprite(Pass::Interface, {0.6f, 0.6f}, 0.1f, true));    // 3: the button's label
+  list.Add(Sprite(Pass::Interface, {0.6f, 0.6f}, 0.05f, true));   // 4: over the label
+  list.Add(Sprite(Pass::Interface, {0.08f, 0.0f}, 0.1f, false));  // 5: over the panel's label
+  list.Add(Sprite(Pass::Interface, {-0.6f, -0.6f}, 0.1f, true));  // 6
+  list.Add(Sprite(Pass::Interface, {0.6f, -0.6f}, 0.1f, false));  // 7: touches nothing
+  list.Add(Sprite(Pass::Overlay, {-0.6f, -0.6f}, 0.1f, false));   // 8: a later pass
+  list.Add(Sprite(Pass::Overlay, {0.0f, 0.0f}, 0.1f, true));      // 9
+  list.Add(Record(Pass::Overlay, 0, 0.0f));                       // 10: a mesh over all of it
+  render::SortRecords(list.records);
+  render::GroupGlyphs(list);
+  std::vector<std::uint32_t> order;
+  for (const DrawRecord& record : list.records) order.push_back(record.sequence);
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 2, 1, 3, 4, 5, 7, 6, 8, 9, 10}));
+  std::vector<bool> glyphRuns;
+  for (const Batch& batch : render::BatchRecords(list.records)) glyphRuns.push_back(batch.glyphs);
+  EXPECT_EQ(glyphRuns, (std::vector<bool>{false, true, false, true, false, true, false}));
 }
 
 TEST(RecordOrder, LaterViewDrawsAfterEarlierOneWhateverItsPass) {

@@ -8,6 +8,7 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Sky.h"
 #include "platform/ui/TextMesh.h"
 
 namespace {
@@ -269,5 +270,82 @@ TEST_F(WorldDrawing, TextMeshIsCentredOnItsObject) {
   ASSERT_GT(ink, 20);
   EXPECT_LT(glm::distance(sum / static_cast<float>(ink), middle), 8.0f);
 }
+
+// Where the sun's light through `point` meets the plane z = `wall`: the sun
+// is above, to the right and behind the camera.
+glm::vec3 ShadowOn(float wall, const glm::vec3& point) {
+  const glm::vec3 along = -glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+  return point + along * ((wall - point.z) / along.z);
+}
+
+TEST_F(WorldDrawing, ShadowFallsBehindItsCasterFrameAfterFrameAndFollowsIt) {
+  AddLook("wall", LookShape::Quad, {0, 0, 2}, {30, 30, 1}, {1, 1, 1, 1});
+  platform::Look& crate = AddLook("crate", LookShape::Box, {-1, 1, 0}, {1, 1, 1}, {1, 1, 1, 1});
+  const glm::vec2 lit = ScreenOf({-3, 3, 2});
+  const auto dark = [](SDL_Color shadowed, SDL_Color sunny) { return shadowed.r + 15 < sunny.r; };
+  const glm::vec2 first = ScreenOf(ShadowOn(2, {-1, 1, 0}));
+  for (int frame = 0; frame < 3; ++frame) {
+    const render::Pixels pixels = Draw();
+    EXPECT_TRUE(dark(At(pixels, first), At(pixels, lit)))
+        << "frame " << frame << ": red " << int(At(pixels, first).r) << " against "
+        << int(At(pixels, lit).r);
+  }
+  crate.transform().setPosition({2, 1, 0});
+  const glm::vec2 moved = ScreenOf(ShadowOn(2, {2, 1, 0}));
+  Draw();
+  const render::Pixels pixels = Draw();
+  EXPECT_TRUE(dark(At(pixels, moved), At(pixels, lit)));
+  EXPECT_FALSE(dark(At(pixels, first), At(pixels, lit))) << "the old place is in the sun again";
+}
+
+platform::Sky& AddSky(platform::Scene& scene, const Color& top, const Color& horizon) {
+  auto& sky = scene.CreateObject("Sky").AddComponent<platform::Sky>();
+  sky.top = top;
+  sky.horizon = horizon;
+  return sky;
+}
+
+TEST_F(WorldDrawing, SkyRunsFromTheActiveSkysHorizonUpToItsTop) {
+  // An inactive world's sky shows nothing.
+  AddSky(*scene, {1, 0, 0, 1}, {1, 0, 0, 1}).gameObject().SetActive(false);
+  AddSky(*scene, {0, 0, 1, 1}, {1, 1, 1, 1});
+  const render::Pixels pixels = Draw();
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  EXPECT_TRUE(Near(At(pixels, {kWidth / 2.0f, kHeight / 2.0f}), kWhite)) << "level with the eye";
+  EXPECT_TRUE(Near(At(pixels, {kWidth / 2.0f, 5.0f}), kWhite)) << "below the horizon";
+  const SDL_Color high = At(pixels, {kWidth / 2.0f, kHeight - 5.0f});
+  EXPECT_GT(high.b, 240);
+  EXPECT_LT(high.r, 150) << "30 degrees up the top colour has taken over most of the way";
+  const SDL_Color middling = At(pixels, {kWidth / 2.0f, kHeight * 0.75f});
+  EXPECT_GT(middling.r, high.r);
+  EXPECT_LT(middling.r, 250);
+}
+
+struct FogCase {
+  const char* name;
+  float depth;  // in front of the camera
+  int green;    // the haze's share of the pixel, in sRGB (the solid itself has none)
+  bool redShows;
+};
+
+class Fog : public WorldDrawing, public testing::WithParamInterface<FogCase> {};
+
+TEST_P(Fog, SolidsFadeIntoTheHorizonBetweenTheFogsDistances) {
+  const FogCase c = GetParam();
+  platform::Sky& sky = AddSky(*scene, {0, 0, 1, 1}, {0, 1, 0, 1});
+  sky.fogStart = 20.0f;
+  sky.fogEnd = 40.0f;
+  AddLook("wall", LookShape::Quad, {0, 0, c.depth - 10.0f}, glm::vec3(c.depth), {1, 0, 0, 1});
+  const SDL_Color pixel = At(Draw(), {kWidth / 2.0f, kHeight / 2.0f});
+  EXPECT_NEAR(pixel.g, c.green, 3);
+  EXPECT_EQ(pixel.r > 40, c.redShows) << "red " << int(pixel.r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, Fog,
+                         testing::Values(FogCase{"BeforeItsStart", 10.0f, 0, true},
+                                         // Half-way: half the horizon's light, 0.5 in sRGB.
+                                         FogCase{"HalfWay", 30.0f, 188, true},
+                                         FogCase{"PastItsEnd", 60.0f, 255, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
