@@ -26,8 +26,10 @@ std::string Sim(const std::vector<std::string>& args) {
 }
 
 TEST(SimReport, JsonIsIndentedOrOnOneLineAndCarriesWhatTheScreenShows) {
-  const std::string indented = Sim({"--seconds", "1", "--json"});
-  const std::string compact = Sim({"--seconds", "1", "--json-compact"});
+  // One start time for both runs: the report carries times read from the clock.
+  const std::string indented = Sim({"--seconds", "1", "--now", "2026-06-01 10:00:00", "--json"});
+  const std::string compact =
+      Sim({"--seconds", "1", "--now", "2026-06-01 10:00:00", "--json-compact"});
   EXPECT_NE(indented.find("\n  \"frames\": 60,\n"), std::string::npos) << indented.substr(0, 200);
   EXPECT_EQ(compact.find('\n'), compact.size() - 1) << "one line, ended";
   const json report = json::parse(indented);
