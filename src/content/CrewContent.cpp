@@ -9,6 +9,7 @@
 #include "content/CityLayout.h"
 #include "content/GarbageContent.h"
 #include "content/SceneKit.h"
+#include "content/SweptItems.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace content {
@@ -25,12 +26,37 @@ constexpr float kSweepDegrees = 8.0f;
 constexpr float kArmSweepDegrees = 30.0f;
 constexpr float kLegShare = 0.35f;  // of the character's height
 const platform::Color kOveralls{0.2f, 0.25f, 0.35f, 1.0f};
+constexpr int kSweptCopies = 8;
+constexpr float kSweptIntoHeight = 0.8f;
+const platform::Color kPuff{0.95f, 0.95f, 0.9f, 0.7f};
 
 constexpr glm::vec3 kMagnetPosition{-6.0f, 0.6f, 7.5f};
 constexpr float kMagnetRadius = 5.0f;
+constexpr glm::vec3 kBinSize{1.1f, 1.2f, 1.1f};
+const platform::Color kBin{0.15f, 0.4f, 0.25f, 1.0f};
+const platform::Color kBinBand{0.95f, 0.8f, 0.2f, 1.0f};
 constexpr float kMagnetForce = 25.0f;
 constexpr glm::vec3 kLooseGarbage[] = {
     {-3.0f, 0.0f, 0.5f}, {2.5f, 0.0f, -1.5f}, {-1.0f, 0.0f, 3.5f}, {1.5f, 0.0f, 2.5f}};
+
+// Copies of taken items flying into the character; more at once than the
+// fastest scroll brings in their flight.
+void AddSweptItems(GameObject& volume, glm::vec3 into) {
+  auto& swept = volume.AddComponent<SweptItems>();
+  swept.into = into;
+  for (int i = 0; i < kSweptCopies; ++i) {
+    GameObject& copy = Child(volume, "SweptItem");
+    SweptItems::Copy made;
+    made.object = copy;
+    made.look =
+        AddLook(Child(copy, "Item"), LookShape::Box, glm::vec3(1.0f), platform::colors::white);
+    made.puff = AddLook(Child(copy, "Puff"), LookShape::Sphere, glm::vec3(1.0f), kPuff);
+    made.puff->sortOrder = 1;
+    copy.SetActive(false);
+    swept.copies.push_back(made);
+  }
+  swept.setEnabled(false);  // until the first item comes in
+}
 
 void BuildCleaner(GameObject& crew, const WorldLook& look) {
   GameObject& sweeper = Child(crew, "Sweeper", {0.7f, 0.15f, 0.0f});
@@ -41,6 +67,9 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
 
   GameObject& volume = Child(crew, "Cleaner", {0.0f, 0.5f, 0.0f});
   AddBox(volume, layout::kCleanerSize, true);
+  // Before the cleaner, which takes the item out of the physics world.
+  AddSweptItems(volume, kCharacterPosition - volume.transform().localPosition +
+                            glm::vec3(0.0f, kSweptIntoHeight, 0.0f));
   auto& cleaner = volume.AddComponent<CitysCleaner>();
   cleaner.NumberMergeSeconds = kFloatingNumberMergeSeconds;
   cleaner.GarbageType = PickupEffects(look);
@@ -108,7 +137,12 @@ Crew BuildCrew(GameObject& world, const WorldLook& look) {
 
 void BuildMagnet(GameObject& world, const WorldLook& look) {
   GameObject& magnet = Child(world, "Magnet", kMagnetPosition);
-  AddLook(magnet, LookShape::Sphere, glm::vec3(1.4f), {0.85f, 0.15f, 0.15f, 1.0f});
+  // A park's litter bin, which pulls the loose garbage round it in.
+  AddLook(magnet, LookShape::Cylinder, kBinSize, kBin);
+  AddLook(Child(magnet, "Rim", {0.0f, kBinSize.y / 2.0f, 0.0f}), LookShape::Cylinder,
+          {kBinSize.x + 0.15f, 0.12f, kBinSize.z + 0.15f}, Shade(kBin, 1.4f));
+  AddLook(Child(magnet, "Band", {0.0f, 0.1f, 0.0f}), LookShape::Cylinder,
+          {kBinSize.x + 0.04f, 0.18f, kBinSize.z + 0.04f}, kBinBand);
   magnet.AddComponent<platform::SphereCollider>().radius = 0.7f;
   auto& pull = magnet.AddComponent<Magnetic>();
   pull.m_MagneticLayers = 1 << layout::kLooseGarbageLayer;

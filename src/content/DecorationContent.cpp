@@ -3,8 +3,11 @@
 #include "city/CitysOrnaments.h"
 #include "city/CitysOrnamentsIncome.h"
 #include "content/DecorationIncome.h"
+#include "content/DecorationLevels.h"
 #include "content/SceneKit.h"
+#include "content/Vehicles.h"
 #include "platform/fx/Animator.h"
+#include "platform/tween/PathAnimation.h"
 #include "platform/ui/TextMesh.h"
 
 namespace content {
@@ -17,9 +20,22 @@ using platform::LookShape;
 constexpr glm::vec3 kSetPosition{0.0f, 0.0f, 20.2f};
 constexpr float kLampStandardsX[] = {-5.0f, 5.0f};
 constexpr float kStreetlampsX[] = {-7.5f, -2.5f, 2.5f, 7.5f};
-constexpr glm::vec3 kBusPosition{-9.0f, 0.8f, 1.3f};
-constexpr glm::vec3 kBusStopPosition{-9.0f, 1.1f, 2.6f};
+// Shown two a level from level 3, nearest the middle first.
+constexpr float kExtraStreetlampsX[] = {0.0f, 10.0f, -10.0f, 12.5f, -12.5f, 15.0f};
+// Parked behind the queue's house, on the strip before the back street.
+constexpr glm::vec3 kBusPosition{3.5f, kWheelDrop, 4.8f};
+constexpr float kBusLength = 4.0f;
+constexpr glm::vec3 kBusStopPosition{0.2f, 1.1f, 4.6f};
+// One more bus a level from level 3 drives the back street's middle lane,
+// between the cars' lanes, towards −x; it goes back under the street out of
+// sight. The start points space them out.
+constexpr float kBusLaneZ = 8.3f;
+constexpr float kBusRouteEndX = 26.0f;
+constexpr float kBusesStartX[] = {8.0f, -14.0f, 22.0f};
+constexpr float kBusUnderground = -3.0f;
+constexpr float kBusLapSeconds = 24.0f;
 constexpr platform::Color kLight{1.0f, 0.95f, 0.6f, 1.0f};
+constexpr platform::Color kShelterGlass{0.7f, 0.85f, 0.95f, 0.5f};
 constexpr platform::Color kIncomeGreen{0.3f, 1.0f, 0.4f, 1.0f};
 constexpr float kLabelHeight = 3.8f;
 constexpr float kLabelRise = 1.0f;
@@ -60,12 +76,52 @@ GameObject& LampStandard(GameObject& set, const WorldLook& look, float x) {
   return lamp;
 }
 
-GameObject& Streetlamp(GameObject& set, const WorldLook& look, float x) {
-  GameObject& lamp = Hidden(Child(set, "Streetlamp", {x, 1.2f, 0.4f}));
+GameObject& Streetlamp(GameObject& set, const WorldLook& look, float x, const char* name,
+                       DecorationLevels& levels) {
+  GameObject& lamp = Hidden(Child(set, name, {x, 1.2f, 0.4f}));
   AddLook(lamp, LookShape::Box, {0.15f, 2.4f, 0.15f}, look.lamp);
   GameObject& head = Child(lamp, "Light", {0.0f, 1.3f, -0.3f});
-  AddLook(head, LookShape::Box, {0.3f, 0.15f, 0.6f}, kLight);
+  levels.lights.emplace_back(AddLook(head, LookShape::Box, {0.3f, 0.15f, 0.6f}, kLight));
+  GameObject& glow = Child(head, "Glow", {0.0f, -0.05f, 0.0f});
+  AddLook(glow, LookShape::Sphere, glm::vec3(1.0f), {1.0f, 0.95f, 0.6f, 0.3f});
+  levels.glows.emplace_back(glow);
   return lamp;
+}
+
+// A roof on two posts over a glass back and a bench, with the stop's sign.
+void AddBusShelter(GameObject& stop, const WorldLook& look) {
+  constexpr float kHeight = 2.2f;
+  AddLook(Child(stop, "Roof", {0.0f, kHeight / 2.0f, 0.0f}), LookShape::Box, {2.2f, 0.1f, 1.0f},
+          look.lamp);
+  AddLook(Child(stop, "Back", {0.0f, 0.0f, 0.4f}), LookShape::Box, {2.0f, kHeight, 0.05f},
+          kShelterGlass);
+  for (const float x : {-1.0f, 1.0f}) {
+    AddLook(Child(stop, "Post", {x, 0.0f, -0.4f}), LookShape::Box, {0.1f, kHeight, 0.1f},
+            look.lamp);
+  }
+  AddLook(Child(stop, "Bench", {0.0f, -0.6f, 0.2f}), LookShape::Box, {1.6f, 0.1f, 0.4f}, look.lamp);
+  GameObject& sign = Child(stop, "Sign", {1.3f, 0.6f, -0.4f});
+  sign.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  AddLook(sign, LookShape::Cylinder, {0.5f, 0.05f, 0.5f}, kLight);
+}
+
+GameObject& DrivingBus(GameObject& set, const WorldLook& look, float startX) {
+  GameObject& bus = Hidden(Child(set, "DrivingBus", {startX, kWheelDrop, kBusLaneZ}));
+  GameObject& body = Child(bus, "Facing");
+  body.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  AddBusBody(body, look.bus, kBusLength);
+  auto& path = bus.AddComponent<platform::PathAnimation>();
+  path.space = platform::PathSpace::Local;
+  const float y = kWheelDrop;
+  path.waypoints = {{-kBusRouteEndX, y, kBusLaneZ},
+                    {-kBusRouteEndX, kBusUnderground, kBusLaneZ},
+                    {kBusRouteEndX, kBusUnderground, kBusLaneZ},
+                    {kBusRouteEndX, y, kBusLaneZ},
+                    {startX, y, kBusLaneZ}};
+  path.duration = kBusLapSeconds;
+  path.loops = -1;
+  path.ease = platform::Ease::Linear;
+  return bus;
 }
 
 }  // namespace
@@ -74,17 +130,24 @@ void BuildDecorations(GameObject& world, const WorldLook& look) {
   GameObject& set = Child(world, "Ornaments", kSetPosition);
   auto& ornaments = set.AddComponent<CitysOrnaments>();
   set.AddComponent<DecorationIncome>();
+  auto& levels = set.AddComponent<DecorationLevels>();
   for (float x : kLampStandardsX) ornaments.Lampstandard.emplace_back(LampStandard(set, look, x));
 
   OrnamentsType lamps{Ornamental::streetlamp, {}};
-  for (float x : kStreetlampsX) lamps.Ornaments.emplace_back(Streetlamp(set, look, x));
+  for (float x : kStreetlampsX) {
+    lamps.Ornaments.emplace_back(Streetlamp(set, look, x, "Streetlamp", levels));
+  }
+  for (float x : kExtraStreetlampsX) {
+    levels.extraLamps.emplace_back(Streetlamp(set, look, x, "ExtraStreetlamp", levels));
+  }
 
   OrnamentsType buses{Ornamental::bus, {}};
   GameObject& bus = Hidden(Child(set, "Bus", kBusPosition));
-  AddLook(bus, LookShape::Box, {4.0f, 1.6f, 1.6f}, look.bus);
+  AddBusBody(bus, look.bus, kBusLength);
   GameObject& stop = Hidden(Child(set, "BusStop", kBusStopPosition));
-  AddLook(stop, LookShape::Box, {2.0f, 2.2f, 0.8f}, look.lamp);
+  AddBusShelter(stop, look);
   buses.Ornaments = {bus, stop};
+  for (float x : kBusesStartX) levels.drivingBuses.emplace_back(DrivingBus(set, look, x));
 
   ornaments.OrnamentsList = {lamps, buses};
 }

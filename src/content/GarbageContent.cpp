@@ -31,6 +31,10 @@ constexpr float kSlotJitter = 0.3f * kSlotLength;
 constexpr glm::vec3 kNumberStart{0.0f, 3.0f, 0.0f};
 constexpr float kNumberRise = 1.5f;
 constexpr float kNumberFade = 0.4f;  // share of the rise it fades over
+constexpr platform::Color kNumberPlate{0.05f, 0.05f, 0.1f, 0.6f};
+constexpr glm::vec3 kPlateSize{4.4f, 1.1f, 1.0f};
+// Turned back to face the camera, which looks down on the road.
+constexpr float kPlateTilt = 55.0f;
 // A stream of pickups varies a little in pitch, so that it does not drone.
 constexpr float kPickupPitchSpread = 0.05f;
 
@@ -104,16 +108,25 @@ platform::Template FloatingNumber() {
             auto& text = label.AddComponent<platform::TextMesh>();
             text.color = kCoinGold;
             text.size = 0.9f;
+            // A dark plate behind the gold, so that it reads on every world's road;
+            // after the label, which the cleaner finds as the first child.
+            GameObject& plate = Child(number, "Plate", {0.0f, 0.0f, 0.3f});
+            plate.transform().setLocalEulerAngles({kPlateTilt, 0.0f, 0.0f});
+            platform::Look& backing =
+                AddLook(plate, platform::LookShape::Quad, kPlateSize, kNumberPlate);
+            backing.sortOrder = -1;  // under the text
 
             auto& animator = number.AddComponent<platform::Animator>();
             platform::AnimatorState& rise = animator.AddState("Rise", kFloatingNumberSeconds);
             platform::Transform* place = &number.transform();
             platform::TextMesh* shown = &text;
-            rise.pose = [place, shown](float seconds) {
+            platform::Look* behind = &backing;
+            rise.pose = [place, shown, behind](float seconds) {
               const float done = seconds / kFloatingNumberSeconds;
               place->localPosition = kNumberStart + glm::vec3(0.0f, kNumberRise * done, 0.0f);
               // Fades over the last part of its rise.
               shown->color.a = std::clamp((1.0f - done) / kNumberFade, 0.0f, 1.0f);
+              behind->color.a = kNumberPlate.a * shown->color.a;
             };
             rise.OnEnd([&events] { events.DestroyEvents(); });
             animator.Play("Rise");

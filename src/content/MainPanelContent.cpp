@@ -26,9 +26,11 @@ using platform::GameObject;
 
 const Color kBar{0.16f, 0.2f, 0.3f, 0.92f};
 const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
-const Color kGreen{0.3f, 0.78f, 0.35f, 1.0f};
-const Color kBlue{0.25f, 0.55f, 0.95f, 1.0f};
-const Color kRed{0.92f, 0.2f, 0.2f, 1.0f};
+// A card's level, light enough to read on the card blue and on its grey.
+const Color kLevelInk{1.0f, 0.9f, 0.45f, 1.0f};
+const Color kGreen{0.12f, 0.5f, 0.18f, 1.0f};
+const Color kBlue{0.1f, 0.36f, 0.72f, 1.0f};
+const Color kRed{0.8f, 0.15f, 0.15f, 1.0f};
 const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
 // Mid-toned, so it stands out on the day worlds and on the night one.
 const Color kSlate{0.36f, 0.42f, 0.58f, 1.0f};
@@ -62,7 +64,7 @@ void BuildCoinCounter(GameObject& bar) {
   GameObject& end = Element(coins, FlyAniController::kCoinsEndPointName,
                             {{0.0f, 0.5f}, {10.0f, 0.0f}, {80.0f, 80.0f}});
   Picture(end, "coin", kGold);
-  Icon(Filler(end, "Symbol"), icons::kUsd, 44, Color{0.55f, 0.38f, 0.05f, 1.0f});
+  Icon(Filler(end, "Symbol"), icons::kUsd, 44, Color{0.4f, 0.25f, 0.0f, 1.0f});
   auto& shake = end.AddComponent<Shake>();
   shake.duration = 0.3f;
   shake.strength = glm::vec3(0.3f, 0.3f, 0.0f);
@@ -122,7 +124,7 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   Label(Element(element, "Title", {{0.5f, 1.0f}, {30.0f, -45.0f}, {220.0f, 60.0f}}), look.title,
         40);
   upgrade.LvText = Label(Element(element, "Lv", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}}),
-                         "Lv.1", 44, kGold);
+                         "Lv.1", 44, kLevelInk);
   GameObject& price = Element(element, "Price", {{0.5f, 0.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}});
   upgrade.LvPrice = Label(price, "$ 0", 40);
   price.AddComponent<Shake>().duration = 0.4f;

@@ -38,7 +38,7 @@ void AddTree(GameObject& park, const WorldLook& look, glm::vec3 at, bool pine) {
   GameObject& trunk = Child(tree, "Trunk", {0.0f, 0.75f, 0.0f});
   AddLook(trunk, LookShape::Cylinder, {0.35f, 1.5f, 0.35f}, kTrunk);
   GameObject& crown = Child(tree, "Crown", {0.0f, pine ? 2.6f : 2.3f, 0.0f});
-  const Color leaves = Shade(look.ground, 0.7f);
+  const Color& leaves = look.foliage;
   if (pine) {
     AddLook(crown, LookShape::Cone, {1.8f, 2.6f, 1.8f}, leaves);
   } else {
@@ -118,7 +118,7 @@ void BuildPark(GameObject& world, const WorldLook& look) {
   // A hedge along the road's front edge, with gaps.
   for (float x = -14.0f; x < 16.0f; x += kHedgeLength + 1.5f) {
     GameObject& hedge = Child(park, "Hedge", {x, 0.4f, kHedgeZ});
-    AddLook(hedge, LookShape::Box, {kHedgeLength, 0.8f, 0.8f}, Shade(look.ground, 0.6f));
+    AddLook(hedge, LookShape::Box, {kHedgeLength, 0.8f, 0.8f}, Shade(look.foliage, 0.85f));
   }
   for (const float side : {-1.0f, 1.0f}) {
     const float z = layout::kTileZ + side * (layout::kRoadWidth / 2.0f + kKerbWidth / 2.0f);

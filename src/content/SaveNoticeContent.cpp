@@ -9,7 +9,7 @@ namespace content {
 
 namespace {
 const platform::Color kPanel{0.55f, 0.12f, 0.12f, 0.95f};
-const platform::Color kOk{0.3f, 0.6f, 0.95f, 1.0f};
+const platform::Color kOk{0.13f, 0.4f, 0.78f, 1.0f};
 }  // namespace
 
 void BuildSaveNotice(platform::GameObject& canvas) {

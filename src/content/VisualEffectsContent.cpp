@@ -28,24 +28,31 @@ namespace {
 
 using platform::GameObject;
 
-// A loop round the park in front of the road: the last point closes it on the first.
+// A paved path looping round the fountain: the last point closes it on the first.
 const std::vector<glm::vec3> kRoutePoints{{-1.0f, 0.05f, 7.5f}, {1.5f, 0.05f, 9.6f},
                                           {5.5f, 0.05f, 9.4f},  {7.5f, 0.05f, 7.5f},
                                           {3.0f, 0.05f, 5.8f},  {-1.0f, 0.05f, 7.5f}};
+constexpr float kPathWidth = 0.8f;
+constexpr platform::Color kPaving{0.8f, 0.74f, 0.64f, 1.0f};
+// The marker is a child's ball rolled along the path.
+constexpr float kBallSize = 0.45f;
+constexpr platform::Color kBall{0.95f, 0.25f, 0.3f, 1.0f};
 
 // Samples per second: once round the loop in 25 s.
 constexpr float kMarkerSpeed = 240.0f;
 
-// An S-shaped stream of two curves above the park, in the stream's own space:
-// the end points first, then the handles, so moving an end point cannot drag
-// a handle that is already in place.
-constexpr glm::vec3 kStreamPosition{2.5f, 3.5f, 7.5f};
+// The fountain's jet, two curves in the stream's own space from the spout's
+// top: up to its crest, then down into the basin. The end points first,
+// then the handles, so moving an end point cannot drag a handle that is
+// already in place. The swaying handle makes the jet rise and fall.
+constexpr glm::vec3 kStreamPosition{3.3f, 1.4f, 7.6f};
 const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
-    {0, {-6.0f, 0.0f, 0.0f}}, {3, {0.0f, 0.0f, 0.0f}},  {6, {6.0f, 0.0f, 0.0f}},
-    {1, {-4.0f, 3.0f, 0.0f}}, {2, {-2.0f, 3.0f, 0.0f}}, {4, {2.0f, -3.0f, 0.0f}},
-    {5, {4.0f, -3.0f, 0.0f}}};
+    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.7f, 3.4f, 0.0f}},  {6, {1.0f, -0.9f, 0.0f}},
+    {1, {0.0f, 2.5f, 0.0f}}, {2, {0.35f, 3.8f, 0.0f}}, {4, {1.05f, 3.0f, 0.0f}},
+    {5, {1.1f, 1.2f, 0.0f}}};
+constexpr platform::Color kWaterDrops{0.75f, 0.9f, 1.0f, 0.85f};
 constexpr float kSwaySeconds = 4.0f;
-constexpr float kSwayHeight = 1.5f;
+constexpr float kSwayHeight = 0.8f;
 
 // Above and behind the park, looking down onto the park, the road, the
 // queue and the cars' street, which then fill the screen between the top
@@ -68,8 +75,8 @@ void BuildRouteLine(GameObject& parent) {
   platform::Scene& scene = parent.scene();
   GameObject& route = scene.CreateObject("RouteLine", &parent);
   auto& line = route.AddComponent<platform::LineRenderer>();
-  line.width = 0.15f;
-  line.color = {1.0f, 0.55f, 0.1f, 1.0f};
+  line.width = kPathWidth;
+  line.color = kPaving;
   // The last sample stops a hair short of the closing point.
   line.loop = true;
 
@@ -85,8 +92,8 @@ void BuildRouteLine(GameObject& parent) {
   marker.transform().localPosition = kRoutePoints.front();
   auto& look = marker.AddComponent<platform::Look>();
   look.shape = platform::LookShape::Sphere;
-  look.size = glm::vec3(0.6f);
-  look.color = {1.0f, 0.35f, 0.1f, 1.0f};
+  look.size = glm::vec3(kBallSize);
+  look.color = kBall;
   look.sortOrder = 1;
   spline.sphere = platform::Ref<GameObject>(marker);
 }
@@ -109,11 +116,13 @@ void BuildBezierStream(GameObject& parent) {
   stream.transform().localPosition = kStreamPosition;
   auto& effect = stream.AddComponent<platform::ParticleEffect>();
   effect.loop = true;
+  // Each particle draws on the shared random source: the rate stays as it
+  // was, so that the game's own draws come out the same.
   effect.emission.rateOverTime = 8.0f;
-  effect.startLifetime = 5.0f;
+  effect.startLifetime = 1.6f;
   effect.startSpeed = 0.0f;
-  effect.startSize = 0.35f;
-  effect.startColor = {0.45f, 0.85f, 1.0f, 0.9f};
+  effect.startSize = 0.3f;
+  effect.startColor = kWaterDrops;
   effect.maxParticles = 64;
   effect.simulationSpace = platform::SimulationSpace::Local;
 

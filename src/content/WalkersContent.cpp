@@ -7,9 +7,11 @@
 #include "city/Car.h"
 #include "city/EndPoint.h"
 #include "city/Player.h"
+#include "content/CarFacing.h"
 #include "content/CityLayout.h"
 #include "content/QueueResumer.h"
 #include "content/SceneKit.h"
+#include "content/Vehicles.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/PathAnimation.h"
@@ -87,15 +89,14 @@ void TailFlame(GameObject& car, const char* name, platform::Color color) {
 }
 
 platform::Template CarTemplate(platform::Color color, int variant) {
-  return {"Car_" + std::to_string(variant + 1), [color](GameObject& car) {
+  return {"Car_" + std::to_string(variant + 1), [color, variant](GameObject& car) {
             car.tag = "Car";
             car.layer = layout::kCarLayer;
             car.transform().localPosition = kRouteStart;
             TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
             TailFlame(car, "TailFlame1", {1.0f, 0.9f, 0.1f, 1.0f});
-            AddLook(car, LookShape::Box, {1.6f, 0.6f, 0.9f}, color);
-            GameObject& roof = Child(car, "Roof", {-0.1f, 0.45f, 0.0f});
-            AddLook(roof, LookShape::Box, {0.8f, 0.35f, 0.8f}, Blend(color, {1, 1, 1, 1}, 0.4f));
+            // Its looks, after the two flames: CarFacing turns them.
+            AddCarBody(Child(car, "Shell"), color, variant);
 
             AddBox(car, kCarSize, false);
             auto& body = car.AddComponent<platform::Rigidbody>();
@@ -146,6 +147,8 @@ Walkers BuildWalkers(GameObject& world, const WorldLook& look) {
   AddBox(end, {1.0f, 2.0f, 1.6f}, false);
   end.AddComponent<EndPoint>();
 
+  // On the world root, the cars' parent, so it runs while the world shows.
+  world.AddComponent<CarFacing>().laneMiddleZ = (kRouteStart.z + kRoute[1].z) / 2.0f;
   Walkers walkers;
   // Straight under the world root: every car asks for its world position
   // each frame, and each level above it costs a matrix.

@@ -20,6 +20,7 @@ std::vector<WorldLook> MakeWorlds() {
   town.marking = {0.95f, 0.95f, 0.9f, 1.0f};
   town.pavement = {0.72f, 0.7f, 0.66f, 1.0f};
   town.ground = {0.45f, 0.72f, 0.35f, 1.0f};
+  town.foliage = {0.25f, 0.55f, 0.22f, 1.0f};
   town.house = {0.85f, 0.55f, 0.4f, 1.0f};
   town.garbage = {
       Kind(GarbageType::garbage_1, {0.95f, 0.95f, 0.92f, 1.0f}, LookShape::Box, {0.6f, 0.1f, 0.5f}),
@@ -45,6 +46,7 @@ std::vector<WorldLook> MakeWorlds() {
   desert.marking = {0.98f, 0.9f, 0.6f, 1.0f};
   desert.pavement = {0.9f, 0.8f, 0.55f, 1.0f};
   desert.ground = {0.93f, 0.82f, 0.55f, 1.0f};
+  desert.foliage = {0.5f, 0.6f, 0.28f, 1.0f};
   desert.house = {0.95f, 0.75f, 0.5f, 1.0f};
   desert.garbage = {
       Kind(GarbageType::garbage_6, {0.95f, 0.4f, 0.3f, 1.0f}, LookShape::Cylinder,
@@ -73,6 +75,7 @@ std::vector<WorldLook> MakeWorlds() {
   snow.marking = {0.35f, 0.45f, 0.6f, 1.0f};
   snow.pavement = {0.92f, 0.95f, 0.98f, 1.0f};
   snow.ground = {0.97f, 0.98f, 1.0f, 1.0f};
+  snow.foliage = {0.2f, 0.45f, 0.35f, 1.0f};
   snow.house = {0.55f, 0.3f, 0.3f, 1.0f};
   snow.garbage = {
       Kind(GarbageType::garbage_11, {0.85f, 0.2f, 0.25f, 1.0f}, LookShape::Box,
@@ -99,6 +102,7 @@ std::vector<WorldLook> MakeWorlds() {
   neon.marking = {0.2f, 0.95f, 0.95f, 1.0f};
   neon.pavement = {0.22f, 0.18f, 0.3f, 1.0f};
   neon.ground = {0.08f, 0.06f, 0.14f, 1.0f};
+  neon.foliage = {0.15f, 0.6f, 0.55f, 1.0f};
   neon.house = {0.35f, 0.15f, 0.5f, 1.0f};
   neon.garbage = {
       Kind(GarbageType::garbage_16, {0.2f, 1.0f, 0.4f, 1.0f}, LookShape::Cylinder,

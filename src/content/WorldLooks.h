@@ -27,7 +27,8 @@ struct WorldLook {
   platform::Color road;
   platform::Color marking;
   platform::Color pavement;
-  platform::Color ground;  // the land beside the road
+  platform::Color ground;   // the land beside the road
+  platform::Color foliage;  // trees and hedges, lit enough to read against the ground
   platform::Color house;
   std::vector<GarbageKind> garbage;      // the world's mix; at least one kind
   std::vector<platform::Color> walkers;  // one pedestrian template each

@@ -14,6 +14,24 @@ namespace {
 
 constexpr float kFadeSeconds = 5.0f;
 constexpr glm::vec3 kLandedScale{0.4f};
+// How far the flight bows out sideways, as a share of its length.
+constexpr float kArcBow = 0.25f;
+
+// The point a share `t` along a flight from `start` to `end` that bows out
+// sideways (along x, away from the end) in a curve through both: always
+// nearer the end than the start is.
+glm::vec3 ArcPoint(const glm::vec3& start, const glm::vec3& end, float t) {
+  const glm::vec3 along = end - start;
+  const float length = glm::length(along);
+  if (length <= 0.0f) return end;
+  const glm::vec3 forward = along / length;
+  glm::vec3 side = glm::vec3(start.x <= end.x ? -1.0f : 1.0f, 0.0f, 0.0f);
+  side -= glm::dot(side, forward) * forward;
+  if (glm::length(side) < 1e-3f) return glm::mix(start, end, t);
+  const glm::vec3 bend = (start + end) * 0.5f + glm::normalize(side) * (kArcBow * length);
+  const float u = 1.0f - t;
+  return u * u * start + 2.0f * u * t * bend + t * t * end;
+}
 
 // The end point, or, for a popup in the world flying to an element of a
 // screen canvas (whose world units are pixels), the point at the popup's
@@ -53,9 +71,20 @@ void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& end
                          [shown](platform::Color c) { shown->color = c; }, 0.0f, kFadeSeconds)
                      .SetDelay(DeltayPlay);
   }
-  tweener = tweens.Move(transform(), FlightEnd(transform(), endPos), Speed)
-                .SetDelay(DeltayPlay)
-                .OnComplete([this] { Land(); });
+  // Along an arc from where the popup stands when the flight starts.
+  const glm::vec3 end = FlightEnd(transform(), endPos);
+  tweener =
+      tweens
+          .To<float>(
+              *this,
+              [this] {
+                flightStart_ = transform().position();
+                return 0.0f;
+              },
+              [this, end](float t) { transform().setPosition(ArcPoint(flightStart_, end, t)); },
+              1.0f, Speed)
+          .SetDelay(DeltayPlay)
+          .OnComplete([this] { Land(); });
   scaleTween_ = tweens.Scale(transform(), kLandedScale, Speed).SetDelay(DeltayPlay);
 }
 

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tween.h"
 
-// One rising popup text: after a delay it flies to the end point, shrinks and
-// fades, then removes itself.
+// One rising popup text: after a delay it flies in an arc to the end point,
+// shrinks and fades, then removes itself.
 class MoveUI : public platform::Behaviour {
  public:
   platform::Ref<platform::GameObject> EndPosition;
@@ -27,4 +29,5 @@ class MoveUI : public platform::Behaviour {
 
   platform::Tween scaleTween_;
   platform::Tween fadeTween_;
+  glm::vec3 flightStart_{0.0f};
 };

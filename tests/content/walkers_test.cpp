@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "InterfaceScene.h"
 #include "city/PlayerManager.h"
@@ -123,6 +124,34 @@ TEST_F(Convoy, EveryCarPaysAtTheEndPointOnceALap) {
   }
   // Each of the two cars passes the end point once per lap.
   EXPECT_NEAR(fromCars / bonus, 2.0f * kLaps, 1.0f);
+}
+
+// The route moves a car without turning it; its looks turn so that its
+// front (+x of its shell) leads and its flames trail, on both lanes.
+TEST_F(Convoy, CarsFaceTheWayTheyDriveTheirFlamesBehind) {
+  StoreLevels(1, 1, 4);
+  Build();
+  Seconds(20.0f);
+  PlayerManager& people = *PlayerManager::Instance();
+  ASSERT_FALSE(people.CarsListPool.empty());
+  bool sawEachWay[2] = {false, false};
+  for (int frame = 0; frame < 40 * kFramesPerSecond; frame += 30) {
+    std::vector<glm::vec3> before;
+    for (const auto& car : people.CarsListPool) before.push_back(car->transform().position());
+    Frame();
+    for (std::size_t i = 0; i < people.CarsListPool.size(); ++i) {
+      const platform::GameObject& car = *people.CarsListPool[i];
+      const float dx = car.transform().position().x - before[i].x;
+      if (std::abs(dx) < 1e-3f) continue;  // at a lane's end, turning
+      const glm::vec3 front = car.FindChild("Shell")->transform().right();
+      EXPECT_GT(front.x * dx, 0.0f) << car.name() << " faces the way it drives";
+      const float flame = car.FindChild("TailFlame")->transform().localPosition.x;
+      EXPECT_LT(flame * dx, 0.0f) << car.name() << "'s flame trails";
+      sawEachWay[dx > 0.0f] = true;
+    }
+    for (int rest = 1; rest < 30; ++rest) Frame();
+  }
+  EXPECT_TRUE(sawEachWay[0] && sawEachWay[1]) << "seen on both lanes";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "city/CitysGarbageManager.h"
 #include "city/CitysItemsTips.h"
 #include "city/CitysObjTools.h"
+#include "city/CitysOrnamentlsManager.h"
 #include "city/CitysOrnamentsIncome.h"
 #include "city/CitysTimeCountDown.h"
 #include "city/Magnetic.h"
@@ -20,6 +21,7 @@
 #include "content/CrewContent.h"
 #include "content/GameSceneFixture.h"
 #include "content/GarbageContent.h"
+#include "content/SweptItems.h"
 #include "content/TileTemplates.h"
 #include "content/WorldLooks.h"
 #include "core/CoinsController.h"
@@ -298,6 +300,51 @@ TEST_F(Crew, ShowsTheStoredLookAndBoostsWithIt) {
   EXPECT_FALSE(city.Maxparticle->isEmitting());
 }
 
+// The volume's copies of taken items that are in flight.
+std::vector<GameObject*> Flying(GameObject& volume) {
+  std::vector<GameObject*> flying;
+  for (GameObject* child : volume.children()) {
+    if (child->name() == "SweptItem" && child->activeSelf()) flying.push_back(child);
+  }
+  return flying;
+}
+
+TEST_F(Crew, EachTakenItemIsSweptIntoTheCharacterAndEndsInAPuff) {
+  StoreLevels(1, 1, content::kGarbageLevels);
+  Build();
+  GameObject& volume = Object("Cleaner");
+  const auto& swept = *volume.GetComponent<content::SweptItems>();
+  int frames = 0;
+  while (Flying(volume).empty() && frames++ < 30 * kFramesPerSecond) Frame();
+  const std::vector<GameObject*> flying = Flying(volume);
+  ASSERT_FALSE(flying.empty()) << "no item was swept up in 30 s";
+  GameObject& copy = *flying.front();
+  const platform::Look& look = *copy.FindChild("Item")->GetComponent<platform::Look>();
+  const platform::Look& puff = *copy.FindChild("Puff")->GetComponent<platform::Look>();
+  EXPECT_FALSE(look.shape == platform::LookShape::Box && look.color == platform::colors::white)
+      << "the copy looks like the item";
+
+  float distance = glm::distance(copy.transform().localPosition, swept.into);
+  float scale = look.transform().localScale.x;
+  EXPECT_EQ(puff.transform().localScale.x, 0.0f) << "no puff before it is in";
+  for (int frame = 0; frame < 15; ++frame) {
+    Frame();
+    const float nowDistance = glm::distance(copy.transform().localPosition, swept.into);
+    EXPECT_LT(nowDistance, distance) << "it flies in, frame " << frame;
+    EXPECT_LE(look.transform().localScale.x, scale) << "it shrinks, frame " << frame;
+    distance = nowDistance;
+    scale = look.transform().localScale.x;
+  }
+  // In at 0.3 s: the puff grows and fades, then the copy is put away at
+  // once, ready for the next item.
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_GT(puff.transform().localScale.x, 0.0f) << "the puff shows once it is in";
+  EXPECT_LT(puff.color.a, 0.7f) << "and fades";
+  const int left = static_cast<int>(content::SweptItems::kPuffSeconds * kFramesPerSecond);
+  for (int frame = 0; frame < left && copy.activeSelf(); ++frame) Frame();
+  EXPECT_FALSE(copy.activeSelf());
+}
+
 TEST_F(Crew, TheMagnetCatchesTheLooseGarbage) {
   Build();
   Seconds(5.0f);
@@ -407,6 +454,76 @@ TEST_F(Decorations, AHiddenWorldsSetPaysNothingAndPaysAgainWhenItsWorldIsShown) 
     ++frames;
   }
   EXPECT_TRUE(AnyShown(labels));
+}
+
+// The set's shown children named `name`.
+int ShownNamed(GameObject& set, const std::string& name) {
+  int shown = 0;
+  for (GameObject* child : set.children()) shown += child->name() == name && child->activeSelf();
+  return shown;
+}
+
+// The light of the set's first streetlamp.
+platform::Color FirstLight(GameObject& set) {
+  return set.FindChild("Streetlamp")->FindChild("Light")->GetComponent<platform::Look>()->color;
+}
+
+struct StoredDecorations {
+  int lamps, buses;
+  int extraLamps, drivingBuses;
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredDecorations& c) {
+  return out << "streetlamp " << c.lamps << " bus " << c.buses;
+}
+
+class DecorationsStored : public GameSceneTest,
+                          public ::testing::WithParamInterface<StoredDecorations> {};
+
+TEST_P(DecorationsStored, ShowAsManyLampsAndBusesAsTheirLevels) {
+  const StoredDecorations& c = GetParam();
+  PlayerPrefs::SetInt("streetlamp_World_1", c.lamps);
+  PlayerPrefs::SetInt("bus_World_1", c.buses);
+  Build();
+  Frame();
+  GameObject& set = Object("Ornaments");
+  EXPECT_EQ(ShownNamed(set, "Streetlamp"), c.lamps >= 2 ? 4 : 0);
+  EXPECT_EQ(ShownNamed(set, "ExtraStreetlamp"), c.extraLamps);
+  EXPECT_EQ(ShownNamed(set, "Bus"), c.buses >= 2 ? 1 : 0);
+  EXPECT_EQ(ShownNamed(set, "DrivingBus"), c.drivingBuses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DecorationsStored,
+    ::testing::Values(StoredDecorations{1, 1, 0, 0}, StoredDecorations{2, 2, 0, 0},
+                      StoredDecorations{3, 2, 2, 0}, StoredDecorations{4, 3, 4, 1},
+                      StoredDecorations{5, 5, 6, 3}, StoredDecorations{99, 99, 6, 3}),
+    testing_support::PrintedName());
+
+TEST_F(Decorations, EachBoughtLevelAddsLampsBrighterLightsAndADrivingBus) {
+  PlayerPrefs::SetInt("streetlamp_World_1", 2);
+  PlayerPrefs::SetInt("bus_World_1", 2);
+  Build();
+  Frame();
+  GameObject& set = Object("Ornaments");
+  platform::Color light = FirstLight(set);
+  for (int level = 3; level <= 5; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    CitysOrnamentlsManager::Current().OrnamentalLvUp(Ornamental::streetlamp);
+    CitysOrnamentlsManager::Current().OrnamentalLvUp(Ornamental::bus);
+    EXPECT_EQ(ShownNamed(set, "ExtraStreetlamp"), 2 * (level - 2));
+    EXPECT_EQ(ShownNamed(set, "DrivingBus"), level - 2);
+    EXPECT_GT(FirstLight(set).b, light.b) << "brighter than a level lower";
+    light = FirstLight(set);
+  }
+
+  // A driving bus keeps to its lane, between the cars' lanes.
+  GameObject& bus = *set.FindChild("DrivingBus");
+  const glm::vec3 start = bus.transform().position();
+  Seconds(1.0f);
+  const glm::vec3 later = bus.transform().position();
+  EXPECT_LT(later.x, start.x) << "it drives";
+  EXPECT_FLOAT_EQ(later.z, start.z);
 }
 
 // --- Looks -------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "render/PartRecords.h"
 #include "render/SdlLibrary.h"
 #include "support/Fresh.h"
+#include "support/InterfaceScreens.h"
 
 namespace {
 
@@ -28,43 +29,10 @@ struct ScreenSize {
 };
 
 constexpr std::array<ScreenSize, 3> kScreens{{{540, 960}, {720, 1280}, {1080, 1920}}};
-// None open first: the main panel alone.
-const std::vector<std::string> kPopups{
-    "",          "UpgradePopup",    "VenueStandsPopUp",  "ChangeScenariosPopup", "SettingPopup",
-    "ExitPopup", "NewGarbagePopup", "OfflineRewaedPopup"};
-
-// An element's rectangle on the screen, in pixels from the bottom-left.
-struct Box {
-  glm::vec2 low{0.0f};
-  glm::vec2 high{0.0f};
-  glm::vec2 size() const { return high - low; }
-  bool Overlaps(const Box& other) const {
-    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y &&
-           other.low.y < high.y;
-  }
-};
-
-Box OnScreen(const platform::RectTransform& element) {
-  const platform::Canvas* canvas = platform::CanvasOf(element.gameObject());
-  const platform::Rect rect = element.rect();
-  Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-  for (const glm::vec2 corner :
-       {rect.min(), rect.max(), {rect.min().x, rect.max().y}, {rect.max().x, rect.min().y}}) {
-    const glm::vec3 world = element.transform().TransformPoint(glm::vec3(corner, 0.0f));
-    const glm::vec2 screen(canvas ? platform::CanvasToScreen(*canvas, world) : world);
-    box.low = glm::min(box.low, screen);
-    box.high = glm::max(box.high, screen);
-  }
-  return box;
-}
-
-std::string Path(const platform::GameObject& object) {
-  std::string path = object.name();
-  for (const platform::GameObject* up = object.parent(); up; up = up->parent()) {
-    path = up->name() + "/" + path;
-  }
-  return path;
-}
+using testing_support::OnScreen;
+using testing_support::PathOf;
+using testing_support::PopupNames;
+using Box = testing_support::ScreenBox;
 
 class InterfaceLayout : public testing_support::Fresh,
                         public testing::WithParamInterface<ScreenSize> {
@@ -79,13 +47,7 @@ class InterfaceLayout : public testing_support::Fresh,
   // Opens a popup (none for an empty name) over the panel, the others
   // closed, and waits for it to have scaled in.
   void Show(const std::string& popup) {
-    platform::GameObject* ui = scene->Find("UIRoot");
-    ASSERT_NE(ui, nullptr);
-    for (platform::GameObject* child : ui->children()) {
-      if (std::ranges::find(kPopups, child->name()) != kPopups.end()) {
-        child->SetActive(child->name() == popup);
-      }
-    }
+    testing_support::ShowOnlyPopup(*scene, popup);
     Run(20, 0.1f);
   }
 
@@ -104,7 +66,7 @@ class InterfaceLayout : public testing_support::Fresh,
 };
 
 TEST_P(InterfaceLayout, EveryLabelFitsWholeInItsRectWithEachPopupOpen) {
-  for (const std::string& popup : kPopups) {
+  for (const std::string& popup : PopupNames()) {
     Show(popup);
     for (platform::GameObject* element : Shown()) {
       const auto* label = element->GetComponent<platform::Text>();
@@ -113,17 +75,17 @@ TEST_P(InterfaceLayout, EveryLabelFitsWholeInItsRectWithEachPopupOpen) {
       const Box box = OnScreen(*rect);
       const float perUnit = box.size().y / rect->rect().size.y;
       const render::FittedText drawn = render::FitLabel(atlas, *label, perUnit);
-      EXPECT_TRUE(drawn.whole) << Path(*element) << " \"" << label->text << "\" is cut, popup "
+      EXPECT_TRUE(drawn.whole) << PathOf(*element) << " \"" << label->text << "\" is cut, popup "
                                << popup;
-      EXPECT_LE(drawn.block.size.x, box.size().x + 0.5f) << Path(*element) << ", popup " << popup;
-      EXPECT_LE(drawn.block.size.y, box.size().y + 0.5f) << Path(*element) << ", popup " << popup;
+      EXPECT_LE(drawn.block.size.x, box.size().x + 0.5f) << PathOf(*element) << ", popup " << popup;
+      EXPECT_LE(drawn.block.size.y, box.size().y + 0.5f) << PathOf(*element) << ", popup " << popup;
     }
   }
 }
 
 TEST_P(InterfaceLayout, EveryButtonIsWhollyOnScreenAndNoTwoTappableOnesOverlap) {
   const glm::vec2 screen(GetParam().width, GetParam().height);
-  for (const std::string& popup : kPopups) {
+  for (const std::string& popup : PopupNames()) {
     Show(popup);
     std::vector<std::pair<platform::GameObject*, Box>> tappable;
     for (platform::GameObject* element : Shown()) {
@@ -131,10 +93,10 @@ TEST_P(InterfaceLayout, EveryButtonIsWhollyOnScreenAndNoTwoTappableOnesOverlap) 
       const auto* rect = element->GetComponent<platform::RectTransform>();
       if (!button || !rect || !button->isActiveAndEnabled()) continue;
       const Box box = OnScreen(*rect);
-      EXPECT_GE(box.low.x, -0.5f) << Path(*element) << ", popup " << popup;
-      EXPECT_GE(box.low.y, -0.5f) << Path(*element) << ", popup " << popup;
-      EXPECT_LE(box.high.x, screen.x + 0.5f) << Path(*element) << ", popup " << popup;
-      EXPECT_LE(box.high.y, screen.y + 0.5f) << Path(*element) << ", popup " << popup;
+      EXPECT_GE(box.low.x, -0.5f) << PathOf(*element) << ", popup " << popup;
+      EXPECT_GE(box.low.y, -0.5f) << PathOf(*element) << ", popup " << popup;
+      EXPECT_LE(box.high.x, screen.x + 0.5f) << PathOf(*element) << ", popup " << popup;
+      EXPECT_LE(box.high.y, screen.y + 0.5f) << PathOf(*element) << ", popup " << popup;
       // Tappable: a tap on its middle reaches it, not a popup's backdrop.
       if (platform::ButtonAt(*scene, (box.low + box.high) * 0.5f) == button) {
         tappable.emplace_back(element, box);
@@ -148,7 +110,7 @@ TEST_P(InterfaceLayout, EveryButtonIsWhollyOnScreenAndNoTwoTappableOnesOverlap) 
     for (std::size_t a = 0; a < tappable.size(); ++a) {
       for (std::size_t b = a + 1; b < tappable.size(); ++b) {
         EXPECT_FALSE(tappable[a].second.Overlaps(tappable[b].second))
-            << Path(*tappable[a].first) << " and " << Path(*tappable[b].first) << ", popup "
+            << PathOf(*tappable[a].first) << " and " << PathOf(*tappable[b].first) << ", popup "
             << popup;
       }
     }

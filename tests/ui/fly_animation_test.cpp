@@ -354,6 +354,38 @@ TEST_F(CoinPopups, LandsOnTheEndPointItWasGiven) {
   EXPECT_EQ(landed, 1);
 }
 
+// The shortest distance from `point` to the segment from `a` to `b`.
+float DistanceToSegment(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
+  const float t = glm::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+  return glm::distance(point, a + t * (b - a));
+}
+
+TEST_F(CoinPopups, FlyInAnArcBowedAwayFromTheEndPoint) {
+  Fly().ShowCoinsUpAnim("+5", anchors);
+  ASSERT_EQ(Popups().size(), 1u);
+  GameObject& popup = Popups().front()->gameObject();
+  const float delay = Popups().front()->DeltayPlay;
+  const glm::vec3 start = popup.transform().position();
+  float farthest = 0.0f;
+  float bowX = 0.0f;
+  for (int frame = 0; frame < static_cast<int>((delay + 0.9f) / 0.01f); ++frame) {
+    Run(1, 0.01f);
+    const glm::vec3 at = popup.transform().position();
+    const float off = DistanceToSegment(at, start, kEndPoint);
+    if (off > farthest) {
+      farthest = off;
+      bowX = at.x - glm::mix(start.x, kEndPoint.x,
+                             glm::clamp((at.y - start.y) / (kEndPoint.y - start.y), 0.0f, 1.0f));
+    }
+  }
+  EXPECT_GT(farthest, 0.1f * glm::distance(start, kEndPoint)) << "not a straight line";
+  if (start.x < kEndPoint.x) {
+    EXPECT_LT(bowX, 0.0f) << "bowed away from the end point's side";
+  } else {
+    EXPECT_GT(bowX, 0.0f) << "bowed away from the end point's side";
+  }
+}
+
 // The coin counter is an element of a screen overlay, whose world units are
 // pixels: a popup in the city flies to where the counter shows, at its depth.
 TEST_F(CoinPopups, FromTheCityFliesToWhereAnOverlayEndPointShows) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Color.h"
+#include "platform/scene/GameObject.h"
+
+// The looks of what drives on the streets, round the object's origin, its
+// front towards +x and its wheels' bottoms `kWheelDrop` below the origin.
+namespace content {
+
+inline constexpr float kWheelDrop = 0.4f;
+
+// A car's body, cabin with windows, wheels and lights; `variant`
+// picks a saloon, a hatchback or a van. The body is `car`'s own look.
+void AddCarBody(platform::GameObject& car, platform::Color paint, int variant);
+
+// A bus `length` long: body, a band of windows, a windscreen with a lit
+// sign above it, wheels.
+void AddBusBody(platform::GameObject& bus, platform::Color paint, float length);
+
+}  // namespace content
