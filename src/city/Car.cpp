@@ -28,10 +28,16 @@ void Car::Awake() {
 void Car::Update() {
   PlayerManager* manager = PlayerManager::Instance();
   if (!manager) return;
+  // Only the car taking the free boost token looks around; while another
+  // car holds it, what is nearby changes nothing.
+  if (!manager->ObstacleAvoidance) {
+    nearby_.clear();
+    return;
+  }
   const auto& physics = gameObject().scene().system<platform::PhysicsWorld>();
   physics.OverlapSphere(transform().position(), kNearby, _layerMask, nearby_);
   for (platform::Collider* near : nearby_) {
-    if (near->gameObject().name() != gameObject().name() && manager->ObstacleAvoidance) {
+    if (near->gameObject().name() != gameObject().name()) {
       manager->ObstacleAvoidance = false;
       tokenFrom_ = manager;
       SpeedUp();

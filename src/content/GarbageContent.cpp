@@ -29,7 +29,7 @@ constexpr float kSlotJitter = 0.3f * kSlotLength;
 
 // Above the crew, in the space of the cleaner's parent.
 constexpr glm::vec3 kNumberStart{0.0f, 3.0f, 0.0f};
-constexpr float kNumberRise = 1.5f;
+constexpr float kNumberRise = 3.5f;  // one plate height on screen every merge window
 constexpr float kNumberFade = 0.4f;  // share of the rise it fades over
 constexpr platform::Color kNumberPlate{0.05f, 0.05f, 0.1f, 0.6f};
 constexpr glm::vec3 kPlateSize{4.4f, 1.1f, 1.0f};

@@ -45,14 +45,14 @@ const std::string& WorldKey(const char* prefix, const std::string& world) {
   };
   // A few worlds times a few prefixes; deques keep the keys handed out in place.
   static std::deque<World> worlds;
-  World* found = nullptr;
-  for (World& known : worlds) {
-    if (known.name == world) {
-      found = &known;
-      break;
-    }
+  // The world asked for last is nearly always the one asked for again.
+  static World* last = nullptr;
+  World* found = last && last->name == world ? last : nullptr;
+  for (auto known = worlds.begin(); !found && known != worlds.end(); ++known) {
+    if (known->name == world) found = &*known;
   }
   if (!found) found = &worlds.emplace_back(World{world, {}});
+  last = found;
   for (const Built& known : found->keys) {
     if (known.given == prefix && known.prefix == prefix) return known.key;
   }
