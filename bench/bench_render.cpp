@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "Allocations.h"
 #include "BusiestWorld.h"
 #include "content/PlayerScene.h"
 #include "platform/device/Screen.h"
@@ -59,7 +60,11 @@ void Report(benchmark::State& state, const BusiestWorldOnScreen& world) {
 // work before any GL call.
 void BM_BusiestFrameGather(benchmark::State& state) {
   BusiestWorldOnScreen world(540, 960);
+  world.Prepare();  // the first frame sizes the buffers and lays out the glyphs
+  const std::uint64_t before = AllocationsSoFar();
   for (auto _ : state) world.Prepare();
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
   Report(state, world);
 }
 BENCHMARK(BM_BusiestFrameGather)->Unit(benchmark::kMillisecond);

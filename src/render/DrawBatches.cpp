@@ -85,9 +85,11 @@ struct HeldGlyphs {
 }  // namespace
 
 void GroupGlyphs(DrawList& sorted) {
-  std::vector<DrawRecord> out;
+  // Kept between frames, so a steady frame allocates nothing here.
+  thread_local std::vector<DrawRecord> out;
+  thread_local HeldGlyphs held;
+  out.clear();
   out.reserve(sorted.records.size());
-  HeldGlyphs held;
   const DrawRecord* previous = nullptr;
   for (const DrawRecord& r : sorted.records) {
     if (previous && (previous->view != r.view || previous->pass != r.pass)) held.MoveInto(out);
@@ -109,7 +111,7 @@ void GroupGlyphs(DrawList& sorted) {
     out.push_back(r);
   }
   held.MoveInto(out);
-  sorted.records = std::move(out);
+  sorted.records.swap(out);
 }
 
 void SortRecords(std::vector<DrawRecord>& records) {
