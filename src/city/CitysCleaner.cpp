@@ -40,11 +40,15 @@ void CitysCleaner::OnTriggerEnter(platform::Collider& other) {
 void CitysCleaner::PickUp(platform::GameObject& item) {
   // Every item is touched once only, whether or not it may be taken.
   if (auto* box = item.GetComponent<platform::BoxCollider>()) box->setEnabled(false);
-  auto* garbage = item.GetComponent<CitysGarbageItem>();
-  if (!garbage || garbage->garbageLv > MainPanelController::Instance().m_iGarbagelv()) return;
-  SpawnPickupEffects(garbage->garbageType);
+  if (!Takes(item)) return;
+  SpawnPickupEffects(item.GetComponent<CitysGarbageItem>()->garbageType);
   gameObject().scene().system<platform::Tweens>().Scale(item.transform(), glm::vec3(0.0f), 0.1f);
   Invoke("IncreaseCoins", 1.0f);
+}
+
+bool CitysCleaner::Takes(const platform::GameObject& item) {
+  const auto* garbage = item.GetComponent<CitysGarbageItem>();
+  return garbage && garbage->garbageLv <= MainPanelController::Instance().m_iGarbagelv();
 }
 
 void CitysCleaner::SpawnPickupEffects(::GarbageType type) {

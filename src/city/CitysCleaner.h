@@ -33,6 +33,8 @@ class CitysCleaner : public platform::Behaviour {
   void IncreaseCoins();
   // The level-up bar's fill, from 0 to 1.
   float m_getPercent();
+  // Whether the crew takes this item: garbage the world's garbage level allows.
+  static bool Takes(const platform::GameObject& item);
 
   void OnTriggerEnter(platform::Collider& other) override;
 

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "city/CitysGarbageItem.h"
-#include "core/MainPanelController.h"
+#include "city/CitysCleaner.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 
@@ -21,12 +20,8 @@ constexpr float kPuffAlpha = 0.7f;
 void SweptItems::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& item = other.gameObject();
   if (item.tag != "Rubbish") return;
-  const auto* garbage = item.GetComponent<CitysGarbageItem>();
   const auto* shown = item.GetComponent<platform::Look>();
-  // The cleaner's own rule for what it takes.
-  if (!garbage || !shown || garbage->garbageLv > MainPanelController::Instance().m_iGarbagelv()) {
-    return;
-  }
+  if (!shown || !CitysCleaner::Takes(item)) return;
   Copy* copy = Free();
   if (!copy) return;
   flights_.resize(copies.size());

@@ -35,7 +35,6 @@ const std::string& WorldKey(const char* prefix) {
 
 const std::string& WorldKey(const char* prefix, const std::string& world) {
   struct Built {
-    const char* given;  // the prefix as last asked for: most callers pass the constants above
     std::string prefix;
     std::string key;
   };
@@ -54,24 +53,19 @@ const std::string& WorldKey(const char* prefix, const std::string& world) {
   if (!found) found = &worlds.emplace_back(World{world, {}});
   last = found;
   for (const Built& known : found->keys) {
-    if (known.given == prefix && known.prefix == prefix) return known.key;
+    if (known.prefix == prefix) return known.key;
   }
-  for (Built& known : found->keys) {
-    if (known.prefix == prefix) {
-      known.given = prefix;
-      return known.key;
-    }
-  }
-  return found->keys.emplace_back(Built{prefix, prefix, prefix + world}).key;
+  return found->keys.emplace_back(Built{prefix, prefix + world}).key;
 }
 
 namespace {
 
 // A key per kind and world, made at its first use. Both are small enums; a
 // value outside the named ones reads as their "none", as its name does.
-template <std::size_t Kinds, class Kind, class NameOf>
+template <auto Last, class Kind, class NameOf>
 const std::string& KindWorldKey(Kind kind, ::SecenesType world, NameOf nameOf) {
-  constexpr std::size_t kWorlds = 5;
+  constexpr auto Kinds = static_cast<std::size_t>(Last) + 1;
+  constexpr auto kWorlds = static_cast<std::size_t>(::SecenesType::World_4) + 1;
   static std::array<std::array<std::string, kWorlds>, Kinds> keys;
   auto k = static_cast<std::size_t>(kind);
   auto w = static_cast<std::size_t>(world);
@@ -85,11 +79,11 @@ const std::string& KindWorldKey(Kind kind, ::SecenesType world, NameOf nameOf) {
 }  // namespace
 
 const std::string& DecorationLevelKey(Ornamental kind, ::SecenesType world) {
-  return KindWorldKey<3>(kind, world, OrnamentalName);
+  return KindWorldKey<Ornamental::bus>(kind, world, OrnamentalName);
 }
 
 const std::string& VenueLevelKey(venueType kind, ::SecenesType world) {
-  return KindWorldKey<2>(kind, world, venueTypeName);
+  return KindWorldKey<venueType::character>(kind, world, venueTypeName);
 }
 
 }  // namespace StoreKeys
