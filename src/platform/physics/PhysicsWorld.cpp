@@ -163,25 +163,36 @@ void PhysicsWorld::PlaceAll() {
   }
 }
 
+inline bool PhysicsWorld::Meet(const Entry& a, const Entry& b) {
+  if (b.shape.bounds.min.x > a.shape.bounds.max.x) return false;
+  const bool trigger = a.trigger || b.trigger;
+  // Two solids without a body never report; neither do parts of one thing.
+  if (!trigger && !a.body && !b.body) return true;
+  if (a.object == b.object || (a.body && a.body == b.body)) return true;
+  // Most pairs part on the bounds, which the exact test would only repeat.
+  if (!a.shape.bounds.Overlaps(b.shape.bounds) || !a.shape.Overlaps(b.shape)) return true;
+  const bool aFirst = a.membership < b.membership;
+  const Entry& first = aFirst ? a : b;
+  const Entry& second = aFirst ? b : a;
+  current_.push_back({first.collider, second.collider, first.membership, second.membership,
+                      first.body, second.body, trigger});
+  return true;
+}
+
 void PhysicsWorld::FindContacts() {
-  // Sweep along x: only entries whose x ranges overlap can touch.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  // Sweep along x from the right: only entries whose x ranges overlap can
+  // touch, and a solid without a body meets only triggers and bodies, so it
+  // looks at those alone. The order found is no matter: Contacts sorts it.
+  reporting_.clear();
+  for (std::size_t i = entries_.size(); i-- > 0;) {
     const Entry& a = entries_[i];
-    for (std::size_t j = i + 1; j < count; ++j) {
-      const Entry& b = entries_[j];
-      if (b.shape.bounds.min.x > a.shape.bounds.max.x) break;
-      const bool trigger = a.trigger || b.trigger;
-      // Two solids without a body never report; neither do parts of one thing.
-      if (!trigger && !a.body && !b.body) continue;
-      if (a.object == b.object || (a.body && a.body == b.body)) continue;
-      // Most pairs part on the bounds, which the exact test would only repeat.
-      if (!a.shape.bounds.Overlaps(b.shape.bounds) || !a.shape.Overlaps(b.shape)) continue;
-      const bool aFirst = a.membership < b.membership;
-      const Entry& first = aFirst ? a : b;
-      const Entry& second = aFirst ? b : a;
-      current_.push_back({first.collider, second.collider, first.membership, second.membership,
-                          first.body, second.body, trigger});
+    if (MayReport(a)) {
+      for (std::size_t j = i + 1; j < entries_.size() && Meet(a, entries_[j]); ++j) {
+      }
+      reporting_.push_back(i);
+    } else {
+      for (auto j = reporting_.rbegin(); j != reporting_.rend() && Meet(a, entries_[*j]); ++j) {
+      }
     }
   }
 }
