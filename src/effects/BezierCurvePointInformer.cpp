@@ -1,8 +1,11 @@
 #include "effects/BezierCurvePointInformer.h"
 
+#include <glm/vec3.hpp>
+
 #include "effects/ParticlesAnimatedBezierFlowController.h"
 #include "platform/device/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 void BezierCurvePointInformer::Awake() {
   SetUp();
@@ -33,14 +36,10 @@ void BezierCurvePointInformer::UpdateControlPoint() {
   ParticlesAnimatedBezierFlowController& controller = *Controller;
   BezierLogic& logic = controller.BezierLogic();
   if (Index < 0 || Index >= logic.ControlPointCount()) return;
-  const std::uint64_t handle = transform().placementVersion();
-  const std::uint64_t frame = controller.transform().placementVersion();
-  if (handle != handleSeen_ || frame != controllerSeen_) {
-    point_ = controller.transform().InverseTransformPoint(transform().position());
-    handleSeen_ = handle;
-    controllerSeen_ = frame;
-  }
-  if (point_ != logic.GetControlPoint(Index)) logic.SetControlPoint(Index, point_, false);
+  // The handle's chain runs through the controller's: checked once for both.
+  const platform::Transform::ReadOnlyPass pass;
+  const glm::vec3 point = controller.transform().InverseTransformPoint(transform().position());
+  if (point != logic.GetControlPoint(Index)) logic.SetControlPoint(Index, point, false);
 }
 
 void BezierCurvePointInformer::OnDestroy() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-
-#include <glm/vec3.hpp>
 
 #include "platform/scene/Behaviour.h"
 
@@ -27,9 +24,4 @@ class BezierCurvePointInformer : public platform::Behaviour {
  private:
   void SetUp();
   void UpdateControlPoint();
-
-  // The point in the controller's space, and the placements it was worked out from.
-  glm::vec3 point_{0.0f};
-  std::uint64_t handleSeen_ = 0;
-  std::uint64_t controllerSeen_ = 0;
 };

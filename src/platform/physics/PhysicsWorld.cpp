@@ -145,7 +145,11 @@ void PhysicsWorld::PlaceAll() {
   // Nothing moves while the colliders are placed.
   const Transform::ReadOnlyPass pass;
   StartPlacing();
-  for (Entry& entry : entries_) Place(entry);
+  widest_ = 0.0f;
+  for (Entry& entry : entries_) {
+    Place(entry);
+    widest_ = std::max(widest_, entry.shape.bounds.max.x - entry.shape.bounds.min.x);
+  }
   // Insertion sort: things move little between steps, so the order is nearly kept.
   for (std::size_t i = 1; i < entries_.size(); ++i) {
     if (entries_[i - 1].shape.bounds.min.x <= entries_[i].shape.bounds.min.x) continue;
@@ -157,10 +161,6 @@ void PhysicsWorld::PlaceAll() {
     entries_[j] = moving;
   }
   sorted_ = entries_.size();
-  widest_ = 0.0f;
-  for (const Entry& entry : entries_) {
-    widest_ = std::max(widest_, entry.shape.bounds.max.x - entry.shape.bounds.min.x);
-  }
 }
 
 inline bool PhysicsWorld::Meet(const Entry& a, const Entry& b) {

@@ -50,9 +50,6 @@ class Transform {
   // `position` to the world position world() would give, without making this
   // object's placement, and answers true.
   bool TranslatedPosition(glm::vec3& position) const;
-  // Changes whenever the world placement is made anew, and never comes back:
-  // what was worked out from a placement holds while this reads the same.
-  std::uint64_t placementVersion() const { return CheckedInPass() ? world_.stamp : Cached().stamp; }
   const glm::mat4& localToWorldMatrix() const { return world().matrix; }
   glm::vec3 position() const { return glm::vec3(world().matrix[3]); }
   void setPosition(const glm::vec3& world);

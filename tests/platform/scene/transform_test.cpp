@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "platform/scene/Scene.h"
 #include "support/Fresh.h"
 
@@ -85,38 +80,6 @@ TEST_F(Placement, WorldPlacementSeesEveryChangeUpTheChain) {
   middle.SetParent(&other, false);
   ExpectNear(leaf.transform().position(), {-4, 0, 0});
   ExpectNear(leaf.transform().lossyScale(), glm::vec3(3));
-}
-
-TEST_F(Placement, PlacementVersionHoldsUntilSomethingUpTheChainChanges) {
-  GameObject& top = scene->CreateObject("top");
-  GameObject& leaf = scene->CreateObject("leaf", &top);
-  GameObject& other = scene->CreateObject("other");
-  const platform::Transform& placed = leaf.transform();
-  std::uint64_t seen = placed.placementVersion();
-  EXPECT_EQ(placed.placementVersion(), seen) << "nothing changed";
-  EXPECT_NE(other.transform().placementVersion(), seen) << "another object's placement";
-  const std::vector<std::pair<const char*, std::function<void()>>> changes{
-      {"own position", [&] { leaf.transform().localPosition.x = 1; }},
-      {"own rotation",
-       [&] {
-         leaf.transform().setLocalEulerAngles({0, 10, 0});
-       }},
-      {"own scale", [&] { leaf.transform().localScale = glm::vec3(2); }},
-      {"parent's position", [&] { top.transform().localPosition.y = 3; }},
-      {"parent's rotation",
-       [&] {
-         top.transform().setLocalEulerAngles({5, 0, 0});
-       }},
-      {"parent's scale", [&] { top.transform().localScale = glm::vec3(0.5f); }},
-      {"the parent itself", [&] { leaf.SetParent(&other, false); }},
-  };
-  for (const auto& [what, change] : changes) {
-    change();
-    EXPECT_NE(placed.placementVersion(), seen) << what;
-    seen = placed.placementVersion();
-    const platform::Transform::ReadOnlyPass pass;
-    EXPECT_EQ(placed.placementVersion(), seen) << what << ", in a read-only pass";
-  }
 }
 
 TEST_F(Placement, ReadOnlyPassSeesChangesMadeBeforeItAndAfterIt) {
