@@ -20,16 +20,12 @@ bool Same(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Most objects hold the exact identity, which one comparison of the bits
-// finds; the comparison of values also takes a zero of either sign.
 bool Unturned(const glm::quat& q) {
-  const glm::quat identity(1.0f, 0.0f, 0.0f, 0.0f);
-  return Same(q, identity) || q == identity;
+  return q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 bool Unscaled(const glm::vec3& scale) {
-  const glm::vec3 unit(1.0f);
-  return Same(scale, unit) || scale == unit;
+  return scale == glm::vec3(1.0f);
 }
 
 // Placements are affine, so the bottom rows (0, 0, 0, 1) are left out of the
