@@ -54,10 +54,9 @@ void AddGait(platform::Animator& animator, const char* name, float seconds, floa
              const Stride& stride) {
   platform::AnimatorState& gait = animator.AddState(name, seconds, true);
   gait.pose = [moved = &stride, seconds, lift](float t) {
-    const float phase = 2.0f * std::numbers::pi_v<float> * t / seconds;
-    moved->transform().localPosition =
-        moved->rest + glm::vec3(0.0f, lift * std::abs(std::sin(phase)), 0.0f);
-    Swing(moved->limbs, kStrideDegrees * std::sin(phase));
+    const float wave = std::sin(2.0f * std::numbers::pi_v<float> * t / seconds);
+    moved->transform().localPosition = moved->rest + glm::vec3(0.0f, lift * std::abs(wave), 0.0f);
+    Swing(moved->limbs, kStrideDegrees * wave);
   };
 }
 
