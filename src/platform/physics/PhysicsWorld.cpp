@@ -187,12 +187,12 @@ void PhysicsWorld::FindContacts() {
   for (std::size_t i = entries_.size(); i-- > 0;) {
     const Entry& a = entries_[i];
     if (MayReport(a)) {
-      for (std::size_t j = i + 1; j < entries_.size() && Meet(a, entries_[j]); ++j) {
-      }
+      std::size_t j = i + 1;
+      while (j < entries_.size() && Meet(a, entries_[j])) ++j;
       reporting_.push_back(i);
     } else {
-      for (auto j = reporting_.rbegin(); j != reporting_.rend() && Meet(a, entries_[*j]); ++j) {
-      }
+      auto j = reporting_.rbegin();
+      while (j != reporting_.rend() && Meet(a, entries_[*j])) ++j;
     }
   }
 }

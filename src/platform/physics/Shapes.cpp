@@ -57,8 +57,7 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
 // BoxesOverlap for two boxes on the world axes, where r is the identity:
 // the same tests with the same sums, less what cannot change the answer
 // (products with r, and the three edge crossings of parallel edges, whose
-// distance is zero).
-// Unrolled, so that every absR is a constant.
+// distance is zero). Unrolled, so that every absR is a constant.
 bool UnturnedBoxesOverlap(const WorldShape& a, const WorldShape& b) {
   constexpr auto absR = [](int i, int j) { return (i == j ? 1.0f : 0.0f) + kParallelSlack; };
   const glm::vec3 t = b.center - a.center;
