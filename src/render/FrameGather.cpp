@@ -38,11 +38,11 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   for (const auto& object : scene.objects()) {
     if (!object->parent()) CollectWorld(*object, glm::mat4(1.0f));
   }
-  for (const platform::Camera* camera : scene.FindObjectsOfType<platform::Camera>()) {
+  scene.ForEachObjectOfType<platform::Camera>([&](const platform::Camera* camera) {
     const ViewFrame frame(camera, screen, false);
-    const RecordTarget target{out, atlas_, frame, AddView(out, frame.view()), false};
+    const RecordTarget target{out, texts_, frame, AddView(out, frame.view()), false};
     for (const Item& item : world_) AddPartRecords(item.part, item.toWorld, item.sortOrder, target);
-  }
+  });
   // Canvases seen alike share a view, so their elements batch together.
   const platform::Camera* previous = nullptr;
   bool any = false;
@@ -52,7 +52,7 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
     if (!any || camera != previous) AddView(out, frame.view());
     any = true;
     previous = camera;
-    const RecordTarget target{out, atlas_, frame, static_cast<std::uint16_t>(out.views.size() - 1),
+    const RecordTarget target{out, texts_, frame, static_cast<std::uint16_t>(out.views.size() - 1),
                               true};
     for (const platform::GameObject* element : platform::ElementsInDrawOrder(*canvas)) {
       parts_.clear();
@@ -65,6 +65,7 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   const ViewFrame screenFrame(nullptr, screen, true);
   if (!any || previous != nullptr) AddView(out, screenFrame.view());
   AddAdOverlay(out, atlas_, static_cast<std::uint16_t>(out.views.size() - 1), screen);
+  texts_.Sweep();
 }
 
 void FrameGatherer::CollectWorld(const platform::GameObject& object,

@@ -9,6 +9,7 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/ObjectParts.h"
+#include "render/TextLayoutCache.h"
 
 namespace platform {
 class GameObject;
@@ -24,7 +25,7 @@ namespace render {
 // simulated ad network's overlay; and the first active Sky.
 class FrameGatherer {
  public:
-  explicit FrameGatherer(GlyphAtlas& atlas) : atlas_(atlas) {}
+  explicit FrameGatherer(GlyphAtlas& atlas) : atlas_(atlas), texts_(atlas) {}
 
   // `screen`: the picture's size in pixels.
   void Gather(const platform::Scene& scene, glm::vec2 screen, DrawList& out);
@@ -39,6 +40,7 @@ class FrameGatherer {
   void CollectWorld(const platform::GameObject& object, const glm::mat4& parentToWorld);
 
   GlyphAtlas& atlas_;
+  TextLayoutCache texts_;
   std::vector<Item> world_;
   std::vector<Part> parts_;
 };

@@ -122,9 +122,9 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
   const float perPixel = 1.0f / frame.PixelsPerUnit(center);
   DrawRecord text = base;
   text.pass = target.onCanvas ? Pass::Interface : Pass::SeeThrough;
-  AddCenteredText(target.list, target.atlas, text, look.text, scaled.y * 0.5f / perPixel, front,
-                  frame.right() * perPixel, frame.up() * perPixel, TextColorOn(look.color),
-                  frame.overlay());
+  AddCenteredText(target.list, target.texts, {&look, target.view}, text, look.text,
+                  scaled.y * 0.5f / perPixel, front, frame.right() * perPixel,
+                  frame.up() * perPixel, TextColorOn(look.color), frame.overlay());
 }
 
 void AddParticles(const platform::ParticleEffect& effect, const glm::mat4& toWorld, int sortOrder,
@@ -191,9 +191,9 @@ void AddTextMesh(const platform::TextMesh& label, const glm::mat4& toWorld, int 
   if (frame.Depth(center) <= 0.0f && !frame.overlay()) return;
   const float perPixel = 1.0f / frame.PixelsPerUnit(center);
   const float pixels = label.size * glm::length(glm::vec3(toWorld[1])) / perPixel;
-  AddCenteredText(target.list, target.atlas, Base(target, sortOrder, center, true), label.text,
-                  pixels, center, frame.right() * perPixel, frame.up() * perPixel, label.color,
-                  frame.overlay());
+  AddCenteredText(target.list, target.texts, {&label, target.view},
+                  Base(target, sortOrder, center, true), label.text, pixels, center,
+                  frame.right() * perPixel, frame.up() * perPixel, label.color, frame.overlay());
 }
 
 FillShape FillOf(platform::FillMethod method) {
@@ -261,7 +261,8 @@ void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrd
   const float scale = target.frame.PixelsPerUnit(center) * glm::length(glm::vec3(toWorld[1]));
   if (static_cast<float>(label.fontSize) * scale < 3.0f || scale <= 0.0f) return;
   const platform::Rect rect = element->rect();
-  const TextBlock block = FitLabel(target.atlas, label, scale).block;
+  const TextBlock& block =
+      target.texts.Get({&label, target.view}, label.text, LabelRules(label, scale));
   // The text's free room in the rectangle, shared out by the alignment.
   const glm::vec2 room = rect.size - block.size / scale;
   const glm::vec2 corner(rect.min().x + room.x * 0.5f * static_cast<float>(Column(label.alignment)),
@@ -282,13 +283,18 @@ const T& As(const Part& part) {
 }  // namespace
 
 FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit) {
+  return LayOut(atlas, label.text, LabelRules(label, pixelsPerUnit));
+}
+
+TextRules LabelRules(const platform::Text& label, float pixelsPerUnit) {
   static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
   const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
-  const glm::vec2 box = element ? element->rect().size * pixelsPerUnit : glm::vec2(0.0f);
   const float pixels = static_cast<float>(label.fontSize) * pixelsPerUnit;
-  const int size = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels)));
-  const int smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare));
-  return FitText(atlas, label.text, size, smallest, box, kAligns[Column(label.alignment)]);
+  return {.pixelSize = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels))),
+          .fit = true,
+          .smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare)),
+          .box = element ? element->rect().size * pixelsPerUnit : glm::vec2(0.0f),
+          .align = kAligns[Column(label.alignment)]};
 }
 
 Color Greyed(const Color& color) {

@@ -9,6 +9,7 @@
 #include "render/GlyphAtlas.h"
 #include "render/ObjectParts.h"
 #include "render/TextLayout.h"
+#include "render/TextLayoutCache.h"
 #include "render/ViewFrame.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ namespace render {
 // whether that is a canvas (drawn flat in its order) or a camera's world.
 struct RecordTarget {
   DrawList& list;
-  GlyphAtlas& atlas;
+  TextLayoutCache& texts;
   const ViewFrame& frame;
   std::uint16_t view;
   bool onCanvas;
@@ -42,6 +43,8 @@ void AddPartRecords(const Part& part, const glm::mat4& toWorld, int sortOrder,
 // shrunk to fit the rectangle down to a share of its font size, then wrapped,
 // then cut with an ellipsis.
 FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit);
+// The rules FitLabel lays the label out by.
+TextRules LabelRules(const platform::Text& label, float pixelsPerUnit);
 
 // The colour drawn for a grey material: the colour's brightness in every channel.
 platform::Color Greyed(const platform::Color& color);
