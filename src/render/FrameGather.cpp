@@ -46,7 +46,8 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   // Canvases seen alike share a view, so their elements batch together.
   const platform::Camera* previous = nullptr;
   bool any = false;
-  for (const platform::Canvas* canvas : platform::CanvasesInDrawOrder(scene)) {
+  platform::CanvasesInDrawOrder(scene, canvases_);
+  for (const platform::Canvas* canvas : canvases_) {
     const platform::Camera* camera = platform::ViewOf(*canvas);
     const ViewFrame frame(camera, screen, true);
     if (!any || camera != previous) AddView(out, frame.view());
@@ -54,7 +55,8 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
     previous = camera;
     const RecordTarget target{out, texts_, frame, static_cast<std::uint16_t>(out.views.size() - 1),
                               true};
-    for (const platform::GameObject* element : platform::ElementsInDrawOrder(*canvas)) {
+    platform::ElementsInDrawOrder(*canvas, elements_);
+    for (const platform::GameObject* element : elements_) {
       parts_.clear();
       CollectParts(*element, true, parts_);
       if (parts_.empty()) continue;

@@ -12,6 +12,7 @@
 #include "render/TextLayoutCache.h"
 
 namespace platform {
+class Canvas;
 class GameObject;
 class Scene;
 }  // namespace platform
@@ -43,6 +44,8 @@ class FrameGatherer {
   TextLayoutCache texts_;
   std::vector<Item> world_;
   std::vector<Part> parts_;
+  std::vector<platform::Canvas*> canvases_;
+  std::vector<platform::GameObject*> elements_;
 };
 
 }  // namespace render

@@ -161,7 +161,7 @@ void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarg
   };
   joint(from);
   for (std::size_t i = 1; i < count; ++i) {
-    const glm::vec3 to = points[i % points.size()];
+    const glm::vec3 to = i < points.size() ? points[i] : points.front();
     // A densely sampled line (a spline's thousands of points) is drawn in
     // steps of a few pixels, which look the same and cost far less.
     const glm::vec3 middle = (from + to) * 0.5f;
