@@ -2,7 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device/Screen.h"
@@ -123,6 +126,56 @@ TEST_F(Gathering, SteadyFrameRendersNoNewGlyphs) {
   EXPECT_EQ(atlas.glyphs(), glyphs);
 }
 
+// What shows of a frame's glyphs: where each one goes, what part of the
+// atlas it shows and in what colour.
+std::vector<glm::mat4> GlyphPlaces(const DrawList& list) {
+  std::vector<glm::mat4> places;
+  for (const DrawRecord& r : list.records) {
+    if (r.sprite != render::SpriteKind::Glyph) continue;
+    places.push_back(r.model);
+    places.push_back(glm::mat4(r.params, r.color, glm::vec4(0.0f), glm::vec4(0.0f)));
+  }
+  return places;
+}
+
+// Texts whose string, size, box or alignment change between frames are
+// drawn as a gatherer that has never seen them draws them.
+TEST_F(Gathering, ChangedTextsDrawAsFreshlyLaidOut) {
+  GameObject& ui = AddCanvasWithLabel();
+  GameObject& element = *ui.children().front();
+  auto& label = *element.GetComponent<platform::Text>();
+  auto& rect = *element.GetComponent<platform::RectTransform>();
+  platform::Look& sign = AddLook(LookShape::Box, {0, 0, 0}, {1, 1, 1, 1});
+  sign.text = "12";
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"the label's string", [&] { label.text = "Tap twice"; }},
+      {"its font size", [&] { label.fontSize += 6; }},
+      {"its box, so it wraps",
+       [&] {
+         rect.setSizeDelta({60, 80});
+       }},
+      {"its alignment", [&] { label.alignment = platform::TextAnchor::LowerRight; }},
+      {"a box too small for all of it",
+       [&] {
+         rect.setSizeDelta({40, 20});
+       }},
+      {"the look's text", [&] { sign.text = "13"; }},
+      {"the look's size", [&] { sign.size *= 2.0f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Frame();
+    render::FrameGatherer fresh{atlas};
+    DrawList freshList;
+    fresh.Gather(*scene, kScreen, freshList);
+    render::SortRecords(freshList.records);
+    render::GroupGlyphs(freshList);
+    EXPECT_FALSE(GlyphPlaces(list).empty()) << what;
+    EXPECT_EQ(GlyphPlaces(list), GlyphPlaces(freshList)) << "after changing " << what;
+  }
+}
+
 DrawRecord Record(Pass pass, int sortOrder, float depth, MeshShape mesh = MeshShape::Quad) {
   DrawRecord record;
   record.pass = pass;
@@ -181,6 +234,46 @@ TEST(RecordOrder, GlyphsJoinPastTheShapesAfterThemUpToOneTheyTouch) {
   std::vector<bool> glyphRuns;
   for (const Batch& batch : render::BatchRecords(list.records)) glyphRuns.push_back(batch.glyphs);
   EXPECT_EQ(glyphRuns, (std::vector<bool>{false, true, false, true, false, true, false}));
+}
+
+// The drawing order as the renderer states it, one rule after another.
+bool DrawsBefore(const DrawRecord& a, const DrawRecord& b) {
+  if (a.view != b.view) return a.view < b.view;
+  if (a.pass != b.pass) return a.pass < b.pass;
+  if (a.pass == Pass::Interface || a.pass == Pass::Overlay) return a.sequence < b.sequence;
+  if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+  if (a.pass == Pass::Opaque) {
+    if (a.material != b.material) return a.material < b.material;
+    if (a.castsShadow != b.castsShadow) return a.castsShadow;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.depth != b.depth) return a.depth < b.depth;
+  } else if (a.depth != b.depth) {
+    return a.depth > b.depth;
+  }
+  return a.sequence < b.sequence;
+}
+
+TEST(RecordOrder, EveryRuleHoldsOverMixedRecords) {
+  std::mt19937 random(7);
+  const auto pick = [&random](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random);
+  };
+  const float depths[] = {-3.5f, -0.0f, 0.0f, 0.25f, 1.0f, 1e-30f, 40.0f, 1e6f};
+  const int sortOrders[] = {-2147483647 - 1, -5, -1, 0, 1, 3, 2147483647};
+  DrawList list;
+  for (int i = 0; i < 600; ++i) {
+    DrawRecord r = Record(static_cast<Pass>(pick(4)), sortOrders[pick(7)], depths[pick(8)],
+                          static_cast<MeshShape>(pick(static_cast<int>(MeshShape::Count))));
+    r.view = static_cast<std::uint16_t>(pick(3));
+    r.material = static_cast<Material>(pick(2));
+    r.castsShadow = pick(2) == 1;
+    list.Add(r);
+  }
+  render::SortRecords(list.records);
+  for (std::size_t i = 1; i < list.records.size(); ++i) {
+    ASSERT_TRUE(DrawsBefore(list.records[i - 1], list.records[i]))
+        << "records " << list.records[i - 1].sequence << " and " << list.records[i].sequence;
+  }
 }
 
 TEST(RecordOrder, LaterViewDrawsAfterEarlierOneWhateverItsPass) {
