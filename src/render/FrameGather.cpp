@@ -16,10 +16,15 @@ namespace render {
 
 namespace {
 
-// The object's placement in its parent, as Transform composes it.
+// The object's placement in its parent, as Transform composes it
+// (moved, turned, scaled), its columns written without two matrix products.
 glm::mat4 LocalMatrix(const platform::Transform& place) {
-  return glm::translate(glm::mat4(1.0f), place.localPosition) *
-         glm::mat4_cast(place.localRotation) * glm::scale(glm::mat4(1.0f), place.localScale);
+  glm::mat4 local = glm::mat4_cast(place.localRotation);
+  local[0] *= place.localScale.x;
+  local[1] *= place.localScale.y;
+  local[2] *= place.localScale.z;
+  local[3] = glm::vec4(place.localPosition, 1.0f);
+  return local;
 }
 
 std::uint16_t AddView(DrawList& out, const View& view) {

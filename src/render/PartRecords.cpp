@@ -104,7 +104,7 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
     }
   } else {
     DrawRecord record = base;
-    record.model = toWorld * glm::scale(glm::mat4(1.0f), look.size);
+    record.model = glm::scale(toWorld, look.size);
     record.mesh = MeshOf(look.shape);
     record.material = Material::Lit;
     record.color = look.color;

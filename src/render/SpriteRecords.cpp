@@ -22,8 +22,7 @@ glm::mat4 Placement(const glm::vec3& center, const glm::vec3& across, const glm:
 
 DrawRecord RoundedRect(DrawRecord base, const glm::mat4& toWorld, glm::vec2 center, glm::vec2 size,
                        float radius, const platform::Color& color) {
-  base.model = toWorld * glm::translate(glm::mat4(1.0f), glm::vec3(center, 0.0f)) *
-               glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f));
+  base.model = glm::scale(glm::translate(toWorld, glm::vec3(center, 0.0f)), glm::vec3(size, 1.0f));
   base.material = Material::Sprite;
   base.mesh = MeshShape::Quad;
   base.sprite = SpriteKind::RoundedRect;
