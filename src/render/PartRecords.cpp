@@ -252,6 +252,17 @@ int Row(platform::TextAnchor anchor) {
   return static_cast<int>(anchor) / 3;
 }
 
+// How FitLabel lays out a label whose rectangle is `rect` units across and high.
+TextRules LabelRules(const platform::Text& label, glm::vec2 rect, float pixelsPerUnit) {
+  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+  const float pixels = static_cast<float>(label.fontSize) * pixelsPerUnit;
+  return {.pixelSize = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels))),
+          .fit = true,
+          .smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare)),
+          .box = rect * pixelsPerUnit,
+          .align = kAligns[Column(label.alignment)]};
+}
+
 void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrder,
               const RecordTarget& target) {
   const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
@@ -262,7 +273,7 @@ void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrd
   if (static_cast<float>(label.fontSize) * scale < 3.0f || scale <= 0.0f) return;
   const platform::Rect rect = element->rect();
   const TextBlock& block =
-      target.texts.Get({&label, target.view}, label.text, LabelRules(label, scale));
+      target.texts.Get({&label, target.view}, label.text, LabelRules(label, rect.size, scale));
   // The text's free room in the rectangle, shared out by the alignment.
   const glm::vec2 room = rect.size - block.size / scale;
   const glm::vec2 corner(rect.min().x + room.x * 0.5f * static_cast<float>(Column(label.alignment)),
@@ -283,18 +294,9 @@ const T& As(const Part& part) {
 }  // namespace
 
 FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit) {
-  return LayOut(atlas, label.text, LabelRules(label, pixelsPerUnit));
-}
-
-TextRules LabelRules(const platform::Text& label, float pixelsPerUnit) {
-  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
   const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
-  const float pixels = static_cast<float>(label.fontSize) * pixelsPerUnit;
-  return {.pixelSize = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels))),
-          .fit = true,
-          .smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare)),
-          .box = element ? element->rect().size * pixelsPerUnit : glm::vec2(0.0f),
-          .align = kAligns[Column(label.alignment)]};
+  const glm::vec2 rect = element ? element->rect().size : glm::vec2(0.0f);
+  return LayOut(atlas, label.text, LabelRules(label, rect, pixelsPerUnit));
 }
 
 Color Greyed(const Color& color) {

@@ -43,8 +43,6 @@ void AddPartRecords(const Part& part, const glm::mat4& toWorld, int sortOrder,
 // shrunk to fit the rectangle down to a share of its font size, then wrapped,
 // then cut with an ellipsis.
 FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit);
-// The rules FitLabel lays the label out by.
-TextRules LabelRules(const platform::Text& label, float pixelsPerUnit);
 
 // The colour drawn for a grey material: the colour's brightness in every channel.
 platform::Color Greyed(const platform::Color& color);
