@@ -45,7 +45,7 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   }
   scene.ForEachObjectOfType<platform::Camera>([&](const platform::Camera* camera) {
     const ViewFrame frame(camera, screen, false);
-    const RecordTarget target{out, texts_, frame, AddView(out, frame.view()), false};
+    const RecordTarget target{out, texts_, lines_, frame, AddView(out, frame.view()), false};
     for (const Item& item : world_) AddPartRecords(item.part, item.toWorld, item.sortOrder, target);
   });
   // Canvases seen alike share a view, so their elements batch together.
@@ -58,8 +58,8 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
     if (!any || camera != previous) AddView(out, frame.view());
     any = true;
     previous = camera;
-    const RecordTarget target{out, texts_, frame, static_cast<std::uint16_t>(out.views.size() - 1),
-                              true};
+    const RecordTarget target{
+        out, texts_, lines_, frame, static_cast<std::uint16_t>(out.views.size() - 1), true};
     platform::ElementsInDrawOrder(*canvas, elements_);
     for (const platform::GameObject* element : elements_) {
       parts_.clear();
@@ -73,6 +73,7 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   if (!any || previous != nullptr) AddView(out, screenFrame.view());
   AddAdOverlay(out, atlas_, static_cast<std::uint16_t>(out.views.size() - 1), screen);
   texts_.Sweep();
+  lines_.Sweep();
 }
 
 void FrameGatherer::CollectWorld(const platform::GameObject& object,

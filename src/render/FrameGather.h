@@ -9,6 +9,7 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/ObjectParts.h"
+#include "render/PartRecords.h"
 #include "render/TextLayoutCache.h"
 
 namespace platform {
@@ -42,6 +43,7 @@ class FrameGatherer {
 
   GlyphAtlas& atlas_;
   TextLayoutCache texts_;
+  KeptPerOwner<KeptLine> lines_;
   std::vector<Item> world_;
   std::vector<Part> parts_;
   std::vector<platform::Canvas*> canvases_;

@@ -142,7 +142,8 @@ void AddParticles(const platform::ParticleEffect& effect, const glm::mat4& toWor
   }
 }
 
-void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target) {
+void MakeLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target,
+              std::vector<DrawRecord>& out) {
   const std::vector<glm::vec3>& points = line.positions;
   if (points.size() < 2) return;
   const ViewFrame& frame = target.frame;
@@ -156,8 +157,8 @@ void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarg
   const std::size_t count = line.loop ? points.size() + 1 : points.size();
   glm::vec3 from = points.front();
   const auto joint = [&](const glm::vec3& at) {
-    target.list.Add(Disc(Base(target, sortOrder, at, true), at, line.width, frame.right(),
-                         frame.up(), line.color));
+    out.push_back(Disc(Base(target, sortOrder, at, true), at, line.width, frame.right(), frame.up(),
+                       line.color));
   };
   joint(from);
   for (std::size_t i = 1; i < count; ++i) {
@@ -177,11 +178,31 @@ void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarg
       band.mesh = MeshShape::Quad;
       band.sprite = SpriteKind::Band;
       band.color = line.color;
-      target.list.Add(band);
+      out.push_back(band);
     }
     joint(to);
     from = to;
   }
+}
+
+void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target) {
+  KeptLine& kept = target.lines[{&line, target.view}];
+  const bool same = kept.frame && *kept.frame == target.frame && kept.positions == line.positions &&
+                    kept.width == line.width && kept.color == line.color &&
+                    kept.loop == line.loop && kept.sortOrder == sortOrder &&
+                    kept.onCanvas == target.onCanvas;
+  if (!same) {
+    kept.records.clear();
+    MakeLine(line, sortOrder, target, kept.records);
+    kept.positions = line.positions;
+    kept.width = line.width;
+    kept.color = line.color;
+    kept.loop = line.loop;
+    kept.sortOrder = sortOrder;
+    kept.onCanvas = target.onCanvas;
+    kept.frame = target.frame;
+  }
+  for (const DrawRecord& record : kept.records) target.list.Add(record);
 }
 
 void AddTextMesh(const platform::TextMesh& label, const glm::mat4& toWorld, int sortOrder,

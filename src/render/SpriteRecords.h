@@ -41,7 +41,7 @@ void AddCenteredText(DrawList& list, GlyphAtlas& atlas, DrawRecord base, std::st
                      float pixels, const glm::vec3& center, const glm::vec3& right,
                      const glm::vec3& up, const platform::Color& color, bool snap);
 // The same, its layout kept in `cache` for `owner`.
-void AddCenteredText(DrawList& list, TextLayoutCache& cache, TextOwner owner, DrawRecord base,
+void AddCenteredText(DrawList& list, TextLayoutCache& cache, PartOwner owner, DrawRecord base,
                      std::string_view text, float pixels, const glm::vec3& center,
                      const glm::vec3& right, const glm::vec3& up, const platform::Color& color,
                      bool snap);

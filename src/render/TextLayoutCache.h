@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include <glm/vec2.hpp>
 
 #include "render/GlyphAtlas.h"
+#include "render/KeptPerOwner.h"
 #include "render/TextLayout.h"
 
 namespace render {
@@ -26,15 +26,6 @@ struct TextRules {
 
 FittedText LayOut(GlyphAtlas& atlas, std::string_view text, const TextRules& rules);
 
-// Who shows a text: a component, as seen in one view (two cameras see it at
-// different sizes).
-struct TextOwner {
-  const void* component = nullptr;
-  std::uint16_t view = 0;
-
-  bool operator==(const TextOwner&) const = default;
-};
-
 // Each shown text's layout, kept while its string and rules stay the same,
 // so a steady frame lays out nothing and allocates nothing for its texts.
 class TextLayoutCache {
@@ -43,9 +34,9 @@ class TextLayoutCache {
 
   GlyphAtlas& atlas() const { return atlas_; }
   // The owner's text laid out by the rules: the kept layout when nothing changed.
-  const TextBlock& Get(TextOwner owner, std::string_view text, const TextRules& rules);
+  const TextBlock& Get(PartOwner owner, std::string_view text, const TextRules& rules);
   // Forgets the layouts not asked for since the last call: one a frame.
-  void Sweep();
+  void Sweep() { entries_.Sweep(); }
 
  private:
   struct Entry {
@@ -54,14 +45,10 @@ class TextLayoutCache {
     std::uint64_t generation = 0;  // the atlas's, whose glyph places the layout holds
     TextBlock block;
     bool laidOut = false;
-    bool used = false;
-  };
-  struct OwnerHash {
-    std::size_t operator()(const TextOwner& owner) const noexcept;
   };
 
   GlyphAtlas& atlas_;
-  std::unordered_map<TextOwner, Entry, OwnerHash> entries_;
+  KeptPerOwner<Entry> entries_;
 };
 
 }  // namespace render

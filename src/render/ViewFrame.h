@@ -48,6 +48,9 @@ class ViewFrame {
   glm::vec3 ToViewer(const glm::vec3& world) const;
   bool overlay() const { return camera_ == nullptr; }
 
+  // Alike in everything the answers above come from.
+  bool operator==(const ViewFrame&) const = default;
+
  private:
   const platform::Camera* camera_;
   glm::vec2 screen_;

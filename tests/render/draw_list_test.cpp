@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/device/Screen.h"
+#include "platform/fx/LineRenderer.h"
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Camera.h"
@@ -126,27 +127,32 @@ TEST_F(Gathering, SteadyFrameRendersNoNewGlyphs) {
   EXPECT_EQ(atlas.glyphs(), glyphs);
 }
 
-// What shows of a frame's glyphs: where each one goes, what part of the
-// atlas it shows and in what colour.
-std::vector<glm::mat4> GlyphPlaces(const DrawList& list) {
-  std::vector<glm::mat4> places;
+// What shows of a frame: where each record goes, its colour and its
+// shader's numbers, in drawing order.
+std::vector<glm::mat4> Shown(const DrawList& list) {
+  std::vector<glm::mat4> shown;
   for (const DrawRecord& r : list.records) {
-    if (r.sprite != render::SpriteKind::Glyph) continue;
-    places.push_back(r.model);
-    places.push_back(glm::mat4(r.params, r.color, glm::vec4(0.0f), glm::vec4(0.0f)));
+    shown.push_back(r.model);
+    shown.push_back(glm::mat4(
+        r.params, r.color,
+        glm::vec4(r.depth, r.view, static_cast<float>(r.pass), static_cast<float>(r.sprite)),
+        glm::vec4(r.fill, static_cast<float>(r.mesh), 0.0f, 0.0f)));
   }
-  return places;
+  return shown;
 }
 
-// Texts whose string, size, box or alignment change between frames are
+// Texts and lines that change between frames, or a camera that moves, are
 // drawn as a gatherer that has never seen them draws them.
-TEST_F(Gathering, ChangedTextsDrawAsFreshlyLaidOut) {
+TEST_F(Gathering, ChangedTextsAndLinesDrawAsFreshlyGathered) {
   GameObject& ui = AddCanvasWithLabel();
   GameObject& element = *ui.children().front();
   auto& label = *element.GetComponent<platform::Text>();
   auto& rect = *element.GetComponent<platform::RectTransform>();
   platform::Look& sign = AddLook(LookShape::Box, {0, 0, 0}, {1, 1, 1, 1});
   sign.text = "12";
+  auto& route = scene->CreateObject("route").AddComponent<platform::LineRenderer>();
+  for (int i = 0; i <= 200; ++i) route.positions.emplace_back(i * 0.02f - 2.0f, -1.0f, 0.0f);
+  platform::Transform& camera = scene->FindObjectOfType<platform::Camera>()->transform();
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"nothing", [] {}},
       {"the label's string", [&] { label.text = "Tap twice"; }},
@@ -162,6 +168,17 @@ TEST_F(Gathering, ChangedTextsDrawAsFreshlyLaidOut) {
        }},
       {"the look's text", [&] { sign.text = "13"; }},
       {"the look's size", [&] { sign.size *= 2.0f; }},
+      {"a point of the line", [&] { route.positions[100].y += 0.5f; }},
+      {"its width", [&] { route.width *= 2.0f; }},
+      {"its colour",
+       [&] {
+         route.color = {1, 0, 0, 1};
+       }},
+      {"it closing into a loop", [&] { route.loop = true; }},
+      {"the camera's place",
+       [&] {
+         camera.setPosition({0.5f, 0.2f, -8.0f});
+       }},
   };
   for (const auto& [what, change] : changes) {
     change();
@@ -171,8 +188,7 @@ TEST_F(Gathering, ChangedTextsDrawAsFreshlyLaidOut) {
     fresh.Gather(*scene, kScreen, freshList);
     render::SortRecords(freshList.records);
     render::GroupGlyphs(freshList);
-    EXPECT_FALSE(GlyphPlaces(list).empty()) << what;
-    EXPECT_EQ(GlyphPlaces(list), GlyphPlaces(freshList)) << "after changing " << what;
+    EXPECT_EQ(Shown(list), Shown(freshList)) << "after changing " << what;
   }
 }
 
