@@ -128,15 +128,15 @@ void GroupGlyphs(DrawList& sorted) {
       out.push_back(r);
       continue;
     }
-    const ScreenBox box = BoxOf(r, sorted.views[r.view]);
     if (IsGlyph(r)) {
       if (!held.lastWasGlyph) held.runs.emplace_back();
-      held.runs.back().Add(box);
+      held.runs.back().Add(BoxOf(r, sorted.views[r.view]));
       held.records.push_back(r);
       held.lastWasGlyph = true;
       continue;
     }
-    if (held.Under(box)) held.MoveInto(out);
+    // With no glyphs held, where a shape lands does not matter.
+    if (!held.runs.empty() && held.Under(BoxOf(r, sorted.views[r.view]))) held.MoveInto(out);
     held.lastWasGlyph = false;
     out.push_back(r);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -185,12 +186,20 @@ void MakeLine(const platform::LineRenderer& line, int sortOrder, const RecordTar
   }
 }
 
+// Bit for bit, which compares thousands of points at memory speed: the same
+// bits make the same records.
+bool SamePoints(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+  static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "points without padding");
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(glm::vec3)) == 0);
+}
+
 void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target) {
   KeptLine& kept = target.lines[{&line, target.view}];
-  const bool same = kept.frame && *kept.frame == target.frame && kept.positions == line.positions &&
-                    kept.width == line.width && kept.color == line.color &&
-                    kept.loop == line.loop && kept.sortOrder == sortOrder &&
-                    kept.onCanvas == target.onCanvas;
+  const bool same = kept.frame && *kept.frame == target.frame &&
+                    SamePoints(kept.positions, line.positions) && kept.width == line.width &&
+                    kept.color == line.color && kept.loop == line.loop &&
+                    kept.sortOrder == sortOrder && kept.onCanvas == target.onCanvas;
   if (!same) {
     kept.records.clear();
     MakeLine(line, sortOrder, target, kept.records);
