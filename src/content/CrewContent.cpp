@@ -97,9 +97,9 @@ GameObject& CharacterLook(GameObject& character, const WorldLook& look, int leve
   platform::AnimatorState& sweep = animator.AddState("sweep", kSweepSeconds, true);
   platform::Transform* place = &body.transform();
   sweep.pose = [place, limbs](float seconds) {
-    const float phase = 2.0f * std::numbers::pi_v<float> * seconds / kSweepSeconds;
-    place->setLocalEulerAngles({0.0f, 0.0f, kSweepDegrees * std::sin(phase)});
-    Swing(limbs, kArmSweepDegrees * std::sin(phase));
+    const float wave = std::sin(2.0f * std::numbers::pi_v<float> * seconds / kSweepSeconds);
+    place->setLocalEulerAngles({0.0f, 0.0f, kSweepDegrees * wave});
+    Swing(limbs, kArmSweepDegrees * wave);
   };
   animator.Play("sweep");
 

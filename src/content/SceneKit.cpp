@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Scene.h"
 
@@ -94,10 +95,13 @@ Limbs AddLimbs(platform::GameObject& body, glm::vec3 torso, float legLength,
 }
 
 void Swing(const Limbs& limbs, float degrees) {
+  // One turn for all four: the turn by the opposite angle about one axis is
+  // its conjugate to the bit (sine is odd, cosine even), and no angle is no turn.
+  const glm::quat ahead = platform::QuatFromEuler({0.0f, 0.0f, degrees});
+  const glm::quat back = degrees == 0.0f ? ahead : glm::conjugate(ahead);
   for (int side = 0; side < 2; ++side) {
-    const float sign = side == 0 ? 1.0f : -1.0f;
-    if (limbs.arms[side]) limbs.arms[side]->setLocalEulerAngles({0.0f, 0.0f, sign * degrees});
-    if (limbs.legs[side]) limbs.legs[side]->setLocalEulerAngles({0.0f, 0.0f, -sign * degrees});
+    if (limbs.arms[side]) limbs.arms[side]->localRotation = side == 0 ? ahead : back;
+    if (limbs.legs[side]) limbs.legs[side]->localRotation = side == 0 ? back : ahead;
   }
 }
 

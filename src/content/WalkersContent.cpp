@@ -14,6 +14,7 @@
 #include "content/Vehicles.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Component.h"
 #include "platform/tween/PathAnimation.h"
 
 namespace content {
@@ -40,16 +41,22 @@ constexpr float kStrideDegrees = 25.0f;
 const platform::Color kTrousers{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr glm::vec3 kCarSize{1.6f, 0.8f, 0.9f};
 
+// What a pedestrian's gaits move, kept on its body: a pose then holds a
+// pointer and its two numbers, which std::function keeps without the heap.
+class Stride : public platform::Component {
+ public:
+  Limbs limbs;
+  glm::vec3 rest{0.0f};
+};
+
 // A gait: the body bobs `lift` high every `seconds`, arms and legs swinging.
 void AddGait(platform::Animator& animator, const char* name, float seconds, float lift,
-             platform::Transform& body, const Limbs& limbs) {
+             const Stride& stride) {
   platform::AnimatorState& gait = animator.AddState(name, seconds, true);
-  platform::Transform* place = &body;
-  const glm::vec3 rest = body.localPosition;
-  gait.pose = [place, rest, seconds, lift, limbs](float t) {
-    const float phase = 2.0f * std::numbers::pi_v<float> * t / seconds;
-    place->localPosition = rest + glm::vec3(0.0f, lift * std::abs(std::sin(phase)), 0.0f);
-    Swing(limbs, kStrideDegrees * std::sin(phase));
+  gait.pose = [moved = &stride, seconds, lift](float t) {
+    const float wave = std::sin(2.0f * std::numbers::pi_v<float> * t / seconds);
+    moved->transform().localPosition = moved->rest + glm::vec3(0.0f, lift * std::abs(wave), 0.0f);
+    Swing(moved->limbs, kStrideDegrees * wave);
   };
 }
 
@@ -61,7 +68,9 @@ platform::Template PedestrianTemplate(platform::Color color, int variant) {
             AddLook(body, LookShape::Box, kTorso, color);
             GameObject& head = Child(body, "Head", {0.0f, kTorso.y / 2.0f + 0.22f, 0.0f});
             AddLook(head, LookShape::Sphere, glm::vec3(0.4f), {0.98f, 0.85f, 0.7f, 1.0f});
-            const Limbs limbs = AddLimbs(body, kTorso, kLegLength, color, kTrousers);
+            auto& stride = body.AddComponent<Stride>();
+            stride.limbs = AddLimbs(body, kTorso, kLegLength, color, kTrousers);
+            stride.rest = body.transform().localPosition;
 
             auto& box = AddBox(walker, kPedestrianSize, false);
             box.center = {0.0f, kPedestrianSize.y / 2.0f, 0.0f};
@@ -72,8 +81,8 @@ platform::Template PedestrianTemplate(platform::Color color, int variant) {
             path.ease = platform::Ease::Linear;
 
             auto& animator = walker.AddComponent<platform::Animator>();
-            AddGait(animator, "walk", 0.5f, 0.12f, body.transform(), limbs);
-            AddGait(animator, "walk_1", 0.7f, 0.06f, body.transform(), limbs);
+            AddGait(animator, "walk", 0.5f, 0.12f, stride);
+            AddGait(animator, "walk_1", 0.7f, 0.06f, stride);
             animator.AddState("idle", 1.0f, true);
             walker.AddComponent<Player>().animator = animator;
           }};

@@ -5,6 +5,7 @@
 #include "effects/ParticlesAnimatedBezierFlowController.h"
 #include "platform/device/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 void BezierCurvePointInformer::Awake() {
   SetUp();
@@ -35,6 +36,8 @@ void BezierCurvePointInformer::UpdateControlPoint() {
   ParticlesAnimatedBezierFlowController& controller = *Controller;
   BezierLogic& logic = controller.BezierLogic();
   if (Index < 0 || Index >= logic.ControlPointCount()) return;
+  // The handle's chain runs through the controller's: checked once for both.
+  const platform::Transform::ReadOnlyPass pass;
   const glm::vec3 point = controller.transform().InverseTransformPoint(transform().position());
   if (point != logic.GetControlPoint(Index)) logic.SetControlPoint(Index, point, false);
 }

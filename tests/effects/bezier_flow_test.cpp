@@ -128,6 +128,20 @@ TEST_F(BezierFlow, EditingAPointMovesItsHandleAndTheHandlesHoldStill) {
   ExpectNear(flow->BezierLogic().GetControlPoint(6), {8, 0, 0});
 }
 
+TEST_F(BezierFlow, APointMovedQuietlyGoesBackToItsStillHandleAndFollowsTheStreamsScale) {
+  MakeTwoCurves();
+  Run(2, kStep);
+  flow->BezierLogic().SetControlPoint(4, {9, 9, 9}, false);
+  Run(1, kStep);
+  ExpectNear(flow->BezierLogic().GetControlPoint(4), {4, -1, 0});
+  // The handle keeps its world place while the stream grows: its point shrinks.
+  const glm::vec3 world = Handle("angle_out_1").transform().position();
+  stream->transform().localScale = glm::vec3(4);
+  Handle("angle_out_1").transform().setPosition(world);
+  Run(1, kStep);
+  ExpectNear(flow->BezierLogic().GetControlPoint(4), (world - glm::vec3(10, 0, 5)) / 4.0f);
+}
+
 // Removing the middle end point, by the chain or by deleting its handle,
 // leaves the outer curve ends and renames the handles after it down by one.
 struct MiddleRemovalCase {

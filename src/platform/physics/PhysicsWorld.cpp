@@ -145,7 +145,11 @@ void PhysicsWorld::PlaceAll() {
   // Nothing moves while the colliders are placed.
   const Transform::ReadOnlyPass pass;
   StartPlacing();
-  for (Entry& entry : entries_) Place(entry);
+  widest_ = 0.0f;
+  for (Entry& entry : entries_) {
+    Place(entry);
+    widest_ = std::max(widest_, entry.shape.bounds.max.x - entry.shape.bounds.min.x);
+  }
   // Insertion sort: things move little between steps, so the order is nearly kept.
   for (std::size_t i = 1; i < entries_.size(); ++i) {
     if (entries_[i - 1].shape.bounds.min.x <= entries_[i].shape.bounds.min.x) continue;
@@ -157,31 +161,38 @@ void PhysicsWorld::PlaceAll() {
     entries_[j] = moving;
   }
   sorted_ = entries_.size();
-  widest_ = 0.0f;
-  for (const Entry& entry : entries_) {
-    widest_ = std::max(widest_, entry.shape.bounds.max.x - entry.shape.bounds.min.x);
-  }
+}
+
+inline bool PhysicsWorld::Meet(const Entry& a, const Entry& b) {
+  if (b.shape.bounds.min.x > a.shape.bounds.max.x) return false;
+  const bool trigger = a.trigger || b.trigger;
+  // Two solids without a body never report; neither do parts of one thing.
+  if (!trigger && !a.body && !b.body) return true;
+  if (a.object == b.object || (a.body && a.body == b.body)) return true;
+  // Most pairs part on the bounds, which the exact test would only repeat.
+  if (!a.shape.bounds.Overlaps(b.shape.bounds) || !a.shape.Overlaps(b.shape)) return true;
+  const bool aFirst = a.membership < b.membership;
+  const Entry& first = aFirst ? a : b;
+  const Entry& second = aFirst ? b : a;
+  current_.push_back({first.collider, second.collider, first.membership, second.membership,
+                      first.body, second.body, trigger});
+  return true;
 }
 
 void PhysicsWorld::FindContacts() {
-  // Sweep along x: only entries whose x ranges overlap can touch.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  // Sweep along x from the right: only entries whose x ranges overlap can
+  // touch, and a solid without a body meets only triggers and bodies, so it
+  // looks at those alone. The order found is no matter: Contacts sorts it.
+  reporting_.clear();
+  for (std::size_t i = entries_.size(); i-- > 0;) {
     const Entry& a = entries_[i];
-    for (std::size_t j = i + 1; j < count; ++j) {
-      const Entry& b = entries_[j];
-      if (b.shape.bounds.min.x > a.shape.bounds.max.x) break;
-      const bool trigger = a.trigger || b.trigger;
-      // Two solids without a body never report; neither do parts of one thing.
-      if (!trigger && !a.body && !b.body) continue;
-      if (a.object == b.object || (a.body && a.body == b.body)) continue;
-      // Most pairs part on the bounds, which the exact test would only repeat.
-      if (!a.shape.bounds.Overlaps(b.shape.bounds) || !a.shape.Overlaps(b.shape)) continue;
-      const bool aFirst = a.membership < b.membership;
-      const Entry& first = aFirst ? a : b;
-      const Entry& second = aFirst ? b : a;
-      current_.push_back({first.collider, second.collider, first.membership, second.membership,
-                          first.body, second.body, trigger});
+    if (MayReport(a)) {
+      std::size_t j = i + 1;
+      while (j < entries_.size() && Meet(a, entries_[j])) ++j;
+      reporting_.push_back(i);
+    } else {
+      auto j = reporting_.rbegin();
+      while (j != reporting_.rend() && Meet(a, entries_[*j])) ++j;
     }
   }
 }

@@ -86,6 +86,11 @@ class PhysicsWorld : public FrameSystem {
   void Place(Entry& entry);
   void PlaceAll();
   void FindContacts();
+  // A trigger or a collider with a body: a pair reports only with one of these.
+  static bool MayReport(const Entry& entry) { return entry.trigger || entry.body; }
+  // Records the contact of `a` with `b`, which starts no further left; false
+  // when `b` starts right of `a`'s end, and so does all that comes after it.
+  [[gnu::always_inline]] inline bool Meet(const Entry& a, const Entry& b);
   void Report(const Contact& contact, bool began);
   void Report(const Side& self, const Side& other, bool began, bool trigger);
   bool InWorld(const Side& side) const;
@@ -106,6 +111,9 @@ class PhysicsWorld : public FrameSystem {
   std::vector<Contact> current_;
   std::vector<Contact> began_;
   std::vector<Contact> ended_;
+  // While finding contacts: the sorted indices right of the current one that
+  // MayReport, nearest last.
+  std::vector<std::size_t> reporting_;
 };
 
 }  // namespace platform

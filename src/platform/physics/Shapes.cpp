@@ -57,25 +57,29 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
 // BoxesOverlap for two boxes on the world axes, where r is the identity:
 // the same tests with the same sums, less what cannot change the answer
 // (products with r, and the three edge crossings of parallel edges, whose
-// distance is zero).
+// distance is zero). Unrolled, so that every absR is a constant.
 bool UnturnedBoxesOverlap(const WorldShape& a, const WorldShape& b) {
-  const auto absR = [](int i, int j) { return (i == j ? 1.0f : 0.0f) + kParallelSlack; };
+  constexpr auto absR = [](int i, int j) { return (i == j ? 1.0f : 0.0f) + kParallelSlack; };
   const glm::vec3 t = b.center - a.center;
   const glm::vec3& ea = a.halfSize;
   const glm::vec3& eb = b.halfSize;
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     const float rb = eb[0] * absR(i, 0) + eb[1] * absR(i, 1) + eb[2] * absR(i, 2);
     if (std::abs(t[i]) > ea[i] + rb) return false;
   }
+#pragma GCC unroll 3
   for (int j = 0; j < 3; ++j) {
     const float ra = ea[0] * absR(0, j) + ea[1] * absR(1, j) + ea[2] * absR(2, j);
     if (std::abs(t[j]) > ra + eb[j]) return false;
   }
   constexpr int kNext[3] = {1, 2, 0};
   constexpr int kAfter[3] = {2, 0, 1};
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     const int i1 = kNext[i];
     const int i2 = kAfter[i];
+#pragma GCC unroll 2
     for (const int j : {i1, i2}) {
       const int j1 = kNext[j];
       const int j2 = kAfter[j];

@@ -347,4 +347,22 @@ TEST_F(TriggerReports, PairTurningFromSolidToTriggerEndsOneContactAndBeginsAnoth
                                 "zone: collide car body car"}));
 }
 
+TEST_F(TriggerReports, PlainSolidsMeetEveryTriggerAndBodyAcrossOtherSolidsInBetween) {
+  // Along x: a trigger, two plain solids, a body's long bumper, and a third
+  // plain solid starting inside it; every plain solid overlaps the next.
+  Record(Box("gate", {0, 0, 0}, {1, 1, 1}, true).gameObject());
+  Record(Box("a", {0.5f, 0, 0}, {1, 1, 1}).gameObject());
+  Record(Box("b", {1.0f, 0, 0}, {1, 1, 1}).gameObject());
+  GameObject& cart = Object("cart", {2.5f, 0, 0});
+  Body(cart).isKinematic = true;
+  Record(Box("bumper", {0, 0, 0}, {3, 1, 1}, false, &cart).gameObject());
+  Record(Box("c", {1.6f, 0, 0}, {1, 1, 1}).gameObject());
+  Run(1);
+  EXPECT_THAT(Reports(), testing::UnorderedElementsAreArray(Strings{
+                             "gate: enter a", "a: enter gate", "gate: enter b", "b: enter gate",
+                             "a: collide bumper body cart", "bumper: collide a body none",
+                             "b: collide bumper body cart", "bumper: collide b body none",
+                             "c: collide bumper body cart", "bumper: collide c body none"}));
+}
+
 }  // namespace
