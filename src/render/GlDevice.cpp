@@ -102,11 +102,13 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
 // Mesa's software rasteriser pays for every sample: 4x multisampling there
 // doubles the frame at phone sizes. There the world's mesh edges stay
 // unsmoothed; sprites, lines, particles, text and the interface still smooth
-// theirs in their shader.
+// theirs in their shader. Mesa's no-op wrapper ("NOOP"), which measures a
+// frame's submission without the rasteriser's work, takes the same path.
 bool IsSoftwareRasteriser() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return renderer != nullptr &&
-         std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+  if (renderer == nullptr) return false;
+  const std::string_view name(renderer);
+  return name.find("llvmpipe") != std::string_view::npos || name == "NOOP";
 }
 
 // Whether the framebuffer (0: the window's) stores sRGB colour.
