@@ -345,8 +345,7 @@ void GlDevice::PackInstances(const DrawList& sorted) {
   }
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store, no wait
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, packed_.data());
+  glBufferData(GL_ARRAY_BUFFER, bytes, packed_.data(), GL_STREAM_DRAW);  // a fresh store, no wait
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {
