@@ -15,7 +15,7 @@ class Citys : public platform::Behaviour {
  public:
   static Citys* Instances();
 
-  std::vector<CitysItemsTipsRef> CitysItemsTips;
+  platform::GameObject::List<CitysItemsTipsRef> CitysItemsTips;
 
   void OpenItemsTips(int index);
   void CloseItemsTips(int index);

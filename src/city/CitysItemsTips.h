@@ -21,7 +21,7 @@ struct ItemsTipsType {
 // the world's CitysObjTools, so every set of the world shows the same order.
 class CitysItemsTips : public platform::Behaviour {
  public:
-  std::vector<ItemsTipsType> ItemsTips;
+  platform::GameObject::List<ItemsTipsType> ItemsTips;
 
   // Moves `id` to the back of the queue and shows the signs.
   void OpenItemsTips(int id);

@@ -82,6 +82,8 @@ void CitysOrnaments::ShowKind(Ornamental ornamental) {
 }
 
 void CitysOrnaments::PlayIncomeTextSystem() {
+  // Made once: longer than a string holds without the heap.
+  static const std::string rise = "OrnamentsIncomeIn";
   const float amount = CurrentBusRow().LvPSIncomePrice;
   const std::string text = "+" + CoinsController::GetCoinUnitNumber(amount);
   for (const auto& lamp : Lampstandard) {
@@ -89,8 +91,7 @@ void CitysOrnaments::PlayIncomeTextSystem() {
     if (!label) continue;
     label->SetActive(true);
     if (auto* mesh = label->GetComponent<platform::TextMesh>()) mesh->text = text;
-    if (auto* animator = label->GetComponent<platform::Animator>())
-      animator->Play("OrnamentsIncomeIn");
+    if (auto* animator = label->GetComponent<platform::Animator>()) animator->Play(rise);
   }
   CoinsController& coins = CoinsController::Instance();
   coins.Coins(coins.Coins() + amount);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -69,8 +70,8 @@ std::vector<int> GarbageLevels(std::uint32_t seed) {
   return levels;
 }
 
-void AddGarbageItems(GameObject& tile, const WorldLook& look, std::uint32_t seed) {
-  const std::vector<int> levels = GarbageLevels(seed);
+void AddGarbageItems(GameObject& tile, const WorldLook& look, std::uint32_t seed,
+                     std::span<const int> levels) {
   std::mt19937 draw(seed ^ 0x9e3779b9u);
   std::uniform_real_distribution<float> jitter(-kSlotJitter, kSlotJitter);
   constexpr std::size_t kLaneCount = std::size(layout::kLanes);
@@ -118,12 +119,14 @@ platform::Template FloatingNumber() {
 
             auto& animator = number.AddComponent<platform::Animator>();
             platform::AnimatorState& rise = animator.AddState("Rise", kFloatingNumberSeconds);
-            platform::Transform* place = &number.transform();
             platform::TextMesh* shown = &text;
             platform::Look* behind = &backing;
-            rise.pose = [place, shown, behind](float seconds) {
+            // Two pointers and no more, so that the pose fits in the function's
+            // own storage and a payout takes nothing from the heap for it.
+            rise.pose = [shown, behind](float seconds) {
               const float done = seconds / kFloatingNumberSeconds;
-              place->localPosition = kNumberStart + glm::vec3(0.0f, kNumberRise * done, 0.0f);
+              platform::Transform& place = behind->gameObject().parent()->transform();
+              place.localPosition = kNumberStart + glm::vec3(0.0f, kNumberRise * done, 0.0f);
               // Fades over the last part of its rise.
               shown->color.a = std::clamp((1.0f - done) / kNumberFade, 0.0f, 1.0f);
               behind->color.a = kNumberPlate.a * shown->color.a;

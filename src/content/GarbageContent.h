@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "city/CitysCleaner.h"
@@ -28,10 +29,11 @@ inline constexpr float kFloatingNumberMergeSeconds = 0.6f;
 // shuffled by `seed`: the same seed always gives the same order.
 std::vector<int> GarbageLevels(std::uint32_t seed);
 
-// Lays `kItemsPerTile` items across the road of a tile, their levels in the
-// order GarbageLevels(seed) gives and their kinds taken in turn from the
-// world's mix, independently of their levels.
-void AddGarbageItems(platform::GameObject& tile, const WorldLook& look, std::uint32_t seed);
+// Lays one item per entry of `levels` (GarbageLevels(seed), made once per
+// template) across the road of a tile, with those levels in that order and
+// their kinds taken in turn from the world's mix, independently of their levels.
+void AddGarbageItems(platform::GameObject& tile, const WorldLook& look, std::uint32_t seed,
+                     std::span<const int> levels);
 
 // One pickup effect per garbage kind of the world, in the kind's colour.
 std::vector<MashTypeL> PickupEffects(const WorldLook& look);

@@ -67,7 +67,8 @@ void AddPasserby(GameObject& tile, const WorldLook& look, int variant) {
 
 platform::Template TileTemplate(const WorldLook& look, int variant) {
   const auto seed = static_cast<std::uint32_t>(static_cast<int>(look.world) * 100 + variant);
-  return {"City_" + std::to_string(variant + 1), [look, variant, seed](GameObject& tile) {
+  return {"City_" + std::to_string(variant + 1),
+          [look, variant, seed, levels = GarbageLevels(seed)](GameObject& tile) {
             // The ground reaches past both ends so neighbours always overlap.
             AddLook(tile, LookShape::Box,
                     {layout::kTileLength + 2.0f * layout::kLargestScroll, kGroundHeight,
@@ -80,7 +81,7 @@ platform::Template TileTemplate(const WorldLook& look, int variant) {
               GameObject& marking = Child(tile, "Marking", {x, kGroundHeight / 2.0f + 0.01f, 0.0f});
               AddLook(marking, LookShape::Box, kMarkingSize, look.marking);
             }
-            AddGarbageItems(tile, look, seed);
+            AddGarbageItems(tile, look, seed, levels);
             AddBuildings(tile, look, seed);
             auto& city = tile.AddComponent<Citys>();
             AddTipSets(tile, city);

@@ -19,7 +19,8 @@ TimerSpans& TimerSpans::Instances() {
 }
 
 void TimerSpans::SaveDateTime(const std::string& key, DateTime _time) {
-  platform::PlayerPrefs::SetString(key, _time.Format());
+  _time.Format(text_);
+  platform::PlayerPrefs::SetString(key, text_);
 }
 
 DateTime TimerSpans::GetDateTime(const std::string& key) {

@@ -17,4 +17,8 @@ class TimerSpans {
   platform::DateTime GetDateTime(const std::string& key);
   // The absolute time between `_time` and now.
   platform::TimeSpan TimerDuration(platform::DateTime _time);
+
+ private:
+  // Kept between writes: the leave time is written every second.
+  std::string text_;
 };

@@ -1,7 +1,7 @@
 #include "render/DrawBatches.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
 
 #include <glm/common.hpp>
 
@@ -9,22 +9,47 @@ namespace render {
 
 namespace {
 
-bool DrawsBefore(const DrawRecord& a, const DrawRecord& b) {
-  if (a.view != b.view) return a.view < b.view;
-  if (a.pass != b.pass) return a.pass < b.pass;
-  switch (a.pass) {
+// A record's place in drawing order as two numbers compared in turn: by
+// view, then pass; solid meshes by sort order, material, shadow casting
+// (casters first) and mesh, then nearest first; see-through ones by sort
+// order, then farthest first; the flat passes by gathering order alone.
+struct SortKey {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  std::uint32_t index = 0;  // into the unsorted records
+
+  bool operator<(const SortKey& other) const {
+    return high != other.high ? high < other.high : low < other.low;
+  }
+};
+
+// The float's order as an unsigned number's (the two zeros alike).
+std::uint32_t Ordered(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+SortKey KeyOf(const DrawRecord& r, std::uint32_t index) {
+  const std::uint64_t order = static_cast<std::uint32_t>(r.sortOrder) ^ 0x80000000u;
+  std::uint64_t sorted = 0;  // the sort order and what comes after it
+  std::uint32_t depth = 0;
+  switch (r.pass) {
     case Pass::Opaque:
-      return std::tie(a.sortOrder, a.material, b.castsShadow, a.mesh, a.depth, a.sequence) <
-             std::tie(b.sortOrder, b.material, a.castsShadow, b.mesh, b.depth, b.sequence);
+      sorted = order << 12 | std::uint64_t{static_cast<std::uint8_t>(r.material)} << 5 |
+               std::uint64_t{!r.castsShadow} << 4 | static_cast<std::uint8_t>(r.mesh);
+      depth = Ordered(r.depth);
+      break;
     case Pass::SeeThrough:
-      if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
-      if (a.depth != b.depth) return a.depth > b.depth;
-      return a.sequence < b.sequence;
+      sorted = order << 12;
+      depth = ~Ordered(r.depth);
+      break;
     case Pass::Interface:
     case Pass::Overlay:
       break;
   }
-  return a.sequence < b.sequence;
+  return {
+      std::uint64_t{r.view} << 48 | std::uint64_t{static_cast<std::uint8_t>(r.pass)} << 44 | sorted,
+      std::uint64_t{depth} << 32 | r.sequence, index};
 }
 
 bool IsGlyph(const DrawRecord& r) {
@@ -46,20 +71,25 @@ struct ScreenBox {
   }
 };
 
-// Conservative for a mesh: its unit cube's corners.
+// Conservative for a mesh: its unit cube's corners. A corner is toClip times
+// (+-0.5, +-0.5, +-0.5, 1): the columns halved and summed in the order the
+// matrix product sums them, so the box is the same to the bit.
 ScreenBox BoxOf(const DrawRecord& r, const View& view) {
   const glm::mat4 toClip = view.viewProjection * r.model;
+  const glm::vec4 x = toClip[0] * 0.5f;
+  const glm::vec4 y = toClip[1] * 0.5f;
+  const glm::vec4 z = toClip[2] * 0.5f;
+  const glm::vec4 across[] = {-x - y, -x + y, x - y, x + y};
+  const glm::vec4 deep[] = {-z + toClip[3], z + toClip[3]};
   ScreenBox box;
-  for (const float x : {-0.5f, 0.5f}) {
-    for (const float y : {-0.5f, 0.5f}) {
-      for (const float z : {-0.5f, 0.5f}) {
-        const glm::vec4 at = toClip * glm::vec4(x, y, z, 1.0f);
-        // Round the camera: anywhere.
-        if (at.w <= 1e-6f) return {glm::vec2(-1e30f), glm::vec2(1e30f)};
-        const glm::vec2 point = glm::vec2(at) / at.w;
-        box.low = glm::min(box.low, point);
-        box.high = glm::max(box.high, point);
-      }
+  for (const glm::vec4& side : across) {
+    for (const glm::vec4& depth : deep) {
+      const glm::vec4 at = side + depth;
+      // Round the camera: anywhere.
+      if (at.w <= 1e-6f) return {glm::vec2(-1e30f), glm::vec2(1e30f)};
+      const glm::vec2 point = glm::vec2(at) / at.w;
+      box.low = glm::min(box.low, point);
+      box.high = glm::max(box.high, point);
     }
   }
   return box;
@@ -98,15 +128,15 @@ void GroupGlyphs(DrawList& sorted) {
       out.push_back(r);
       continue;
     }
-    const ScreenBox box = BoxOf(r, sorted.views[r.view]);
     if (IsGlyph(r)) {
       if (!held.lastWasGlyph) held.runs.emplace_back();
-      held.runs.back().Add(box);
+      held.runs.back().Add(BoxOf(r, sorted.views[r.view]));
       held.records.push_back(r);
       held.lastWasGlyph = true;
       continue;
     }
-    if (held.Under(box)) held.MoveInto(out);
+    // With no glyphs held, where a shape lands does not matter.
+    if (!held.runs.empty() && held.Under(BoxOf(r, sorted.views[r.view]))) held.MoveInto(out);
     held.lastWasGlyph = false;
     out.push_back(r);
   }
@@ -115,11 +145,19 @@ void GroupGlyphs(DrawList& sorted) {
 }
 
 void SortRecords(std::vector<DrawRecord>& records) {
-  std::ranges::sort(records, DrawsBefore);
+  // Kept between frames, so a steady frame allocates nothing here.
+  thread_local std::vector<SortKey> keys;
+  thread_local std::vector<DrawRecord> sorted;
+  keys.clear();
+  for (std::uint32_t i = 0; i < records.size(); ++i) keys.push_back(KeyOf(records[i], i));
+  std::sort(keys.begin(), keys.end());
+  sorted.clear();
+  for (const SortKey& key : keys) sorted.push_back(records[key.index]);
+  records.swap(sorted);
 }
 
-std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records) {
-  std::vector<Batch> batches;
+void BatchRecords(const std::vector<DrawRecord>& records, std::vector<Batch>& batches) {
+  batches.clear();
   for (std::uint32_t i = 0; i < records.size(); ++i) {
     const DrawRecord& r = records[i];
     if (!batches.empty()) {
@@ -132,6 +170,11 @@ std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records) {
     }
     batches.push_back({r.view, r.pass, r.material, r.mesh, r.castsShadow, IsGlyph(r), i, 1});
   }
+}
+
+std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records) {
+  std::vector<Batch> batches;
+  BatchRecords(records, batches);
   return batches;
 }
 

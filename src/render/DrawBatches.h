@@ -34,5 +34,7 @@ void GroupGlyphs(DrawList& sorted);
 // The runs of sorted records that share a view, pass, material, mesh, shadow
 // casting and being glyphs.
 std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records);
+// The same into `batches`, whose storage a steady frame reuses.
+void BatchRecords(const std::vector<DrawRecord>& records, std::vector<Batch>& batches);
 
 }  // namespace render

@@ -16,10 +16,15 @@ namespace render {
 
 namespace {
 
-// The object's placement in its parent, as Transform composes it.
+// The object's placement in its parent, as Transform composes it
+// (moved, turned, scaled), its columns written without two matrix products.
 glm::mat4 LocalMatrix(const platform::Transform& place) {
-  return glm::translate(glm::mat4(1.0f), place.localPosition) *
-         glm::mat4_cast(place.localRotation) * glm::scale(glm::mat4(1.0f), place.localScale);
+  glm::mat4 local = glm::mat4_cast(place.localRotation);
+  local[0] *= place.localScale.x;
+  local[1] *= place.localScale.y;
+  local[2] *= place.localScale.z;
+  local[3] = glm::vec4(place.localPosition, 1.0f);
+  return local;
 }
 
 std::uint16_t AddView(DrawList& out, const View& view) {
@@ -38,23 +43,25 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   for (const auto& object : scene.objects()) {
     if (!object->parent()) CollectWorld(*object, glm::mat4(1.0f));
   }
-  for (const platform::Camera* camera : scene.FindObjectsOfType<platform::Camera>()) {
+  scene.ForEachObjectOfType<platform::Camera>([&](const platform::Camera* camera) {
     const ViewFrame frame(camera, screen, false);
-    const RecordTarget target{out, atlas_, frame, AddView(out, frame.view()), false};
+    const RecordTarget target{out, texts_, lines_, frame, AddView(out, frame.view()), false};
     for (const Item& item : world_) AddPartRecords(item.part, item.toWorld, item.sortOrder, target);
-  }
+  });
   // Canvases seen alike share a view, so their elements batch together.
   const platform::Camera* previous = nullptr;
   bool any = false;
-  for (const platform::Canvas* canvas : platform::CanvasesInDrawOrder(scene)) {
+  platform::CanvasesInDrawOrder(scene, canvases_);
+  for (const platform::Canvas* canvas : canvases_) {
     const platform::Camera* camera = platform::ViewOf(*canvas);
     const ViewFrame frame(camera, screen, true);
     if (!any || camera != previous) AddView(out, frame.view());
     any = true;
     previous = camera;
-    const RecordTarget target{out, atlas_, frame, static_cast<std::uint16_t>(out.views.size() - 1),
-                              true};
-    for (const platform::GameObject* element : platform::ElementsInDrawOrder(*canvas)) {
+    const RecordTarget target{
+        out, texts_, lines_, frame, static_cast<std::uint16_t>(out.views.size() - 1), true};
+    platform::ElementsInDrawOrder(*canvas, elements_);
+    for (const platform::GameObject* element : elements_) {
       parts_.clear();
       CollectParts(*element, true, parts_);
       if (parts_.empty()) continue;
@@ -65,6 +72,8 @@ void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawL
   const ViewFrame screenFrame(nullptr, screen, true);
   if (!any || previous != nullptr) AddView(out, screenFrame.view());
   AddAdOverlay(out, atlas_, static_cast<std::uint16_t>(out.views.size() - 1), screen);
+  texts_.Sweep();
+  lines_.Sweep();
 }
 
 void FrameGatherer::CollectWorld(const platform::GameObject& object,

@@ -9,8 +9,11 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/ObjectParts.h"
+#include "render/PartRecords.h"
+#include "render/TextLayoutCache.h"
 
 namespace platform {
+class Canvas;
 class GameObject;
 class Scene;
 }  // namespace platform
@@ -24,7 +27,7 @@ namespace render {
 // simulated ad network's overlay; and the first active Sky.
 class FrameGatherer {
  public:
-  explicit FrameGatherer(GlyphAtlas& atlas) : atlas_(atlas) {}
+  explicit FrameGatherer(GlyphAtlas& atlas) : atlas_(atlas), texts_(atlas) {}
 
   // `screen`: the picture's size in pixels.
   void Gather(const platform::Scene& scene, glm::vec2 screen, DrawList& out);
@@ -39,8 +42,12 @@ class FrameGatherer {
   void CollectWorld(const platform::GameObject& object, const glm::mat4& parentToWorld);
 
   GlyphAtlas& atlas_;
+  TextLayoutCache texts_;
+  KeptPerOwner<KeptLine> lines_;
   std::vector<Item> world_;
   std::vector<Part> parts_;
+  std::vector<platform::Canvas*> canvases_;
+  std::vector<platform::GameObject*> elements_;
 };
 
 }  // namespace render

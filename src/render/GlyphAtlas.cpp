@@ -119,6 +119,7 @@ Glyph GlyphAtlas::Render(char32_t code, int pixelSize) {
     shelf_ = glm::ivec2(0);
     shelfHeight_ = 0;
     ++version_;
+    ++generation_;
     Reserve(size.x, size.y, at);
   }
   if (high.x >= 0) {

@@ -51,6 +51,8 @@ class GlyphAtlas {
   const std::vector<std::uint8_t>& coverage() const { return coverage_; }
   // Changes whenever the coverage does.
   std::uint64_t version() const { return version_; }
+  // Changes whenever the atlas starts again empty, which moves every glyph.
+  std::uint64_t generation() const { return generation_; }
   std::size_t glyphs() const { return glyphs_.size(); }
 
  private:
@@ -65,6 +67,7 @@ class GlyphAtlas {
   std::map<std::pair<char32_t, int>, Glyph> glyphs_;
   std::vector<std::uint8_t> coverage_;
   std::uint64_t version_ = 0;
+  std::uint64_t generation_ = 0;
   glm::ivec2 shelf_{0};  // where the current shelf's next picture goes
   int shelfHeight_ = 0;
 };

@@ -19,16 +19,16 @@ using Kind = Part::Kind;
 // Behaviours are told apart first: most components are, and of the parts
 // only a particle effect is one.
 std::optional<Kind> KindOf(const platform::Component& component, bool onCanvas) {
-  if (dynamic_cast<const platform::Behaviour*>(&component)) {
-    if (dynamic_cast<const platform::ParticleEffect*>(&component)) return Kind::Particles;
+  if (component.As<platform::Behaviour>()) {
+    if (component.As<platform::ParticleEffect>()) return Kind::Particles;
     return std::nullopt;
   }
-  if (dynamic_cast<const platform::Look*>(&component)) return Kind::Look;
-  if (dynamic_cast<const platform::LineRenderer*>(&component)) return Kind::Line;
-  if (dynamic_cast<const platform::TextMesh*>(&component)) return Kind::WorldText;
+  if (component.As<platform::Look>()) return Kind::Look;
+  if (component.As<platform::LineRenderer>()) return Kind::Line;
+  if (component.As<platform::TextMesh>()) return Kind::WorldText;
   if (!onCanvas) return std::nullopt;
-  if (dynamic_cast<const platform::Image*>(&component)) return Kind::Image;
-  if (dynamic_cast<const platform::Text*>(&component)) return Kind::Label;
+  if (component.As<platform::Image>()) return Kind::Image;
+  if (component.As<platform::Text>()) return Kind::Label;
   return std::nullopt;
 }
 

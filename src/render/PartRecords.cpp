@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -104,7 +105,7 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
     }
   } else {
     DrawRecord record = base;
-    record.model = toWorld * glm::scale(glm::mat4(1.0f), look.size);
+    record.model = glm::scale(toWorld, look.size);
     record.mesh = MeshOf(look.shape);
     record.material = Material::Lit;
     record.color = look.color;
@@ -122,9 +123,9 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
   const float perPixel = 1.0f / frame.PixelsPerUnit(center);
   DrawRecord text = base;
   text.pass = target.onCanvas ? Pass::Interface : Pass::SeeThrough;
-  AddCenteredText(target.list, target.atlas, text, look.text, scaled.y * 0.5f / perPixel, front,
-                  frame.right() * perPixel, frame.up() * perPixel, TextColorOn(look.color),
-                  frame.overlay());
+  AddCenteredText(target.list, target.texts, {&look, target.view}, text, look.text,
+                  scaled.y * 0.5f / perPixel, front, frame.right() * perPixel,
+                  frame.up() * perPixel, TextColorOn(look.color), frame.overlay());
 }
 
 void AddParticles(const platform::ParticleEffect& effect, const glm::mat4& toWorld, int sortOrder,
@@ -142,7 +143,8 @@ void AddParticles(const platform::ParticleEffect& effect, const glm::mat4& toWor
   }
 }
 
-void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target) {
+void MakeLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target,
+              std::vector<DrawRecord>& out) {
   const std::vector<glm::vec3>& points = line.positions;
   if (points.size() < 2) return;
   const ViewFrame& frame = target.frame;
@@ -156,12 +158,12 @@ void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarg
   const std::size_t count = line.loop ? points.size() + 1 : points.size();
   glm::vec3 from = points.front();
   const auto joint = [&](const glm::vec3& at) {
-    target.list.Add(Disc(Base(target, sortOrder, at, true), at, line.width, frame.right(),
-                         frame.up(), line.color));
+    out.push_back(Disc(Base(target, sortOrder, at, true), at, line.width, frame.right(), frame.up(),
+                       line.color));
   };
   joint(from);
   for (std::size_t i = 1; i < count; ++i) {
-    const glm::vec3 to = points[i % points.size()];
+    const glm::vec3 to = i < points.size() ? points[i] : points.front();
     // A densely sampled line (a spline's thousands of points) is drawn in
     // steps of a few pixels, which look the same and cost far less.
     const glm::vec3 middle = (from + to) * 0.5f;
@@ -177,11 +179,39 @@ void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarg
       band.mesh = MeshShape::Quad;
       band.sprite = SpriteKind::Band;
       band.color = line.color;
-      target.list.Add(band);
+      out.push_back(band);
     }
     joint(to);
     from = to;
   }
+}
+
+// Bit for bit, which compares thousands of points at memory speed: the same
+// bits make the same records.
+bool SamePoints(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+  static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "points without padding");
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(glm::vec3)) == 0);
+}
+
+void AddLine(const platform::LineRenderer& line, int sortOrder, const RecordTarget& target) {
+  KeptLine& kept = target.lines[{&line, target.view}];
+  const bool same = kept.frame && *kept.frame == target.frame &&
+                    SamePoints(kept.positions, line.positions) && kept.width == line.width &&
+                    kept.color == line.color && kept.loop == line.loop &&
+                    kept.sortOrder == sortOrder && kept.onCanvas == target.onCanvas;
+  if (!same) {
+    kept.records.clear();
+    MakeLine(line, sortOrder, target, kept.records);
+    kept.positions = line.positions;
+    kept.width = line.width;
+    kept.color = line.color;
+    kept.loop = line.loop;
+    kept.sortOrder = sortOrder;
+    kept.onCanvas = target.onCanvas;
+    kept.frame = target.frame;
+  }
+  for (const DrawRecord& record : kept.records) target.list.Add(record);
 }
 
 void AddTextMesh(const platform::TextMesh& label, const glm::mat4& toWorld, int sortOrder,
@@ -191,9 +221,9 @@ void AddTextMesh(const platform::TextMesh& label, const glm::mat4& toWorld, int 
   if (frame.Depth(center) <= 0.0f && !frame.overlay()) return;
   const float perPixel = 1.0f / frame.PixelsPerUnit(center);
   const float pixels = label.size * glm::length(glm::vec3(toWorld[1])) / perPixel;
-  AddCenteredText(target.list, target.atlas, Base(target, sortOrder, center, true), label.text,
-                  pixels, center, frame.right() * perPixel, frame.up() * perPixel, label.color,
-                  frame.overlay());
+  AddCenteredText(target.list, target.texts, {&label, target.view},
+                  Base(target, sortOrder, center, true), label.text, pixels, center,
+                  frame.right() * perPixel, frame.up() * perPixel, label.color, frame.overlay());
 }
 
 FillShape FillOf(platform::FillMethod method) {
@@ -252,6 +282,17 @@ int Row(platform::TextAnchor anchor) {
   return static_cast<int>(anchor) / 3;
 }
 
+// How FitLabel lays out a label whose rectangle is `rect` units across and high.
+TextRules LabelRules(const platform::Text& label, glm::vec2 rect, float pixelsPerUnit) {
+  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+  const float pixels = static_cast<float>(label.fontSize) * pixelsPerUnit;
+  return {.pixelSize = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels))),
+          .fit = true,
+          .smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare)),
+          .box = rect * pixelsPerUnit,
+          .align = kAligns[Column(label.alignment)]};
+}
+
 void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrder,
               const RecordTarget& target) {
   const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
@@ -261,7 +302,8 @@ void AddLabel(const platform::Text& label, const glm::mat4& toWorld, int sortOrd
   const float scale = target.frame.PixelsPerUnit(center) * glm::length(glm::vec3(toWorld[1]));
   if (static_cast<float>(label.fontSize) * scale < 3.0f || scale <= 0.0f) return;
   const platform::Rect rect = element->rect();
-  const TextBlock block = FitLabel(target.atlas, label, scale).block;
+  const TextBlock& block =
+      target.texts.Get({&label, target.view}, label.text, LabelRules(label, rect.size, scale));
   // The text's free room in the rectangle, shared out by the alignment.
   const glm::vec2 room = rect.size - block.size / scale;
   const glm::vec2 corner(rect.min().x + room.x * 0.5f * static_cast<float>(Column(label.alignment)),
@@ -282,13 +324,9 @@ const T& As(const Part& part) {
 }  // namespace
 
 FittedText FitLabel(GlyphAtlas& atlas, const platform::Text& label, float pixelsPerUnit) {
-  static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
   const auto* element = label.gameObject().GetComponent<platform::RectTransform>();
-  const glm::vec2 box = element ? element->rect().size * pixelsPerUnit : glm::vec2(0.0f);
-  const float pixels = static_cast<float>(label.fontSize) * pixelsPerUnit;
-  const int size = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels)));
-  const int smallest = static_cast<int>(std::lround(pixels * kSmallestTextShare));
-  return FitText(atlas, label.text, size, smallest, box, kAligns[Column(label.alignment)]);
+  const glm::vec2 rect = element ? element->rect().size : glm::vec2(0.0f);
+  return LayOut(atlas, label.text, LabelRules(label, rect, pixelsPerUnit));
 }
 
 Color Greyed(const Color& color) {

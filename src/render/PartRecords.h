@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "platform/scene/Color.h"
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
+#include "render/KeptPerOwner.h"
 #include "render/ObjectParts.h"
 #include "render/TextLayout.h"
+#include "render/TextLayoutCache.h"
 #include "render/ViewFrame.h"
 
 namespace platform {
@@ -17,11 +21,27 @@ class Text;
 
 namespace render {
 
+// A line's records as last made and what they were made from: a line whose
+// points, look and view stay the same (a route drawn once) is not worked out
+// again, which for a densely sampled one is most of its cost.
+struct KeptLine {
+  std::vector<glm::vec3> positions;
+  float width = 0.0f;
+  platform::Color color{0.0f};
+  bool loop = false;
+  int sortOrder = 0;
+  bool onCanvas = false;
+  std::optional<ViewFrame> frame;
+  std::vector<DrawRecord> records;
+};
+
 // Where a part's records go: the list, the view they are seen in, and
-// whether that is a canvas (drawn flat in its order) or a camera's world.
+// whether that is a canvas (drawn flat in its order) or a camera's world;
+// what is kept between frames for texts and lines.
 struct RecordTarget {
   DrawList& list;
-  GlyphAtlas& atlas;
+  TextLayoutCache& texts;
+  KeptPerOwner<KeptLine>& lines;
   const ViewFrame& frame;
   std::uint16_t view;
   bool onCanvas;

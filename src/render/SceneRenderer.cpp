@@ -13,7 +13,7 @@ void SceneRenderer::Prepare(const platform::Scene& scene, glm::ivec2 size,
   }
   SortRecords(list_.records);
   GroupGlyphs(list_);
-  batches_ = BatchRecords(list_.records);
+  BatchRecords(list_.records, batches_);
 }
 
 void SceneRenderer::Draw(const platform::Scene& scene, GlSurface& surface,

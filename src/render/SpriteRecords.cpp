@@ -22,8 +22,7 @@ glm::mat4 Placement(const glm::vec3& center, const glm::vec3& across, const glm:
 
 DrawRecord RoundedRect(DrawRecord base, const glm::mat4& toWorld, glm::vec2 center, glm::vec2 size,
                        float radius, const platform::Color& color) {
-  base.model = toWorld * glm::translate(glm::mat4(1.0f), glm::vec3(center, 0.0f)) *
-               glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f));
+  base.model = glm::scale(glm::translate(toWorld, glm::vec3(center, 0.0f)), glm::vec3(size, 1.0f));
   base.material = Material::Sprite;
   base.mesh = MeshShape::Quad;
   base.sprite = SpriteKind::RoundedRect;
@@ -57,16 +56,42 @@ void AddTextBlock(DrawList& list, DrawRecord base, const TextBlock& block, const
   }
 }
 
-void AddCenteredText(DrawList& list, GlyphAtlas& atlas, DrawRecord base, std::string_view text,
-                     float pixels, const glm::vec3& center, const glm::vec3& right,
-                     const glm::vec3& up, const platform::Color& color, bool snap) {
+namespace {
+
+// `layOut` gives the text's block at a rendered size.
+template <class LayOutAt>
+void AddCentered(DrawList& list, DrawRecord base, std::string_view text, float pixels,
+                 const glm::vec3& center, const glm::vec3& right, const glm::vec3& up,
+                 const platform::Color& color, bool snap, LayOutAt layOut) {
   if (pixels < kSmallestPixels || text.empty()) return;
-  const int size = GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels)));
-  const TextBlock block = LayOutText(atlas, text, size);
+  const TextBlock& block = layOut(GlyphAtlas::RenderedSize(static_cast<int>(std::lround(pixels))));
   glm::vec3 topLeft = center - right * (block.size.x * 0.5f) + up * (block.size.y * 0.5f);
   // Whole pixels keep the glyphs sharp.
   if (snap) topLeft = glm::round(topLeft);
   AddTextBlock(list, base, block, topLeft, right, -up, color);
+}
+
+}  // namespace
+
+void AddCenteredText(DrawList& list, GlyphAtlas& atlas, DrawRecord base, std::string_view text,
+                     float pixels, const glm::vec3& center, const glm::vec3& right,
+                     const glm::vec3& up, const platform::Color& color, bool snap) {
+  TextBlock block;
+  AddCentered(list, base, text, pixels, center, right, up, color, snap,
+              [&](int size) -> const TextBlock& {
+                block = LayOutText(atlas, text, size);
+                return block;
+              });
+}
+
+void AddCenteredText(DrawList& list, TextLayoutCache& cache, PartOwner owner, DrawRecord base,
+                     std::string_view text, float pixels, const glm::vec3& center,
+                     const glm::vec3& right, const glm::vec3& up, const platform::Color& color,
+                     bool snap) {
+  AddCentered(list, base, text, pixels, center, right, up, color, snap,
+              [&](int size) -> const TextBlock& {
+                return cache.Get(owner, text, TextRules{.pixelSize = size});
+              });
 }
 
 }  // namespace render

@@ -9,6 +9,7 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/TextLayout.h"
+#include "render/TextLayoutCache.h"
 
 namespace render {
 
@@ -39,5 +40,10 @@ void AddTextBlock(DrawList& list, DrawRecord base, const TextBlock& block, const
 void AddCenteredText(DrawList& list, GlyphAtlas& atlas, DrawRecord base, std::string_view text,
                      float pixels, const glm::vec3& center, const glm::vec3& right,
                      const glm::vec3& up, const platform::Color& color, bool snap);
+// The same, its layout kept in `cache` for `owner`.
+void AddCenteredText(DrawList& list, TextLayoutCache& cache, PartOwner owner, DrawRecord base,
+                     std::string_view text, float pixels, const glm::vec3& center,
+                     const glm::vec3& right, const glm::vec3& up, const platform::Color& color,
+                     bool snap);
 
 }  // namespace render

@@ -27,6 +27,7 @@ ViewFrame::ViewFrame(const platform::Camera* camera, glm::vec2 screen, bool flat
   right_ = rotation * glm::vec3(1, 0, 0);
   up_ = rotation * glm::vec3(0, 1, 0);
   forward_ = rotation * glm::vec3(0, 0, 1);
+  perspective_ = !camera->orthographic;
   near_ = camera->nearClipPlane;
   far_ = camera->farClipPlane;
   const float aspect = screen.x / screen.y;
@@ -64,18 +65,8 @@ View ViewFrame::view() const {
           camera_ != nullptr && !flat_};
 }
 
-float ViewFrame::Depth(const glm::vec3& world) const {
-  if (!camera_) return 0.0f;
-  return glm::dot(world - position_, forward_);
-}
-
-float ViewFrame::PixelsPerUnit(const glm::vec3& world) const {
-  if (!camera_ || camera_->orthographic) return pixelsAtUnitDepth_;
-  return pixelsAtUnitDepth_ / std::max(Depth(world), near_);
-}
-
 glm::vec3 ViewFrame::ToViewer(const glm::vec3& world) const {
-  if (!camera_ || camera_->orthographic) return -forward_;
+  if (!perspective_) return -forward_;
   return glm::normalize(position_ - world);
 }
 

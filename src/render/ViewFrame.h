@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
+#include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -25,9 +27,16 @@ class ViewFrame {
 
   View view() const;
   // How far in front of the camera the point is (0 for an overlay).
-  float Depth(const glm::vec3& world) const;
+  float Depth(const glm::vec3& world) const {
+    if (!camera_) return 0.0f;
+    return glm::dot(world - position_, forward_);
+  }
   // Pixels one world unit covers at the point, measured across the view.
-  float PixelsPerUnit(const glm::vec3& world) const;
+  // Inline: a densely sampled line asks at every point.
+  float PixelsPerUnit(const glm::vec3& world) const {
+    if (!perspective_) return pixelsAtUnitDepth_;
+    return pixelsAtUnitDepth_ / std::max(Depth(world), near_);
+  }
   // Whether a ball round `center` is wholly out of the camera's sight.
   bool OutOfView(const glm::vec3& center, float radius) const;
 
@@ -39,10 +48,14 @@ class ViewFrame {
   glm::vec3 ToViewer(const glm::vec3& world) const;
   bool overlay() const { return camera_ == nullptr; }
 
+  // Alike in everything the answers above come from.
+  bool operator==(const ViewFrame&) const = default;
+
  private:
   const platform::Camera* camera_;
   glm::vec2 screen_;
   bool flat_;
+  bool perspective_ = false;  // a camera's, not orthographic
   glm::mat4 viewProjection_{1.0f};
   glm::vec3 position_{0.0f};
   glm::vec3 right_{1.0f, 0.0f, 0.0f};

@@ -72,7 +72,7 @@ void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& end
                      .SetDelay(DeltayPlay);
   }
   // Along an arc from where the popup stands when the flight starts.
-  const glm::vec3 end = FlightEnd(transform(), endPos);
+  flightEnd_ = FlightEnd(transform(), endPos);
   tweener =
       tweens
           .To<float>(
@@ -81,7 +81,7 @@ void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& end
                 flightStart_ = transform().position();
                 return 0.0f;
               },
-              [this, end](float t) { transform().setPosition(ArcPoint(flightStart_, end, t)); },
+              [this](float t) { transform().setPosition(ArcPoint(flightStart_, flightEnd_, t)); },
               1.0f, Speed)
           .SetDelay(DeltayPlay)
           .OnComplete([this] { Land(); });

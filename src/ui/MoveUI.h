@@ -30,4 +30,7 @@ class MoveUI : public platform::Behaviour {
   platform::Tween scaleTween_;
   platform::Tween fadeTween_;
   glm::vec3 flightStart_{0.0f};
+  // Kept here rather than in the tween's callback, which then fits in the
+  // function's own storage and takes nothing from the heap.
+  glm::vec3 flightEnd_{0.0f};
 };

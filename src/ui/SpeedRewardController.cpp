@@ -82,12 +82,13 @@ void SpeedRewardController::Update() {
 
 void SpeedRewardController::DrainRing() {
   if (!processImg) return;
-  platform::Ref<platform::Image> ring = processImg;
   auto& tweens = gameObject().scene().system<platform::Tweens>();
+  // The ring is read through `this`, which the tween ends with: a captured
+  // handle would not fit in the functions' own storage.
   processTween = tweens.To<float>(
-      *this, [ring] { return ring ? ring->fillAmount() : 0.0f; },
-      [ring](float fill) {
-        if (ring) ring->setFillAmount(fill);
+      *this, [this] { return processImg ? processImg->fillAmount() : 0.0f; },
+      [this](float fill) {
+        if (processImg) processImg->setFillAmount(fill);
       },
       0.0f, kOfferSeconds);
   processTween.OnComplete([this] { ProcessCallBack(); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/device/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/Fresh.h"
@@ -18,6 +20,18 @@ TEST_F(DateTimes, SavedToTheSecondInTheStoredForm) {
   TimerSpans::Instances().SaveDateTime("t", DateTime::FromCivil(2024, 3, 5, 14, 7, 9, 600));
   EXPECT_EQ(platform::PlayerPrefs::GetString("t"), "2024-03-05 14:07:09");
   EXPECT_EQ(TimerSpans::Instances().GetDateTime("t"), DateTime::FromCivil(2024, 3, 5, 14, 7, 9));
+}
+
+// The text is made in memory kept between writes: each write still stores
+// its own time under its own key.
+TEST_F(DateTimes, EachSaveStoresItsOwnTime) {
+  TimerSpans& spans = TimerSpans::Instances();
+  platform::PlayerPrefs::SetInt("u", 3);
+  spans.SaveDateTime("t", DateTime::FromCivil(2026, 6, 1, 10, 0, 59));
+  spans.SaveDateTime("u", DateTime::FromCivil(1999, 12, 31, 23, 59, 59));
+  spans.SaveDateTime("t", DateTime::FromCivil(2026, 6, 1, 10, 1, 0));
+  EXPECT_EQ(platform::PlayerPrefs::GetString("t"), "2026-06-01 10:01:00");
+  EXPECT_EQ(platform::PlayerPrefs::GetString("u"), "1999-12-31 23:59:59") << "over an int";
 }
 
 TEST_F(DateTimes, AbsentKeyReadsAsNowToTheSecond) {
@@ -62,6 +76,9 @@ TEST(DateTimeText, ParsesOnlyTheStoredForm) {
   const DateTime t = DateTime::FromCivil(1970, 1, 2);
   EXPECT_EQ(t.ticks, 621355968000000000LL + 86400LL * 10000000LL);
   EXPECT_EQ(t.Format(), "1970-01-02 00:00:00");
+  std::string text = "a text longer than any date-time, written over";
+  t.Format(text);
+  EXPECT_EQ(text, "1970-01-02 00:00:00");
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device/Screen.h"
+#include "platform/fx/LineRenderer.h"
 #include "platform/fx/Look.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Camera.h"
@@ -123,6 +127,71 @@ TEST_F(Gathering, SteadyFrameRendersNoNewGlyphs) {
   EXPECT_EQ(atlas.glyphs(), glyphs);
 }
 
+// What shows of a frame: where each record goes, its colour and its
+// shader's numbers, in drawing order.
+std::vector<glm::mat4> Shown(const DrawList& list) {
+  std::vector<glm::mat4> shown;
+  for (const DrawRecord& r : list.records) {
+    shown.push_back(r.model);
+    shown.push_back(glm::mat4(
+        r.params, r.color,
+        glm::vec4(r.depth, r.view, static_cast<float>(r.pass), static_cast<float>(r.sprite)),
+        glm::vec4(r.fill, static_cast<float>(r.mesh), 0.0f, 0.0f)));
+  }
+  return shown;
+}
+
+// Texts and lines that change between frames, or a camera that moves, are
+// drawn as a gatherer that has never seen them draws them.
+TEST_F(Gathering, ChangedTextsAndLinesDrawAsFreshlyGathered) {
+  GameObject& ui = AddCanvasWithLabel();
+  GameObject& element = *ui.children().front();
+  auto& label = *element.GetComponent<platform::Text>();
+  auto& rect = *element.GetComponent<platform::RectTransform>();
+  platform::Look& sign = AddLook(LookShape::Box, {0, 0, 0}, {1, 1, 1, 1});
+  sign.text = "12";
+  auto& route = scene->CreateObject("route").AddComponent<platform::LineRenderer>();
+  for (int i = 0; i <= 200; ++i) route.positions.emplace_back(i * 0.02f - 2.0f, -1.0f, 0.0f);
+  platform::Transform& camera = scene->FindObjectOfType<platform::Camera>()->transform();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"the label's string", [&] { label.text = "Tap twice"; }},
+      {"its font size", [&] { label.fontSize += 6; }},
+      {"its box, so it wraps",
+       [&] {
+         rect.setSizeDelta({60, 80});
+       }},
+      {"its alignment", [&] { label.alignment = platform::TextAnchor::LowerRight; }},
+      {"a box too small for all of it",
+       [&] {
+         rect.setSizeDelta({40, 20});
+       }},
+      {"the look's text", [&] { sign.text = "13"; }},
+      {"the look's size", [&] { sign.size *= 2.0f; }},
+      {"a point of the line", [&] { route.positions[100].y += 0.5f; }},
+      {"its width", [&] { route.width *= 2.0f; }},
+      {"its colour",
+       [&] {
+         route.color = {1, 0, 0, 1};
+       }},
+      {"it closing into a loop", [&] { route.loop = true; }},
+      {"the camera's place",
+       [&] {
+         camera.setPosition({0.5f, 0.2f, -8.0f});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Frame();
+    render::FrameGatherer fresh{atlas};
+    DrawList freshList;
+    fresh.Gather(*scene, kScreen, freshList);
+    render::SortRecords(freshList.records);
+    render::GroupGlyphs(freshList);
+    EXPECT_EQ(Shown(list), Shown(freshList)) << "after changing " << what;
+  }
+}
+
 DrawRecord Record(Pass pass, int sortOrder, float depth, MeshShape mesh = MeshShape::Quad) {
   DrawRecord record;
   record.pass = pass;
@@ -181,6 +250,46 @@ TEST(RecordOrder, GlyphsJoinPastTheShapesAfterThemUpToOneTheyTouch) {
   std::vector<bool> glyphRuns;
   for (const Batch& batch : render::BatchRecords(list.records)) glyphRuns.push_back(batch.glyphs);
   EXPECT_EQ(glyphRuns, (std::vector<bool>{false, true, false, true, false, true, false}));
+}
+
+// The drawing order as the renderer states it, one rule after another.
+bool DrawsBefore(const DrawRecord& a, const DrawRecord& b) {
+  if (a.view != b.view) return a.view < b.view;
+  if (a.pass != b.pass) return a.pass < b.pass;
+  if (a.pass == Pass::Interface || a.pass == Pass::Overlay) return a.sequence < b.sequence;
+  if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+  if (a.pass == Pass::Opaque) {
+    if (a.material != b.material) return a.material < b.material;
+    if (a.castsShadow != b.castsShadow) return a.castsShadow;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.depth != b.depth) return a.depth < b.depth;
+  } else if (a.depth != b.depth) {
+    return a.depth > b.depth;
+  }
+  return a.sequence < b.sequence;
+}
+
+TEST(RecordOrder, EveryRuleHoldsOverMixedRecords) {
+  std::mt19937 random(7);
+  const auto pick = [&random](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random);
+  };
+  const float depths[] = {-3.5f, -0.0f, 0.0f, 0.25f, 1.0f, 1e-30f, 40.0f, 1e6f};
+  const int sortOrders[] = {-2147483647 - 1, -5, -1, 0, 1, 3, 2147483647};
+  DrawList list;
+  for (int i = 0; i < 600; ++i) {
+    DrawRecord r = Record(static_cast<Pass>(pick(4)), sortOrders[pick(7)], depths[pick(8)],
+                          static_cast<MeshShape>(pick(static_cast<int>(MeshShape::Count))));
+    r.view = static_cast<std::uint16_t>(pick(3));
+    r.material = static_cast<Material>(pick(2));
+    r.castsShadow = pick(2) == 1;
+    list.Add(r);
+  }
+  render::SortRecords(list.records);
+  for (std::size_t i = 1; i < list.records.size(); ++i) {
+    ASSERT_TRUE(DrawsBefore(list.records[i - 1], list.records[i]))
+        << "records " << list.records[i - 1].sequence << " and " << list.records[i].sequence;
+  }
 }
 
 TEST(RecordOrder, LaterViewDrawsAfterEarlierOneWhateverItsPass) {

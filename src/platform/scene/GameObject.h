@@ -59,6 +59,8 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    // Made here as exactly a T, so lookups may learn per class.
+    component.class_ = &Component::ClassOf<T>();
     Behaviour* behaviour = nullptr;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
       behaviour = &component;

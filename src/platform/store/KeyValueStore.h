@@ -26,6 +26,9 @@ class KeyValueStore {
     return std::nullopt;
   }
   virtual void Set(const std::string& key, StoredValue value) = 0;
+  // As Set with a text, written over the text already under `key` where
+  // there is one, so that a text rewritten often reuses its memory.
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
   virtual StoreEntries Entries() const = 0;
   // Makes every write so far durable. Cheap when nothing changed.

@@ -13,6 +13,7 @@ class MemoryStore : public KeyValueStore {
  public:
   const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
+  void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
   void Commit() override {}

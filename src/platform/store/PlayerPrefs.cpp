@@ -35,7 +35,7 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
   (*current)->Set(key, value);
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  (*current)->Set(key, value);
+  (*current)->SetString(key, value);
 }
 bool PlayerPrefs::HasKey(const std::string& key) {
   return (*current)->HasKey(key);

@@ -425,6 +425,18 @@ void SqliteStore::Set(const std::string& key, StoredValue value) {
   dirty_.insert(key);
 }
 
+void SqliteStore::SetString(const std::string& key, const std::string& value) {
+  const auto found = values_.find(key);
+  std::string* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+  if (!text) {
+    Set(key, value);
+    return;
+  }
+  if (*text == value) return;
+  *text = value;
+  dirty_.insert(key);
+}
+
 bool SqliteStore::HasKey(const std::string& key) const {
   return values_.contains(key);
 }

@@ -43,6 +43,7 @@ class SqliteStore : public KeyValueStore {
 
   const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, StoredValue value) override;
+  void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
   // Writes nothing when nothing changed. A failed write is logged and the

@@ -99,11 +99,17 @@ int DateTime::millisecond() const {
 }
 
 std::string DateTime::Format() const {
-  const Civil c = CivilOf(ticks);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", c.year, c.month, c.day, hour(),
-                minute(), second());
+  std::string text;
+  Format(text);
   return text;
+}
+
+void DateTime::Format(std::string& text) const {
+  const Civil c = CivilOf(ticks);
+  char written[32];
+  std::snprintf(written, sizeof written, "%04d-%02u-%02u %02d:%02d:%02d", c.year, c.month, c.day,
+                hour(), minute(), second());
+  text.assign(written);
 }
 
 std::optional<DateTime> DateTime::Parse(const std::string& text) {

@@ -40,6 +40,9 @@ struct DateTime {
 
   // "yyyy-MM-dd HH:mm:ss", fractions dropped.
   std::string Format() const;
+  // The same text written over `text`, whose memory is reused: for a time
+  // written often.
+  void Format(std::string& text) const;
   // Reads the form Format writes; nothing for any other text or an impossible date.
   static std::optional<DateTime> Parse(const std::string& text);
 

@@ -6,6 +6,7 @@
 
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Recycler.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
@@ -27,7 +28,7 @@ enum class PathSpace {
 // it stood. A finished path stays finished.
 class PathAnimation : public Behaviour {
  public:
-  std::vector<glm::vec3> waypoints;
+  std::vector<glm::vec3, RecyclingAllocator<glm::vec3>> waypoints;
   PathSpace space = PathSpace::World;
   float duration = 1.0f;
   int loops = 1;  // negative: endless; each loop starts again from the start point

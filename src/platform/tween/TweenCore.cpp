@@ -10,11 +10,14 @@ TweenCore::TweenCore(Object& owner, float duration)
     : owner_(owner), duration_(duration), madeInFrame_(Time::frameCount()) {}
 
 void TweenCore::Advance(float dt) {
-  if (ended_ || paused) return;
+  if (ended_) return;
+  // Paused or not: a paused tween of a freed owner would otherwise stay in
+  // the tween list for good.
   if (!owner_) {
     ended_ = true;
     return;
   }
+  if (paused) return;
   elapsed_ += static_cast<double>(dt) * timeScale;
   if (!begun_) {
     if (elapsed_ < delay) return;

@@ -77,18 +77,32 @@ std::array<glm::vec2, 4> ScreenCorners(const Canvas& canvas, const RectTransform
 
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-    if (canvas->enabled() && !UnderAnotherCanvas(canvas->gameObject())) canvases.push_back(canvas);
-  }
-  std::stable_partition(canvases.begin(), canvases.end(),
-                        [](const Canvas* c) { return !IsOverlay(*c); });
+  CanvasesInDrawOrder(scene, canvases);
   return canvases;
+}
+
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
+  out.clear();
+  scene.ForEachObjectOfType<Canvas>([&out](Canvas* canvas) {
+    if (canvas->enabled() && !UnderAnotherCanvas(canvas->gameObject())) out.push_back(canvas);
+  });
+  // Those seen through a camera to the front, keeping their order, without
+  // the buffer a stable partition takes: canvases are few.
+  auto seen = out.begin();
+  for (auto canvas = out.begin(); canvas != out.end(); ++canvas) {
+    if (!IsOverlay(**canvas)) std::rotate(seen++, canvas, canvas + 1);
+  }
 }
 
 std::vector<GameObject*> ElementsInDrawOrder(const Canvas& canvas) {
   std::vector<GameObject*> elements;
-  CollectActive(canvas.gameObject(), elements);
+  ElementsInDrawOrder(canvas, elements);
   return elements;
+}
+
+void ElementsInDrawOrder(const Canvas& canvas, std::vector<GameObject*>& out) {
+  out.clear();
+  CollectActive(canvas.gameObject(), out);
 }
 
 const Camera* ViewOf(const Canvas& canvas) {

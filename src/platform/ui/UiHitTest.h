@@ -18,9 +18,12 @@ class Scene;
 // depth first, a parent before its children and earlier siblings first, so
 // the last one drawn at a point is the one on top.
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
+// The same into `out`, whose storage a caller asking every frame keeps.
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
 
 // The active objects of a canvas, its own first, in drawing order.
 std::vector<GameObject*> ElementsInDrawOrder(const Canvas& canvas);
+void ElementsInDrawOrder(const Canvas& canvas, std::vector<GameObject*>& out);
 
 // The camera a canvas is seen through: a camera canvas's own, and for a
 // world canvas its own or else the scene's first active camera. None for a

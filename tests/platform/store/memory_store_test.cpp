@@ -50,4 +50,20 @@ TEST(MemoryStoreReads, ACopyReadsItsOwnValues) {
   EXPECT_EQ(*copy.Find(key), StoredValue(1)) << "the assigned copy reads its own map";
 }
 
+// A text written over a text takes its place, whatever its length; over
+// another kind it replaces that kind, as Set does.
+TEST(MemoryStoreText, ReadsAsTheLastTextWritten) {
+  MemoryStore store;
+  const std::string key = "OfflineRewardDataTime";
+  for (const std::string text : {"2026-06-01 10:00:00", "short",
+                                 "a text longer than the one it replaces, much longer", ""}) {
+    store.SetString(key, text);
+    ASSERT_NE(store.Find(key), nullptr);
+    EXPECT_EQ(*store.Find(key), StoredValue(text));
+  }
+  store.Set("CurrentLv", 3);
+  store.SetString("CurrentLv", "World_2");
+  EXPECT_EQ(*store.Find("CurrentLv"), StoredValue(std::string("World_2"))) << "over an int";
+}
+
 }  // namespace

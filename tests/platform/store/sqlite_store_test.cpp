@@ -187,6 +187,29 @@ TEST_F(SqliteStoreTest, NegativeZeroOverZeroIsWritten) {
   EXPECT_TRUE(Identical(Open()->Get("MinuteReward_World_1"), -0.0f));
 }
 
+// A text written over a text is a change for the next commit only when it
+// differs; over another kind it replaces that kind.
+TEST_F(SqliteStoreTest, TextWrittenOverATextIsWrittenWhenItChanges) {
+  auto store = Open();
+  store->SetString("OfflineRewardDataTime", "2026-06-01 10:00:00");
+  store->Set("CurrentLv", std::int32_t{2});
+  store->Commit();
+  CommitWatcher watcher(file);
+
+  store->SetString("OfflineRewardDataTime", "2026-06-01 10:00:00");
+  store->Commit();
+  EXPECT_FALSE(watcher.SawCommit()) << "the same text again";
+
+  store->SetString("OfflineRewardDataTime", "2026-06-01 10:00:01");
+  store->SetString("CurrentLv", "World_2");
+  store->Commit();
+  EXPECT_TRUE(watcher.SawCommit());
+  auto reopened = Open();
+  EXPECT_TRUE(
+      Identical(reopened->Get("OfflineRewardDataTime"), std::string("2026-06-01 10:00:01")));
+  EXPECT_TRUE(Identical(reopened->Get("CurrentLv"), std::string("World_2")));
+}
+
 TEST_F(SqliteStoreTest, DestructionCommits) {
   Open()->Set("Event_PopAdCount", std::int32_t{12});
   EXPECT_TRUE(Identical(Open()->Get("Event_PopAdCount"), std::int32_t{12}));

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/ValueTween.h"
 #include "support/Fresh.h"
 
 namespace {
@@ -204,6 +205,21 @@ TEST_F(ValueTweens, FreedOwnerEndsTheTweenSilently) {
   EXPECT_FALSE(tween.IsActive());
   tween.Kill(true);
   EXPECT_EQ(completions, 0);
+}
+
+// Paused, it ends with its freed owner all the same, and the tween system
+// lets it go.
+TEST_F(ValueTweens, PausedTweenEndsWithItsFreedOwner) {
+  auto core = platform::MakeTween<platform::ValueTween<float>>(
+      host, [this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f);
+  core->paused = true;
+  const Tween tween = tweens().Add(core);
+  core.reset();
+  Run(1, kStep);
+  scene->Destroy(host);
+  Run(2, kStep);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(value, 0.0f);
 }
 
 TEST_F(ValueTweens, ShortcutsDriveTheirTransformProperty) {
