@@ -55,3 +55,14 @@ inline void Report(benchmark::State& state, const BusiestWorldOnScreen& world) {
   state.counters["records"] = static_cast<double>(world.renderer().frame().records.size());
   state.counters["draw_calls"] = static_cast<double>(world.renderer().drawCalls());
 }
+
+// Times the frame's building and submission, without the wait for its pixels.
+inline void MeasureSubmit(benchmark::State& state, BusiestWorldOnScreen& world) {
+  for (auto _ : state) {
+    world.Draw();
+    state.PauseTiming();
+    world.Finish();
+    state.ResumeTiming();
+  }
+  Report(state, world);
+}

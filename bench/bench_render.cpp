@@ -22,13 +22,7 @@ BENCHMARK(BM_BusiestFrameGather)->Unit(benchmark::kMillisecond);
 // the wait for its pixels (on llvmpipe the calls include its vertex work).
 void BM_BusiestFrameSubmit(benchmark::State& state) {
   BusiestWorldOnScreen world(540, 960);
-  for (auto _ : state) {
-    world.Draw();
-    state.PauseTiming();
-    world.Finish();
-    state.ResumeTiming();
-  }
-  Report(state, world);
+  MeasureSubmit(state, world);
 }
 BENCHMARK(BM_BusiestFrameSubmit)->Unit(benchmark::kMillisecond);
 

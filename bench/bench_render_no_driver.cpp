@@ -22,13 +22,7 @@ void BM_BusiestFrameSubmitNoDriver(benchmark::State& state) {
     state.SkipWithError(("the driver still draws: the renderer is " + renderer).c_str());
     return;
   }
-  for (auto _ : state) {
-    world.Draw();
-    state.PauseTiming();
-    world.Finish();
-    state.ResumeTiming();
-  }
-  Report(state, world);
+  MeasureSubmit(state, world);
 }
 BENCHMARK(BM_BusiestFrameSubmitNoDriver)->Unit(benchmark::kMillisecond);
 
