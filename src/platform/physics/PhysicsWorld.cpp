@@ -137,18 +137,24 @@ void PhysicsWorld::StartPlacing() {
   bodyIndex_.BeginRound();
 }
 
-void PhysicsWorld::Place(Entry& entry) {
+inline void PhysicsWorld::Place(Entry& entry) {
   entry.trigger = entry.collider->isTrigger;
-  if (entry.bodyFoundIn != bodyVersion_) {
-    entry.body = bodyIndex_.Carrying(*entry.object);
-    entry.bodyFoundIn = bodyVersion_;
-  }
+  if (entry.bodyFoundIn != bodyVersion_) FindBody(entry);
   const Transform& placement = entry.object->transform();
   if (glm::vec3 position; placement.TranslatedPosition(position)) {
     entry.collider->Place(position, entry.shape);
   } else {
-    entry.shape = entry.collider->Place(placement.world());
+    PlaceByMatrix(entry);
   }
+}
+
+void PhysicsWorld::FindBody(Entry& entry) {
+  entry.body = bodyIndex_.Carrying(*entry.object);
+  entry.bodyFoundIn = bodyVersion_;
+}
+
+void PhysicsWorld::PlaceByMatrix(Entry& entry) {
+  entry.shape = entry.collider->Place(entry.object->transform().world());
 }
 
 void PhysicsWorld::CloseGaps() {

@@ -84,6 +84,10 @@ class PhysicsWorld : public FrameSystem {
   // for ancestors forgotten.
   void StartPlacing();
   void Place(Entry& entry);
+  // Out of line, so that placing the many colliders moved by a pure offset
+  // stays short.
+  [[gnu::noinline]] void FindBody(Entry& entry);
+  [[gnu::noinline]] void PlaceByMatrix(Entry& entry);
   // Takes out the gaps once they are a good part of the entries.
   void CloseGaps();
   void PlaceAll();
