@@ -1,7 +1,9 @@
 #include "platform/outside/EventLogAnalytics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +31,18 @@ const char* KindName(AnalyticsRecord::Kind kind) {
   return "event";
 }
 
+void AppendJsonString(std::string_view text, std::string& line) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+  });
+  if (plain) {
+    line.append(1, '"').append(text).append(1, '"');
+    return;
+  }
+  // Text that is not UTF-8 is replaced rather than losing the event.
+  line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
 Analytics& Analytics::Current() {
@@ -43,16 +57,31 @@ EventLogAnalytics& EventLogAnalytics::Current() {
   return analytics.simulated("the analytics");
 }
 
-std::string AnalyticsJsonLine(const AnalyticsRecord& record) {
-  nlohmann::ordered_json line = {{"time", record.time}, {"kind", KindName(record.kind)}};
-  if (record.kind == AnalyticsRecord::Kind::Simple) line["id"] = record.name;
-  if (record.kind == AnalyticsRecord::Kind::Rich) {
-    line["name"] = record.name;
-    line["values"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : record.values) line["values"][key] = value;
+void AppendAnalyticsJsonLine(const AnalyticsRecord& record, std::string& line) {
+  // Written by hand, as the JSON library writes it, so that plain texts need
+  // no heap; any other text goes through the library.
+  line += "{\"time\":";
+  AppendJsonString(record.time, line);
+  line.append(",\"kind\":\"").append(KindName(record.kind)).append(1, '"');
+  if (record.kind == AnalyticsRecord::Kind::Simple) {
+    line += ",\"id\":";
+    AppendJsonString(record.name, line);
   }
-  // Text that is not UTF-8 is replaced rather than losing the event.
-  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  if (record.kind == AnalyticsRecord::Kind::Rich) {
+    line += ",\"name\":";
+    AppendJsonString(record.name, line);
+    line += ",\"values\":{";
+    const char* separator = "";
+    for (const auto& [key, value] : record.values) {
+      line += separator;
+      AppendJsonString(key, line);
+      line += ':';
+      AppendJsonString(value, line);
+      separator = ",";
+    }
+    line += '}';
+  }
+  line += '}';
 }
 
 void EventLogAnalytics::ReportLaunch() {
@@ -114,12 +143,14 @@ void EventLogAnalytics::DropOldestLines() {
 
 void EventLogAnalytics::Record(AnalyticsRecord record) {
   record.time = Clock::Now().Format();
-  if (debug_) Log::Info("Analytics: " + AnalyticsJsonLine(record));
+  line_.clear();
+  if (debug_ || file_.is_open()) AppendAnalyticsJsonLine(record, line_);
+  if (debug_) Log::Info(debugLine_.assign("Analytics: ").append(line_));
   if (file_.is_open()) {
-    const std::string line = AnalyticsJsonLine(record) + '\n';
-    if (size_ + line.size() > maxBytes_) DropOldestLines();
-    file_ << line << std::flush;
-    size_ += line.size();
+    line_ += '\n';
+    if (size_ + line_.size() > maxBytes_) DropOldestLines();
+    file_ << line_ << std::flush;
+    size_ += line_.size();
     if (!file_) {
       Log::Error("Analytics: cannot write to the event log " + path_.string() +
                  "; events are kept in memory only");
