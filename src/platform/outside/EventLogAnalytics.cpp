@@ -1,9 +1,7 @@
 #include "platform/outside/EventLogAnalytics.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -31,18 +29,6 @@ const char* KindName(AnalyticsRecord::Kind kind) {
   return "event";
 }
 
-void AppendJsonString(std::string_view text, std::string& line) {
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= ' ' && c <= '~' && c != '"' && c != '\\';
-  });
-  if (plain) {
-    line.append(1, '"').append(text).append(1, '"');
-    return;
-  }
-  // Text that is not UTF-8 is replaced rather than losing the event.
-  line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
 
 Analytics& Analytics::Current() {
@@ -58,30 +44,15 @@ EventLogAnalytics& EventLogAnalytics::Current() {
 }
 
 void AppendAnalyticsJsonLine(const AnalyticsRecord& record, std::string& line) {
-  // Written by hand, as the JSON library writes it, so that plain texts need
-  // no heap; any other text goes through the library.
-  line += "{\"time\":";
-  AppendJsonString(record.time, line);
-  line.append(",\"kind\":\"").append(KindName(record.kind)).append(1, '"');
-  if (record.kind == AnalyticsRecord::Kind::Simple) {
-    line += ",\"id\":";
-    AppendJsonString(record.name, line);
-  }
+  nlohmann::ordered_json json = {{"time", record.time}, {"kind", KindName(record.kind)}};
+  if (record.kind == AnalyticsRecord::Kind::Simple) json["id"] = record.name;
   if (record.kind == AnalyticsRecord::Kind::Rich) {
-    line += ",\"name\":";
-    AppendJsonString(record.name, line);
-    line += ",\"values\":{";
-    const char* separator = "";
-    for (const auto& [key, value] : record.values) {
-      line += separator;
-      AppendJsonString(key, line);
-      line += ':';
-      AppendJsonString(value, line);
-      separator = ",";
-    }
-    line += '}';
+    json["name"] = record.name;
+    json["values"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : record.values) json["values"][key] = value;
   }
-  line += '}';
+  // Text that is not UTF-8 is replaced rather than losing the event.
+  line += json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void EventLogAnalytics::ReportLaunch() {
