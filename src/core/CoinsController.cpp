@@ -15,6 +15,12 @@ namespace {
 
 platform::ClassWideInstance<CoinsController> instance;
 
+// Made once: the store knows a key read often by the address of its text.
+const std::string& PercentKey() {
+  static const std::string key = StoreKeys::Percent;
+  return key;
+}
+
 // x rounded to 7 significant digits, then written with exactly two decimals,
 // rounding half away from zero: 5 -> "5.00", 2.345f -> "2.35", -3.5 -> "-3.50".
 std::string FixedTwoDecimals(float x) {
@@ -79,14 +85,13 @@ void CoinsController::Coins(float value) {
 }
 
 float CoinsController::TempCoins() {
-  _tempcoins =
-      SoundValues::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent, 0.0f));
+  _tempcoins = SoundValues::Amount(PercentKey(), PlayerPrefs::GetFloat(PercentKey(), 0.0f));
   return _tempcoins;
 }
 
 void CoinsController::TempCoins(float value) {
   _tempcoins = value;
-  PlayerPrefs::SetFloat(StoreKeys::Percent, _tempcoins);
+  PlayerPrefs::SetFloat(PercentKey(), _tempcoins);
 }
 
 void CoinsController::IncreaseCoins(float count, bool refreshCounters) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <variant>
 
@@ -25,12 +26,34 @@ const std::string& StoredWorld() {
 
 }  // namespace
 
-std::string CurrentWorld() {
+const std::string& CurrentWorld() {
   return StoredWorld();
 }
 
 const std::string& WorldKey(const char* prefix) {
-  return WorldKey(prefix, StoredWorld());
+  // The current world's keys by the address of their prefix, forgotten when
+  // the stored world changes. A slot keeps its prefix's text too, as another
+  // text may come to lie at an address once used.
+  struct Known {
+    const char* address = nullptr;
+    std::string prefix;
+    const std::string* key = nullptr;
+  };
+  static std::string world;
+  static std::array<Known, 8> known;
+  const std::string& stored = StoredWorld();
+  if (stored != world) {
+    world = stored;
+    known = {};
+  }
+  for (Known& slot : known) {
+    if (!slot.address) {
+      slot = {prefix, prefix, &WorldKey(prefix, world)};
+      return *slot.key;
+    }
+    if (slot.address == prefix && std::strcmp(slot.prefix.c_str(), prefix) == 0) return *slot.key;
+  }
+  return WorldKey(prefix, world);
 }
 
 const std::string& WorldKey(const char* prefix, const std::string& world) {
