@@ -102,11 +102,13 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
 // Mesa's software rasteriser pays for every sample: 4x multisampling there
 // doubles the frame at phone sizes. There the world's mesh edges stay
 // unsmoothed; sprites, lines, particles, text and the interface still smooth
-// theirs in their shader.
+// theirs in their shader. Mesa's no-op wrapper ("NOOP"), which measures a
+// frame's submission without the rasteriser's work, takes the same path.
 bool IsSoftwareRasteriser() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return renderer != nullptr &&
-         std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+  if (renderer == nullptr) return false;
+  const std::string_view name(renderer);
+  return name.find("llvmpipe") != std::string_view::npos || name == "NOOP";
 }
 
 // Whether the framebuffer (0: the window's) stores sRGB colour.
@@ -144,8 +146,18 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   sky_.id = Link(shaders::kSkyVertex, shaders::kSkyFragment);
   glGenVertexArrays(1, &noVertices_);
   for (Program* program : {&lit_, &shadow_, &sprite_, &glyph_, &sky_}) {
-    program->viewProjection = glGetUniformLocation(program->id, "uViewProjection");
-    program->lightViewProjection = glGetUniformLocation(program->id, "uLightViewProjection");
+    const auto at = [program](const char* name) { return glGetUniformLocation(program->id, name); };
+    program->viewProjection = at("uViewProjection");
+    program->lightViewProjection = at("uLightViewProjection");
+    program->eye = at("uEye");
+    program->forward = at("uForward");
+    program->orthographic = at("uOrthographic");
+    program->fog = at("uFog");
+    program->fogColor = at("uFogColor");
+    program->shadowed = at("uShadowed");
+    program->inverseViewProjection = at("uInverseViewProjection");
+    program->top = at("uTop");
+    program->horizon = at("uHorizon");
   }
   glUseProgram(lit_.id);
   glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
@@ -311,12 +323,19 @@ void GlDevice::UploadAtlas(const GlyphAtlas& atlas) {
 void GlDevice::PackInstances(const DrawList& sorted) {
   packed_.resize(sorted.records.size() * kFloatsPerInstance);
   float* out = packed_.data();
+  // Records in a row mostly share their colour (a batch's, a text's).
+  glm::vec4 lastColor(-1.0f);
+  glm::vec3 lastLinear(0.0f);
   for (const DrawRecord& r : sorted.records) {
     const float* model = glm::value_ptr(r.model);
     out = std::copy(model, model + 16, out);
-    *out++ = ToLinear(r.color.r);
-    *out++ = ToLinear(r.color.g);
-    *out++ = ToLinear(r.color.b);
+    if (r.color != lastColor) {
+      lastColor = r.color;
+      lastLinear = ToLinear(r.color);
+    }
+    *out++ = lastLinear.r;
+    *out++ = lastLinear.g;
+    *out++ = lastLinear.b;
     *out++ = r.color.a;
     out = std::copy(glm::value_ptr(r.params), glm::value_ptr(r.params) + 4, out);
     *out++ = static_cast<float>(r.sprite);
@@ -326,8 +345,7 @@ void GlDevice::PackInstances(const DrawList& sorted) {
   }
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store, no wait
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, packed_.data());
+  glBufferData(GL_ARRAY_BUFFER, bytes, packed_.data(), GL_STREAM_DRAW);  // a fresh store, no wait
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {
@@ -358,24 +376,23 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
   }
   if (&program == &lit_) {
     const bool orthographic = view.eye == -view.forward;
-    glUniform3fv(glGetUniformLocation(program.id, "uEye"), 1, glm::value_ptr(view.eye));
-    glUniform3fv(glGetUniformLocation(program.id, "uForward"), 1, glm::value_ptr(view.forward));
-    glUniform1i(glGetUniformLocation(program.id, "uOrthographic"), orthographic ? 1 : 0);
+    glUniform3fv(program.eye, 1, glm::value_ptr(view.eye));
+    glUniform3fv(program.forward, 1, glm::value_ptr(view.forward));
+    glUniform1i(program.orthographic, orthographic ? 1 : 0);
     // An orthographic camera has no place to measure from.
     const glm::vec2 fog = orthographic ? glm::vec2(0.0f) : fog_;
-    glUniform2fv(glGetUniformLocation(program.id, "uFog"), 1, glm::value_ptr(fog));
-    glUniform3fv(glGetUniformLocation(program.id, "uFogColor"), 1, glm::value_ptr(fogColor_));
-    glUniform1i(glGetUniformLocation(program.id, "uShadowed"), shadowed ? 1 : 0);
+    glUniform2fv(program.fog, 1, glm::value_ptr(fog));
+    glUniform3fv(program.fogColor, 1, glm::value_ptr(fogColor_));
+    glUniform1i(program.shadowed, shadowed ? 1 : 0);
   }
 }
 
 void GlDevice::DrawSky(const View& view, const SkyShade& sky) {
   glUseProgram(sky_.id);
   const glm::mat4 inverse = glm::inverse(view.viewProjection);
-  glUniformMatrix4fv(glGetUniformLocation(sky_.id, "uInverseViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(inverse));
-  glUniform3fv(glGetUniformLocation(sky_.id, "uTop"), 1, glm::value_ptr(ToLinear(sky.top)));
-  glUniform3fv(glGetUniformLocation(sky_.id, "uHorizon"), 1, glm::value_ptr(ToLinear(sky.horizon)));
+  glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(sky_.top, 1, glm::value_ptr(ToLinear(sky.top)));
+  glUniform3fv(sky_.horizon, 1, glm::value_ptr(ToLinear(sky.horizon)));
   // Only where the depth is still the cleared one: nothing drawn there.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

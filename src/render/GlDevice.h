@@ -46,10 +46,20 @@ class GlDevice {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  // A program and where its uniforms are (-1: it has none of that name).
   struct Program {
     GLuint id = 0;
     GLint viewProjection = -1;
     GLint lightViewProjection = -1;
+    GLint eye = -1;
+    GLint forward = -1;
+    GLint orthographic = -1;
+    GLint fog = -1;
+    GLint fogColor = -1;
+    GLint shadowed = -1;
+    GLint inverseViewProjection = -1;
+    GLint top = -1;
+    GLint horizon = -1;
   };
   struct ShadowMap {
     GLuint texture = 0;

@@ -64,13 +64,16 @@ MeshData Sphere() {
   const auto at = [](int ring, int segment) {
     return static_cast<std::uint16_t>(ring * (kSphereSegments + 1) + segment);
   };
+  const auto triangle = [&out](std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+    for (const std::uint16_t i : {a, b, c}) out.indices.push_back(i);
+  };
+  // The rings at the poles are points: a quad there is one triangle.
   for (int ring = 0; ring < kSphereRings; ++ring) {
     for (int segment = 0; segment < kSphereSegments; ++segment) {
-      for (const std::uint16_t i :
-           {at(ring, segment), at(ring + 1, segment), at(ring + 1, segment + 1), at(ring, segment),
-            at(ring + 1, segment + 1), at(ring, segment + 1)}) {
-        out.indices.push_back(i);
+      if (ring != kSphereRings - 1) {
+        triangle(at(ring, segment), at(ring + 1, segment), at(ring + 1, segment + 1));
       }
+      if (ring != 0) triangle(at(ring, segment), at(ring + 1, segment + 1), at(ring, segment + 1));
     }
   }
   return out;
