@@ -28,19 +28,16 @@ class RecentKeys {
     return *this;
   }
 
-  // A key may sit in the slot of its address or the next one, the one used
-  // last first, so that two keys whose addresses share a slot do not keep
-  // pushing each other out.
+  // A key may sit in the slot of its address or the next one, so that two
+  // keys whose addresses share a slot do not keep pushing each other out; a
+  // key found anew takes the first and moves its holder on to the second.
   const StoredValue* Find(const Values& values, const std::string& key) const {
     const auto address = reinterpret_cast<std::uintptr_t>(key.data());
     const std::size_t at = ((address >> 4) ^ (address >> 10)) % kSlots;
     Slot& first = slots_[at];
     if (Holds(first, key)) return first.value;
     Slot& second = slots_[(at + 1) % kSlots];
-    if (Holds(second, key)) {
-      std::swap(first, second);
-      return first.value;
-    }
+    if (Holds(second, key)) return second.value;
     const auto found = values.find(key);
     if (found == values.end()) return nullptr;
     std::swap(first, second);
