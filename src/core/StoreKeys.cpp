@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <deque>
 #include <variant>
 
@@ -31,27 +30,23 @@ const std::string& CurrentWorld() {
 }
 
 const std::string& WorldKey(const char* prefix) {
-  // The current world's keys by the address of their prefix, forgotten when
-  // the stored world changes. A slot keeps its prefix's text too, as another
-  // text may come to lie at an address once used.
-  struct Known {
-    const char* address = nullptr;
-    std::string prefix;
-    const std::string* key = nullptr;
-  };
+  // The per-world prefixes above are fixed texts, known by their address
+  // alone; their keys in the current world are kept until it changes. Any
+  // other text is looked up by its letters.
+  static constexpr std::array kPrefixes{
+      CurrentCoinsPrefix, ToolsLvPrefix,      SpeedLvPrefix,        GarbageLvPrefix,
+      MinuteRewardPrefix, IsPlayAdFivePrefix, IsPlayAdFiffttePrefix};
   static std::string world;
-  static std::array<Known, 8> known;
+  static std::array<const std::string*, kPrefixes.size()> keys{};
   const std::string& stored = StoredWorld();
   if (stored != world) {
     world = stored;
-    known = {};
+    keys = {};
   }
-  for (Known& slot : known) {
-    if (!slot.address) {
-      slot = {prefix, prefix, &WorldKey(prefix, world)};
-      return *slot.key;
-    }
-    if (slot.address == prefix && std::strcmp(slot.prefix.c_str(), prefix) == 0) return *slot.key;
+  for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
+    if (kPrefixes[i] != prefix) continue;
+    if (!keys[i]) keys[i] = &WorldKey(prefix, world);
+    return *keys[i];
   }
   return WorldKey(prefix, world);
 }
