@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/SoundValues.h"
@@ -15,46 +17,53 @@ namespace {
 
 platform::ClassWideInstance<CoinsController> instance;
 
+// Made once: the store knows a key read often by the address of its text.
+const std::string& PercentKey() {
+  static const std::string key = StoreKeys::Percent;
+  return key;
+}
+
 // x rounded to 7 significant digits, then written with exactly two decimals,
 // rounding half away from zero: 5 -> "5.00", 2.345f -> "2.35", -3.5 -> "-3.50".
 std::string FixedTwoDecimals(float x) {
+  if (!std::isfinite(x)) x = 0.0f;  // no digits to round; reads as nothing
   char sci[32];
   const auto written = std::to_chars(sci, sci + sizeof sci, static_cast<double>(x),
                                      std::chars_format::scientific, 6);
-  const std::string_view text(sci, written.ptr - sci);  // [-]d.dddddde(+|-)XX
-  const bool negative = text.front() == '-';
-  const std::string_view body = negative ? text.substr(1) : text;
-  const std::size_t e = body.find('e');
-  std::string digits;  // the seven significant digits
-  digits += body[0];
-  digits += body.substr(2, e - 2);
+  const bool negative = sci[0] == '-';
+  const char* body = sci + (negative ? 1 : 0);  // d.dddddde(+|-)XX
+  std::int64_t digits = body[0] - '0';          // the seven significant digits
+  for (int i = 2; i < 8; ++i) digits = digits * 10 + (body[i] - '0');
   int exponent = 0;
-  std::from_chars(body.data() + e + 1 + (body[e + 1] == '+'), body.data() + body.size(), exponent);
-
+  std::from_chars(body + 9 + (body[9] == '+'), written.ptr, exponent);
   // value = digits × 10^(exponent − 6); hundredths = digits × 10^(exponent − 4).
-  std::string hundredths;
+  char buffer[64];
+  char* const hundredths = buffer + 3;  // room for the padding zeros
+  char* end = hundredths;
   const int shift = exponent - 4;
   if (shift >= 0) {
-    hundredths = digits + std::string(static_cast<std::size_t>(shift), '0');
+    end = std::to_chars(hundredths, hundredths + 8, digits).ptr;
+    end = std::fill_n(end, shift, '0');
   } else {
-    const int drop = -shift;
     std::int64_t n = 0;
-    if (drop <= 7) {
-      std::int64_t d = 0;
-      std::from_chars(digits.data(), digits.data() + digits.size(), d);
+    if (-shift <= 7) {
       std::int64_t unit = 1;
-      for (int i = 0; i < drop; ++i) unit *= 10;
-      n = d / unit + ((d % unit) * 2 >= unit ? 1 : 0);
+      for (int i = 0; i < -shift; ++i) unit *= 10;
+      n = digits / unit + ((digits % unit) * 2 >= unit ? 1 : 0);
     }
-    hundredths = std::to_string(n);
+    end = std::to_chars(hundredths, hundredths + 20, n).ptr;
   }
-  hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size()));
-  if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
-  const bool zero = hundredths.find_first_not_of('0') == std::string::npos;
-  std::string result = negative && !zero ? "-" : "";
-  result += hundredths.substr(0, hundredths.size() - 2);
+  // Leading zeros dropped, then at least three digits: "5" -> "005".
+  char* first = hundredths;
+  while (first != end && *first == '0') ++first;
+  const bool zero = first == end;
+  while (end - first < 3) *--first = '0';
+  std::string result;
+  result.reserve(static_cast<std::size_t>(end - first) + 2);
+  if (negative && !zero) result += '-';
+  result.append(first, end - 2);
   result += '.';
-  result += hundredths.substr(hundredths.size() - 2);
+  result.append(end - 2, end);
   return result;
 }
 
@@ -79,14 +88,13 @@ void CoinsController::Coins(float value) {
 }
 
 float CoinsController::TempCoins() {
-  _tempcoins =
-      SoundValues::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent, 0.0f));
+  _tempcoins = SoundValues::Amount(PercentKey(), PlayerPrefs::GetFloat(PercentKey(), 0.0f));
   return _tempcoins;
 }
 
 void CoinsController::TempCoins(float value) {
   _tempcoins = value;
-  PlayerPrefs::SetFloat(StoreKeys::Percent, _tempcoins);
+  PlayerPrefs::SetFloat(PercentKey(), _tempcoins);
 }
 
 void CoinsController::IncreaseCoins(float count, bool refreshCounters) {

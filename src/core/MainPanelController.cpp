@@ -17,6 +17,12 @@ using platform::PlayerPrefs;
 namespace {
 platform::ClassWideInstance<MainPanelController> instance;
 platform::ClassWide<bool> isCurrentPanel(false);
+
+// Made once: the store knows a key read often by the address of its text.
+const std::string& CurrentLvKey() {
+  static const std::string key = StoreKeys::CurrentLv;
+  return key;
+}
 }  // namespace
 
 MainPanelController& MainPanelController::Instance() {
@@ -63,14 +69,14 @@ void MainPanelController::m_iGarbagelv(int value) {
 
 int MainPanelController::m_iCurrentLevelUp() {
   m_icurrentlevelup =
-      SoundValues::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
+      SoundValues::Level(CurrentLvKey(), PlayerPrefs::GetInt(CurrentLvKey(), 1),
                          static_cast<int>(DataController::Instance().levelUpDatas.size()));
   return m_icurrentlevelup;
 }
 
 void MainPanelController::m_iCurrentLevelUp(int value) {
   m_icurrentlevelup = value;
-  PlayerPrefs::SetInt(StoreKeys::CurrentLv, value);
+  PlayerPrefs::SetInt(CurrentLvKey(), value);
 }
 
 float MainPanelController::CitySpeed() {

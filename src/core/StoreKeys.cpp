@@ -25,12 +25,30 @@ const std::string& StoredWorld() {
 
 }  // namespace
 
-std::string CurrentWorld() {
+const std::string& CurrentWorld() {
   return StoredWorld();
 }
 
 const std::string& WorldKey(const char* prefix) {
-  return WorldKey(prefix, StoredWorld());
+  // The per-world prefixes above are fixed texts, known by their address
+  // alone; their keys in the current world are kept until it changes. Any
+  // other text is looked up by its letters.
+  static constexpr std::array kPrefixes{
+      CurrentCoinsPrefix, ToolsLvPrefix,      SpeedLvPrefix,        GarbageLvPrefix,
+      MinuteRewardPrefix, IsPlayAdFivePrefix, IsPlayAdFiffttePrefix};
+  static std::string world;
+  static std::array<const std::string*, kPrefixes.size()> keys{};
+  const std::string& stored = StoredWorld();
+  if (stored != world) {
+    world = stored;
+    keys = {};
+  }
+  for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
+    if (kPrefixes[i] != prefix) continue;
+    if (!keys[i]) keys[i] = &WorldKey(prefix, world);
+    return *keys[i];
+  }
+  return WorldKey(prefix, world);
 }
 
 const std::string& WorldKey(const char* prefix, const std::string& world) {

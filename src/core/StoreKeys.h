@@ -26,8 +26,9 @@ inline constexpr const char* EventPopAdCount = "Event_PopAdCount";
 inline constexpr const char* EventVedioPopAdCount = "Event_VedioPopAdCount";
 inline constexpr const char* EventStatisticsTimer = "EventStatistics_Timer";
 
-// The name of the current world, "World_1" when none is stored.
-std::string CurrentWorld();
+// The name of the current world, "World_1" when none is stored; valid until
+// the next write to the store.
+const std::string& CurrentWorld();
 // `prefix` + the current world's name. Each key is built once and kept for
 // the life of the process, as the game asks for some every frame.
 const std::string& WorldKey(const char* prefix);

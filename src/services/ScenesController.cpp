@@ -16,7 +16,7 @@ ScenesController* ScenesController::Instance() {
 }
 
 SecenesType ScenesController::StoredWorld() {
-  const std::string stored = StoreKeys::CurrentWorld();
+  const std::string& stored = StoreKeys::CurrentWorld();
   for (const SecenesType world :
        {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3, SecenesType::World_4}) {
     if (stored == SecenesTypeName(world)) return world;

@@ -51,9 +51,9 @@ void CoinsText::SetText(float count) {
 void CoinsText::Refresh(float count) {
   // Counting from one world's balance to another's would read as coins won
   // or lost.
-  std::string world = StoreKeys::CurrentWorld();
+  const std::string& world = StoreKeys::CurrentWorld();
   const bool otherWorld = world != world_;
-  if (otherWorld) world_ = std::move(world);
+  if (otherWorld) world_ = world;
   if (otherWorld || !isActiveAndEnabled()) {
     // Tweens run on while the label is hidden; a count left running would
     // end on an old balance.

@@ -114,15 +114,17 @@ float ItemButton::RefreshPrice(ItemType _itemType) {
   if (!kind) return 0;
   const int level = LevelOf(*kind);
   const float price = kind->price(level);
-  if (LvPrice) {
-    // Formatted only when what it shows changes: this runs every frame.
-    const bool max = AtMaxLevel(level);
-    if (max != shownPrice_.max || price != shownPrice_.price || LvPrice->text != shownPrice_.text) {
-      shownPrice_ = {max, price, max ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price)};
-      LvPrice->text = shownPrice_.text;
-    }
-  }
+  ShowPrice(price, AtMaxLevel(level));
   return price;
+}
+
+void ItemButton::ShowPrice(float price, bool max) {
+  if (!LvPrice) return;
+  // Formatted only when what it shows changes: this runs every frame.
+  if (max != shownPrice_.max || price != shownPrice_.price || LvPrice->text != shownPrice_.text) {
+    shownPrice_ = {max, price, max ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price)};
+    LvPrice->text = shownPrice_.text;
+  }
 }
 
 void ItemButton::OnClickButton() {
@@ -177,10 +179,15 @@ void ItemButton::RefreshStaticUI(ItemType _itemType) {
   const Kind* kind = KindOf(_itemType);
   if (!kind) return;
   const float balance = CoinsController::Instance().Coins();
-  const float price = RefreshPrice(_itemType);
+  // The level read once: nothing changes it between the price and the look.
+  const int level = LevelOf(*kind);
+  const float price = kind->price(level);
+  const bool max = AtMaxLevel(level);
+  ShowPrice(price, max);
   if (!NoColorbg) return;
-  const bool grey = balance - price <= 0 || AtMaxLevel(LevelOf(*kind));
-  NoColorbg->material = grey ? NoColor : std::string();
+  static const std::string kDefaultLook;
+  const std::string& look = balance - price <= 0 || max ? NoColor : kDefaultLook;
+  if (NoColorbg->material != look) NoColorbg->material = look;
 }
 
 void ItemButton::ShowLevel(int level) {

@@ -35,6 +35,8 @@ class ItemButton : public platform::Behaviour {
 
  private:
   void ShowLevel(int level);
+  // The price label, remade only when the price or the top level changes.
+  void ShowPrice(float price, bool max);
   // Takes the price compared before the level rose; the label moves on to the next one.
   void Deduct(ItemType _itemType, float price);
 

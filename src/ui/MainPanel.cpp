@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "city/CitysOrnamentlsManager.h"
 #include "city/CitysTimeCountDown.h"
@@ -86,8 +88,7 @@ void MainPanel::Update() {
       !MainPanelController::IsCurrentPanel()) {
     OpenExitPopup();
   }
-  SetSecondChildActive(OrnamentalBtn, DetectionRedPoints(Ornamental::bus) ||
-                                          DetectionRedPoints(Ornamental::streetlamp));
+  SetSecondChildActive(OrnamentalBtn, AnyDecorationAffordable());
 }
 
 glm::vec3 MainPanel::CoinsAnimPosition() const {
@@ -164,23 +165,37 @@ void MainPanel::LvUpPercentCall(int _multiple) {
   RefreshProgress();
 }
 
-bool MainPanel::DetectionRedPoints(Ornamental ornamental) {
+namespace {
+
+// The next prices of both decorations, none when both are at the top.
+std::optional<std::pair<float, float>> DecorationPrices() {
   CitysOrnamentlsManager* decorations = CitysOrnamentlsManager::Instances();
-  if (!decorations) return false;
+  if (!decorations) return std::nullopt;
   const int busLv = decorations->GetCurrentItemsLv(Ornamental::bus);
   const int streetlampLv = decorations->GetCurrentItemsLv(Ornamental::streetlamp);
   if (busLv >= GameLimits::kTopDecorationLevel && streetlampLv >= GameLimits::kTopDecorationLevel)
-    return false;
+    return std::nullopt;
   const DataController& tables = DataController::Instance();
-  float price = 0;
-  if (ornamental == Ornamental::bus) {
-    price = tables.BusDataList.at(busLv).LvPice;
-  } else if (ornamental == Ornamental::streetlamp) {
-    price = tables.StreetlampDataList.at(streetlampLv).LvPice;
-  } else {
-    return false;
-  }
+  return std::pair{tables.BusDataList.at(busLv).LvPice,
+                   tables.StreetlampDataList.at(streetlampLv).LvPice};
+}
+
+}  // namespace
+
+bool MainPanel::DetectionRedPoints(Ornamental ornamental) {
+  if (ornamental != Ornamental::bus && ornamental != Ornamental::streetlamp) return false;
+  const auto prices = DecorationPrices();
+  if (!prices) return false;
+  const float price = ornamental == Ornamental::bus ? prices->first : prices->second;
   return CoinsController::Instance().Coins() - price >= 0;
+}
+
+bool MainPanel::AnyDecorationAffordable() {
+  // Levels and balance read once for both.
+  const auto prices = DecorationPrices();
+  if (!prices) return false;
+  const float balance = CoinsController::Instance().Coins();
+  return balance - prices->first >= 0 || balance - prices->second >= 0;
 }
 
 void MainPanel::InitMainPanel() {

@@ -83,6 +83,8 @@ class MainPanel : public MainPanelView {
  private:
   void ChangeWord(SecenesType world);
   void ShowLevel();
+  // Whether the balance buys the next level of either decoration.
+  bool AnyDecorationAffordable();
 
   platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
   // What the progress label was last given, so that the text (asked for

@@ -53,4 +53,16 @@ TEST_F(StoreKeysTest, PerWorldKeysFollowTheStoredWorld) {
       << "a world stored as another kind reads as the default";
 }
 
+TEST_F(StoreKeysTest, APrefixBufferHoldingAnotherPrefixNamesTheOther) {
+  std::string prefix = StoreKeys::SpeedLvPrefix;
+  EXPECT_EQ(StoreKeys::WorldKey(prefix.c_str()), "m_iSpeedLv_World_1");
+  const char* where = prefix.c_str();
+  prefix.assign(StoreKeys::ToolsLvPrefix);
+  ASSERT_EQ(prefix.c_str(), where) << "the same buffer holds another prefix";
+  EXPECT_EQ(StoreKeys::WorldKey(prefix.c_str()), "m_iToolsLv_World_1");
+  PlayerPrefs::SetString(StoreKeys::SecenesType, "World_2");
+  EXPECT_EQ(StoreKeys::WorldKey(prefix.c_str()), "m_iToolsLv_World_2");
+  EXPECT_EQ(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix), "m_iSpeedLv_World_2");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -27,24 +28,35 @@ class RecentKeys {
     return *this;
   }
 
+  // A key may sit in the slot of its address or the next one, so that two
+  // keys whose addresses share a slot do not keep pushing each other out; a
+  // key found anew takes the first and moves its holder on to the second.
   const StoredValue* Find(const Values& values, const std::string& key) const {
-    Slot& slot = slots_[(reinterpret_cast<std::uintptr_t>(key.data()) >> 4) % kSlots];
-    if (slot.value && slot.address == key.data() && slot.key == key) return slot.value;
+    const auto address = reinterpret_cast<std::uintptr_t>(key.data());
+    const std::size_t at = ((address >> 4) ^ (address >> 10)) % kSlots;
+    Slot& first = slots_[at];
+    if (Holds(first, key)) return first.value;
+    Slot& second = slots_[(at + 1) % kSlots];
+    if (Holds(second, key)) return second.value;
     const auto found = values.find(key);
     if (found == values.end()) return nullptr;
-    slot.address = key.data();
-    slot.key = key;
-    slot.value = &found->second;
-    return slot.value;
+    std::swap(first, second);
+    first.address = key.data();
+    first.key = key;
+    first.value = &found->second;
+    return first.value;
   }
 
  private:
-  static constexpr std::size_t kSlots = 32;
+  static constexpr std::size_t kSlots = 64;
   struct Slot {
     const char* address = nullptr;
     std::string key;
     const StoredValue* value = nullptr;
   };
+  static bool Holds(const Slot& slot, const std::string& key) {
+    return slot.value && slot.address == key.data() && slot.key == key;
+  }
   mutable std::array<Slot, kSlots> slots_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,26 @@ TEST(MemoryStoreReads, FollowTheKeyTextNotItsAddress) {
   EXPECT_EQ(*store.Find("first key, longer than a short string"), StoredValue(5))
       << "after the map has grown";
   EXPECT_EQ(*store.Find("filler 999"), StoredValue(999));
+}
+
+TEST(MemoryStoreReads, ManyKeysReadInTurnGiveTheirOwnValues) {
+  MemoryStore store;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 300; ++i) {
+    keys.push_back("key number " + std::to_string(i) + ", longer than a short string");
+  }
+  for (int i = 0; i < 300; ++i) store.Set(keys[i], i);
+  // Forwards, backwards and in strides, so that keys sharing a place meet in
+  // every order; each read follows a write to the key before it.
+  const int strides[] = {1, -1, 7, 13};
+  for (int round = 0; round < 4; ++round) {
+    for (int n = 0; n < 300; ++n) {
+      const int i = ((n * strides[round]) % 300 + 300) % 300;
+      ASSERT_NE(store.Find(keys[i]), nullptr);
+      EXPECT_EQ(*store.Find(keys[i]), StoredValue(i + round * 1000)) << keys[i];
+      store.Set(keys[i], i + (round + 1) * 1000);
+    }
+  }
 }
 
 TEST(MemoryStoreReads, ACopyReadsItsOwnValues) {
