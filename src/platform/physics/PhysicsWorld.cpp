@@ -47,11 +47,16 @@ void PhysicsWorld::CollectOverlaps(const glm::vec3& center, float radius, int la
   };
   // In the sorted part, nothing starting further left than the widest
   // extent can reach the probe, and nothing starting beyond it can either.
+  // Gaps keep their place in the order and are passed over.
   const auto sortedEnd = entries_.begin() + static_cast<std::ptrdiff_t>(sorted_);
   auto at = std::lower_bound(entries_.begin(), sortedEnd, probe.min.x - widest_,
                              [](const Entry& e, float x) { return e.shape.bounds.min.x < x; });
-  for (; at != sortedEnd && at->shape.bounds.min.x <= probe.max.x; ++at) consider(*at);
-  for (std::size_t i = sorted_; i < entries_.size(); ++i) consider(entries_[i]);
+  for (; at != sortedEnd && at->shape.bounds.min.x <= probe.max.x; ++at) {
+    if (at->collider) consider(*at);
+  }
+  for (std::size_t i = sorted_; i < entries_.size(); ++i) {
+    if (entries_[i].collider) consider(entries_[i]);
+  }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -66,8 +71,13 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
   const auto gone = std::find_if(entries_.begin(), entries_.end(),
                                  [&](const Entry& e) { return e.collider == &collider; });
-  if (gone - entries_.begin() < static_cast<std::ptrdiff_t>(sorted_)) --sorted_;
-  entries_.erase(gone);
+  // Left in place as a gap: removing from the middle of a long list would
+  // move all behind it, once per collider leaving.
+  gone->collider = nullptr;
+  gone->object = nullptr;
+  gone->trigger = false;
+  gone->body = nullptr;
+  ++gaps_;
   contacts_.Forget(collider.membership_);
   collider.membership_ = 0;
 }
@@ -127,26 +137,51 @@ void PhysicsWorld::StartPlacing() {
   bodyIndex_.BeginRound();
 }
 
-void PhysicsWorld::Place(Entry& entry) {
+inline void PhysicsWorld::Place(Entry& entry) {
   entry.trigger = entry.collider->isTrigger;
-  if (entry.bodyFoundIn != bodyVersion_) {
-    entry.body = bodyIndex_.Carrying(*entry.object);
-    entry.bodyFoundIn = bodyVersion_;
-  }
+  if (entry.bodyFoundIn != bodyVersion_) FindBody(entry);
   const Transform& placement = entry.object->transform();
   if (glm::vec3 position; placement.TranslatedPosition(position)) {
     entry.collider->Place(position, entry.shape);
   } else {
-    entry.shape = entry.collider->Place(placement.world());
+    PlaceByMatrix(entry);
   }
+}
+
+void PhysicsWorld::FindBody(Entry& entry) {
+  entry.body = bodyIndex_.Carrying(*entry.object);
+  entry.bodyFoundIn = bodyVersion_;
+}
+
+void PhysicsWorld::PlaceByMatrix(Entry& entry) {
+  entry.shape = entry.collider->Place(entry.object->transform().world());
+}
+
+void PhysicsWorld::CloseGaps() {
+  // A gap keeps its last bounds, so the order holds with it in place; closing
+  // moves what lies behind, so it waits until a good part are gaps.
+  if (gaps_ * 4 <= entries_.size()) return;
+  gaps_ = 0;
+  // Each run of kept entries moves down once, however many left before it.
+  const auto gone = [](const Entry& e) { return e.collider == nullptr; };
+  auto kept = std::find_if(entries_.begin(), entries_.end(), gone);
+  for (auto run = kept; run != entries_.end();) {
+    run = std::find_if_not(run, entries_.end(), gone);
+    const auto runEnd = std::find_if(run, entries_.end(), gone);
+    kept = std::move(run, runEnd, kept);
+    run = runEnd;
+  }
+  entries_.erase(kept, entries_.end());
 }
 
 void PhysicsWorld::PlaceAll() {
   // Nothing moves while the colliders are placed.
   const Transform::ReadOnlyPass pass;
   StartPlacing();
+  CloseGaps();
   widest_ = 0.0f;
   for (Entry& entry : entries_) {
+    if (!entry.collider) continue;
     Place(entry);
     widest_ = std::max(widest_, entry.shape.bounds.max.x - entry.shape.bounds.min.x);
   }
@@ -165,6 +200,7 @@ void PhysicsWorld::PlaceAll() {
 
 inline bool PhysicsWorld::Meet(const Entry& a, const Entry& b) {
   if (b.shape.bounds.min.x > a.shape.bounds.max.x) return false;
+  if (!b.collider) return true;
   const bool trigger = a.trigger || b.trigger;
   // Two solids without a body never report; neither do parts of one thing.
   if (!trigger && !a.body && !b.body) return true;
@@ -186,6 +222,7 @@ void PhysicsWorld::FindContacts() {
   reporting_.clear();
   for (std::size_t i = entries_.size(); i-- > 0;) {
     const Entry& a = entries_[i];
+    if (!a.collider) continue;
     if (MayReport(a)) {
       std::size_t j = i + 1;
       while (j < entries_.size() && Meet(a, entries_[j])) ++j;

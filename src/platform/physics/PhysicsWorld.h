@@ -84,6 +84,12 @@ class PhysicsWorld : public FrameSystem {
   // for ancestors forgotten.
   void StartPlacing();
   void Place(Entry& entry);
+  // Out of line, so that placing the many colliders moved by a pure offset
+  // stays short.
+  [[gnu::noinline]] void FindBody(Entry& entry);
+  [[gnu::noinline]] void PlaceByMatrix(Entry& entry);
+  // Takes out the gaps once they are a good part of the entries.
+  void CloseGaps();
   void PlaceAll();
   void FindContacts();
   // A trigger or a collider with a body: a pair reports only with one of these.
@@ -95,10 +101,12 @@ class PhysicsWorld : public FrameSystem {
   void Report(const Side& self, const Side& other, bool began, bool trigger);
   bool InWorld(const Side& side) const;
 
-  // By the low x of their bounds at the last step, then those that joined since.
+  // By the low x of their bounds at the last step, then those that joined
+  // since. Colliders that left leave gaps: entries without a collider.
   std::vector<Entry> entries_;
   std::size_t sorted_ = 0;
-  float widest_ = 0.0f;  // the largest x extent among the sorted ones
+  std::size_t gaps_ = 0;  // entries left without a collider
+  float widest_ = 0.0f;   // the largest x extent among the sorted ones
   Scene& scene_;
   std::vector<Rigidbody*> bodies_;
   bool bodiesChanged_ = false;

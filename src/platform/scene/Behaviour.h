@@ -67,24 +67,29 @@ class Behaviour : public Component {
   std::vector<std::pair<std::string, std::function<void()>>> calls_;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;       // OnEnable delivered and no OnDisable since
-  bool frameHooks_ = true;  // has its own Update or LateUpdate
+  bool live_ = false;          // OnEnable delivered and no OnDisable since
+  bool ownUpdate_ = true;      // has its own Update
+  bool ownLateUpdate_ = true;  // has its own LateUpdate
   bool started_ = false;
   bool startQueued_ = false;
 };
 
-// Whether T has its own Update or LateUpdate: the frame loop passes the
-// others by instead of calling their empty hooks.
+// Whether T has its own Update and its own LateUpdate: each frame walk
+// passes by those without instead of calling their empty hooks.
 template <class T>
-constexpr bool HasFrameHooks() {
-  if constexpr (requires {
-                  &T::Update;
-                  &T::LateUpdate;
-                }) {
-    return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()> ||
-           !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+constexpr bool OwnsUpdate() {
+  if constexpr (requires { &T::Update; }) {
+    return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
   } else {
     return true;  // a hook out of reach from here is one of its own
+  }
+}
+template <class T>
+constexpr bool OwnsLateUpdate() {
+  if constexpr (requires { &T::LateUpdate; }) {
+    return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+  } else {
+    return true;
   }
 }
 

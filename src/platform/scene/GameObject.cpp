@@ -66,7 +66,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behavio
   components_.push_back(std::move(component));
   if (behaviour) {
     behaviours_.push_back(behaviour);
-    if (behaviour->frameHooks_ && !inFrameLoop_) scene_.JoinFrameLoop(*this);
+    const bool framed = behaviour->ownUpdate_ || behaviour->ownLateUpdate_;
+    if (framed && !inFrameLoop_) scene_.JoinFrameLoop(*this);
     if (activeInHierarchy_) scene_.Wake(*behaviour);
   }
 }

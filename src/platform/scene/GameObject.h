@@ -64,7 +64,8 @@ class GameObject : public Object {
     Behaviour* behaviour = nullptr;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
       behaviour = &component;
-      behaviour->frameHooks_ = HasFrameHooks<T>();
+      behaviour->ownUpdate_ = OwnsUpdate<T>();
+      behaviour->ownLateUpdate_ = OwnsLateUpdate<T>();
     }
     Attach(std::move(owned), behaviour);
     return component;

@@ -179,7 +179,7 @@ void Scene::RunStarts() {
   starting_.clear();
 }
 
-template <class Hook>
+template <bool Behaviour::*Owns, class Hook>
 void Scene::ForEachActiveBehaviour(Hook hook) {
   SortFrameLoop();
   // Objects made during the walk join in the next frame.
@@ -190,7 +190,7 @@ void Scene::ForEachActiveBehaviour(Hook hook) {
     const std::size_t behaviours = object.behaviours_.size();
     for (std::size_t j = 0; j < behaviours && object.activeInHierarchy_; ++j) {
       Behaviour& behaviour = *object.behaviours_[j];
-      if (behaviour.live_ && behaviour.started_ && behaviour.frameHooks_) hook(behaviour);
+      if (behaviour.live_ && behaviour.started_ && behaviour.*Owns) hook(behaviour);
     }
   }
 }
@@ -199,12 +199,14 @@ void Scene::Step(float dt) {
   Time::Advance(dt);
   RunStarts();
   RunPhase(FramePhase::Physics, dt);
-  ForEachActiveBehaviour([](Behaviour& b) { RunHook("Update", b, [&] { b.Update(); }); });
+  ForEachActiveBehaviour<&Behaviour::ownUpdate_>(
+      [](Behaviour& b) { RunHook("Update", b, [&] { b.Update(); }); });
   invocations_.RunDue(Time::time());
   RunPhase(FramePhase::Services, dt);
   routines_.ResumeDue(Time::time(), Time::frameCount());
   RunPhase(FramePhase::Tweens, dt);
-  ForEachActiveBehaviour([](Behaviour& b) { RunHook("LateUpdate", b, [&] { b.LateUpdate(); }); });
+  ForEachActiveBehaviour<&Behaviour::ownLateUpdate_>(
+      [](Behaviour& b) { RunHook("LateUpdate", b, [&] { b.LateUpdate(); }); });
   FreeDestroyed();
   PlayerPrefs::Save();
 }

@@ -139,7 +139,8 @@ class Scene {
   void FreeDestroyed();
   void ReleaseChildren(GameObject& freed);
   void RunPhase(FramePhase phase, float dt);
-  template <class Hook>
+  // Calls `hook` with each started live behaviour whose flag `Owns` is set.
+  template <bool Behaviour::*Owns, class Hook>
   void ForEachActiveBehaviour(Hook hook);
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -20,12 +21,22 @@ bool Same(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// The float comparisons with 0 and 1 (a zero of either sign, never a NaN)
+// made on the bits, so that a whole rotation or scale is one test: these run
+// for every collider at every step.
+std::uint32_t Bits(float value) {
+  return std::bit_cast<std::uint32_t>(value);
+}
+constexpr std::uint32_t kOneBits = 0x3f800000u;
+constexpr std::uint32_t kSignlessBits = 0x7fffffffu;
+
 bool Unturned(const glm::quat& q) {
-  return q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  return (((Bits(q.x) | Bits(q.y) | Bits(q.z)) & kSignlessBits) | (Bits(q.w) ^ kOneBits)) == 0;
 }
 
 bool Unscaled(const glm::vec3& scale) {
-  return scale == glm::vec3(1.0f);
+  return ((Bits(scale.x) ^ kOneBits) | (Bits(scale.y) ^ kOneBits) | (Bits(scale.z) ^ kOneBits)) ==
+         0;
 }
 
 // Placements are affine, so the bottom rows (0, 0, 0, 1) are left out of the

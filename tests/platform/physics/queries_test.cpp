@@ -97,3 +97,59 @@ TEST_F(WorldQueries, SphereFollowsItsObjectsLargestScaleAndOffsetCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colliders leaving from the middle of the row, a few at a time and then many
+// at once, and one leaving and coming back between two steps: queries and
+// contacts see exactly those in the world.
+TEST_F(WorldQueries, CollidersLeavingFromAmongOthersAreNeitherFoundNorMet) {
+  std::vector<platform::SphereCollider*> balls;
+  for (int i = 0; i < 12; ++i) {
+    balls.push_back(&Ball("ball" + std::to_string(i), {static_cast<float>(i), 0, 0}, 0.25f));
+  }
+  platform::BoxCollider& strip = Box("strip", {5.5f, 0, 0}, {13, 1, 1}, true);
+  Record(strip.gameObject());
+  const auto inWorld = [&] {
+    Strings names;
+    for (platform::SphereCollider* ball : balls) {
+      if (ball->enabled()) names.push_back(ball->gameObject().name());
+    }
+    return names;
+  };
+  const auto found = [&] {
+    Strings names;
+    for (const platform::Collider* c : world().OverlapSphere({5.5f, 0, 0}, 7.0f)) {
+      if (c != &strip) names.push_back(c->gameObject().name());
+    }
+    return names;
+  };
+  Run(1);
+  EXPECT_EQ(Reports().size(), balls.size());
+
+  struct Round {
+    const char* what;
+    std::vector<int> leaving;
+  };
+  for (const Round& round : {Round{"two", {3, 8}}, Round{"five", {0, 4, 5, 6, 11}}}) {
+    for (int i : round.leaving) balls[static_cast<std::size_t>(i)]->setEnabled(false);
+    EXPECT_THAT(found(), UnorderedElementsAreArray(inWorld())) << round.what << ", before the step";
+    Run(1);
+    EXPECT_THAT(Reports(), testing::IsEmpty()) << round.what;
+    EXPECT_THAT(found(), UnorderedElementsAreArray(inWorld())) << round.what;
+  }
+
+  balls[7]->setEnabled(false);
+  balls[7]->setEnabled(true);
+  Run(1);
+  EXPECT_THAT(Reports(), testing::ElementsAre("strip: enter ball7")) << "back as a new member";
+  EXPECT_THAT(found(), UnorderedElementsAreArray(inWorld()));
+
+  strip.transform().localPosition = {5.5f, 10, 0};
+  Run(1);
+  Strings exits;
+  for (const std::string& name : inWorld()) exits.push_back("strip: exit " + name);
+  EXPECT_THAT(Reports(), UnorderedElementsAreArray(exits));
+}
+
+}  // namespace

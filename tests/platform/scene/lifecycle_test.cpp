@@ -171,6 +171,30 @@ TEST_F(Lifecycle, FrameHooksFollowCreationOrderWhateverTheOrderOfAdding) {
             (Strings{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, BehavioursWithOneFrameHookOfTheirOwnGetThatOneEveryFrame) {
+  struct Early : Behaviour {
+    Strings* log = nullptr;
+    void Update() override { log->push_back(gameObject().name() + ".Update"); }
+  };
+  struct Late : Behaviour {
+    Strings* log = nullptr;
+    void LateUpdate() override { log->push_back(gameObject().name() + ".LateUpdate"); }
+  };
+  GameObject& late = scene->CreateObject("late");
+  late.AddComponent<Late>().log = &log;
+  GameObject& both = scene->CreateObject("both");
+  both.AddComponent<Late>().log = &log;
+  both.AddComponent<Early>().log = &log;
+  scene->CreateObject("early").AddComponent<Early>().log = &log;
+  Run(1);
+  log.clear();
+  Run(2);
+  const Strings frame{"both.Update", "early.Update", "late.LateUpdate", "both.LateUpdate"};
+  Strings twice = frame;
+  twice.insert(twice.end(), frame.begin(), frame.end());
+  EXPECT_EQ(log, twice);
+}
+
 TEST_F(Lifecycle, HookOutOfReachOfTheEngineStillRuns) {
   class Hidden : public Behaviour {
    public:

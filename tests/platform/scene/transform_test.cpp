@@ -1,5 +1,8 @@
 #include "platform/scene/Transform.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/Scene.h"
@@ -138,6 +141,43 @@ TEST_F(Placement, TranslatedPositionIsTheWorldPositionOfUnturnedUnscaledChains) 
     changed.localScale = scale;
     EXPECT_TRUE(leaf.transform().TranslatedPosition(translated)) << change.what;
     EXPECT_EQ(translated, leaf.transform().position()) << change.what;
+  }
+}
+
+// Zeros of either sign and exact ones leave an object unturned and unscaled;
+// anything else, a NaN or the float next to one included, does not.
+TEST_F(Placement, OnlyExactZerosAndOnesLeaveAnObjectUnturnedAndUnscaled) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float belowOne = std::nextafter(1.0f, 0.0f);
+  struct Case {
+    const char* what;
+    glm::quat rotation;  // w, x, y, z
+    glm::vec3 scale;
+    bool offsetOnly;
+  };
+  for (const Case& c : {
+           Case{"plain", {1, 0, 0, 0}, {1, 1, 1}, true},
+           Case{"negative zeros", {1, -0.0f, 0, -0.0f}, {1, 1, 1}, true},
+           Case{"w of minus one", {-1, 0, 0, 0}, {1, 1, 1}, false},
+           Case{"w just below one", {belowOne, 0, 0, 0}, {1, 1, 1}, false},
+           Case{"NaN in the axis", {1, 0, nan, 0}, {1, 1, 1}, false},
+           Case{"tiny turn", {1, 0, 0, 1e-30f}, {1, 1, 1}, false},
+           Case{"mirrored", {1, 0, 0, 0}, {1, -1, 1}, false},
+           Case{"scale just below one", {1, 0, 0, 0}, {1, 1, belowOne}, false},
+           Case{"NaN scale", {1, 0, 0, 0}, {nan, 1, 1}, false},
+       }) {
+    GameObject& parent = scene->CreateObject("parent");
+    parent.transform().localPosition = {4.5f, -2.25f, 0.1f};
+    parent.transform().localRotation = c.rotation;
+    parent.transform().localScale = c.scale;
+    GameObject& child = scene->CreateObject("child", &parent);
+    child.transform().localPosition = {0.3f, 7.0f, -1.5f};
+    glm::vec3 translated;
+    EXPECT_EQ(child.transform().TranslatedPosition(translated), c.offsetOnly) << c.what;
+    EXPECT_EQ(child.transform().world().translationOnly, c.offsetOnly) << c.what;
+    if (c.offsetOnly) {
+      EXPECT_EQ(translated, child.transform().position()) << c.what;
+    }
   }
 }
 
