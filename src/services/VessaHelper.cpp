@@ -1,7 +1,9 @@
 #include "services/VessaHelper.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/SoundValues.h"
 #include "core/StoreKeys.h"
@@ -38,7 +40,7 @@ struct FacadeState {
 };
 platform::ClassWide<FacadeState> state;
 
-void Debug(const std::string& line) {
+void Debug(std::string_view line) {
   platform::Log::Info(line);
 }
 
@@ -180,11 +182,17 @@ void VessaHelper::Vessa_AFEventStatistics(const std::string& eventId,
 
 void VessaHelper::Vessa_AFEventCounts(bool IsVp) {
   state->keyValuePairs.clear();
-  const char* key = IsVp ? StoreKeys::EventPopAdCount : StoreKeys::EventVedioPopAdCount;
+  // Made once, and the line kept between calls: a count is written per ad.
+  static const std::string popKey = StoreKeys::EventPopAdCount;
+  static const std::string videoKey = StoreKeys::EventVedioPopAdCount;
+  static std::string line;
+  const std::string& key = IsVp ? popKey : videoKey;
   const int count = SoundValues::NextCount(key, PlayerPrefs::GetInt(key, 0));
   PlayerPrefs::SetInt(key, count);
   (IsVp ? state->popAdCount : state->vedioPopAdCount) = count;
-  Debug((IsVp ? "插屏计数:" : "视频计数:") + std::to_string(count));
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, count);
+  Debug(line.assign(IsVp ? "插屏计数:" : "视频计数:").append(digits, written.ptr));
   if (const auto milestone = AdCountMilestone(IsVp, count)) {
     state->keyValuePairs[milestone->key] = milestone->value;
     Vessa_AFEventStatistics(milestone->name, state->keyValuePairs);

@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 struct LogState {
   std::vector<LogLine> lines;
+  // Texts of dropped lines, emptied, whose storage new lines take over.
+  std::vector<std::string> spareTexts;
   std::size_t dropped = 0;
   std::ostream* echo = nullptr;
 };
@@ -28,25 +30,33 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
-void Log::Write(LogLevel level, const std::string& text) {
+void Log::Write(LogLevel level, std::string_view text) {
   auto& lines = state->lines;
+  auto& spare = state->spareTexts;
   if (lines.size() >= Log::kKeptMost) {
     // In batches, so that each line costs the same on average.
     const std::size_t gone = lines.size() - Log::kKept + 1;
+    for (std::size_t i = 0; i < gone; ++i) spare.push_back(std::move(lines[i].text));
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(gone));
     state->dropped += gone;
   }
-  lines.push_back({level, text, Time::time()});
+  std::string kept;
+  if (!spare.empty()) {
+    kept = std::move(spare.back());
+    spare.pop_back();
+  }
+  kept.assign(text);
+  lines.push_back({level, std::move(kept), Time::time()});
   if (state->echo) *state->echo << "[" << LogLevelName(level) << "] " << text << '\n';
 }
 
-void Log::Info(const std::string& text) {
+void Log::Info(std::string_view text) {
   Write(LogLevel::Info, text);
 }
-void Log::Warning(const std::string& text) {
+void Log::Warning(std::string_view text) {
   Write(LogLevel::Warning, text);
 }
-void Log::Error(const std::string& text) {
+void Log::Error(std::string_view text) {
   Write(LogLevel::Error, text);
 }
 const std::vector<LogLine>& Log::Lines() {
@@ -57,6 +67,7 @@ std::size_t Log::Dropped() {
 }
 void Log::Clear() {
   state->lines.clear();
+  state->spareTexts.clear();
   state->dropped = 0;
 }
 void Log::EchoTo(std::ostream* stream) {

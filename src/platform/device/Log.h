@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -17,17 +18,18 @@ struct LogLine {
 
 // The engine's log. Lines are kept so that tests and the simulation report
 // can read what was written, but not without end: a long session writes a
-// line per pickup, so once kKeptMost are held the oldest go, down to kKept.
+// line per pickup, so once kKeptMost are held the oldest go, down to kKept
+// (their texts' storage is kept for the lines that follow).
 // A stream may echo lines as they come.
 class Log {
  public:
   static constexpr std::size_t kKept = 10000;
   static constexpr std::size_t kKeptMost = kKept + kKept / 4;
 
-  static void Info(const std::string& text);
-  static void Warning(const std::string& text);
-  static void Error(const std::string& text);
-  static void Write(LogLevel level, const std::string& text);
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+  static void Write(LogLevel level, std::string_view text);
 
   // The newest lines, oldest first.
   static const std::vector<LogLine>& Lines();

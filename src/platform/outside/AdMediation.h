@@ -69,7 +69,7 @@ class AdMediation {
 
  private:
   AdNotifications notifications_;
-  MainThreadQueue queue_;
+  MainThreadQueue queue_{"Ad notification"};
 };
 
 }  // namespace platform

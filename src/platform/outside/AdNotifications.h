@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/Event.h"
 
@@ -13,7 +13,7 @@ enum class AdErrorCode {
 
 struct AdError {
   AdErrorCode code;
-  std::string message;
+  std::string_view message;  // a text made once, held by the service
 };
 
 // The sixteen notifications of the ad-mediation service. They are raised on

@@ -43,16 +43,16 @@ EventLogAnalytics& EventLogAnalytics::Current() {
   return analytics.simulated("the analytics");
 }
 
-std::string AnalyticsJsonLine(const AnalyticsRecord& record) {
-  nlohmann::ordered_json line = {{"time", record.time}, {"kind", KindName(record.kind)}};
-  if (record.kind == AnalyticsRecord::Kind::Simple) line["id"] = record.name;
+void AppendAnalyticsJsonLine(const AnalyticsRecord& record, std::string& line) {
+  nlohmann::ordered_json json = {{"time", record.time}, {"kind", KindName(record.kind)}};
+  if (record.kind == AnalyticsRecord::Kind::Simple) json["id"] = record.name;
   if (record.kind == AnalyticsRecord::Kind::Rich) {
-    line["name"] = record.name;
-    line["values"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : record.values) line["values"][key] = value;
+    json["name"] = record.name;
+    json["values"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : record.values) json["values"][key] = value;
   }
   // Text that is not UTF-8 is replaced rather than losing the event.
-  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  line += json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void EventLogAnalytics::ReportLaunch() {
@@ -114,12 +114,14 @@ void EventLogAnalytics::DropOldestLines() {
 
 void EventLogAnalytics::Record(AnalyticsRecord record) {
   record.time = Clock::Now().Format();
-  if (debug_) Log::Info("Analytics: " + AnalyticsJsonLine(record));
+  line_.clear();
+  if (debug_ || file_.is_open()) AppendAnalyticsJsonLine(record, line_);
+  if (debug_) Log::Info(debugLine_.assign("Analytics: ").append(line_));
   if (file_.is_open()) {
-    const std::string line = AnalyticsJsonLine(record) + '\n';
-    if (size_ + line.size() > maxBytes_) DropOldestLines();
-    file_ << line << std::flush;
-    size_ += line.size();
+    line_ += '\n';
+    if (size_ + line_.size() > maxBytes_) DropOldestLines();
+    file_ << line_ << std::flush;
+    size_ += line_.size();
     if (!file_) {
       Log::Error("Analytics: cannot write to the event log " + path_.string() +
                  "; events are kept in memory only");

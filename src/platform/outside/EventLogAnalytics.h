@@ -56,9 +56,12 @@ class EventLogAnalytics : public Analytics {
   std::uintmax_t maxBytes_ = kMaxLogBytes;
   bool debug_ = false;
   bool initialised_ = false;
+  // Kept between reports, so that writing one needs no heap of its own.
+  std::string line_;
+  std::string debugLine_;
 };
 
-// One record as the JSON line the event log holds (no line end).
-std::string AnalyticsJsonLine(const AnalyticsRecord& record);
+// Appends one record as the JSON line the event log holds (no line end).
+void AppendAnalyticsJsonLine(const AnalyticsRecord& record, std::string& line);
 
 }  // namespace platform

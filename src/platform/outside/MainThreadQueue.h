@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,27 +16,36 @@ namespace platform {
 // engine's guard: a failing handler ends its notice, not the frame.
 class MainThreadQueue {
  public:
-  // `what` names the notice in the error line when its handlers fail.
-  void Post(std::string what, std::function<void()> notice) {
-    pending_.push_back({std::move(what), std::move(notice)});
+  // `kind` and each notice's `what` name it in the error line when its
+  // handlers fail; both are texts made once that outlive the queue's notices.
+  explicit MainThreadQueue(std::string_view kind) : kind_(kind) {}
+
+  void Post(std::string_view what, std::function<void()> notice) {
+    pending_.push_back({what, std::move(notice)});
   }
 
   // Delivers what was posted before the call; notices posted by the handlers
-  // wait for the next delivery.
+  // wait for the next delivery. The lists keep their storage between calls.
   void DeliverPending() {
-    std::vector<Notice> due;
-    due.swap(pending_);
-    for (Notice& notice : due) RunGuarded(notice.what, notice.deliver);
+    std::vector<Notice> due = std::exchange(pending_, std::move(spare_));
+    for (Notice& notice : due) {
+      RunGuarded([&] { return std::string(kind_) + " " + std::string(notice.what); },
+                 notice.deliver);
+    }
+    due.clear();
+    spare_ = std::move(due);
   }
 
   std::size_t pending() const { return pending_.size(); }
 
  private:
   struct Notice {
-    std::string what;
+    std::string_view what;
     std::function<void()> deliver;
   };
+  std::string_view kind_;
   std::vector<Notice> pending_;
+  std::vector<Notice> spare_;  // emptied, for the next posts
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 bool MessageReceiver::ReceiveMessage(const std::string& method, const std::string& text) {
   for (const auto& [name, handler] : handlers_) {
     if (name == method) {
-      RunGuarded("Message " + method, [&, &call = handler] { call(text); });
+      RunGuarded([&] { return "Message " + method; }, [&, &call = handler] { call(text); });
       return true;
     }
   }

@@ -13,10 +13,55 @@ namespace {
 
 ServiceInUse<AdMediation, SimulatedAdNetwork> adService;
 
-AdError NotInitialised(const char* kind) {
-  return {AdErrorCode::NotInitialised,
-          std::string("the ad service was not initialised for ") + kind};
-}
+// Every notification the network posts.
+constexpr AdNotice kBannerLoaded{"banner loaded",
+                                 [](AdNotifications& n) { n.bannerLoaded.Raise(); }};
+constexpr AdNotice kBannerNotInitialised{
+    "banner failed to load", [](AdNotifications& n) {
+      n.bannerFailedToLoad.Raise(
+          {AdErrorCode::NotInitialised, "the ad service was not initialised for banners"});
+    }};
+constexpr AdNotice kBannerNoFill{
+    "banner failed to load", [](AdNotifications& n) {
+      n.bannerFailedToLoad.Raise({AdErrorCode::NoFill, "no banner to fill"});
+    }};
+constexpr AdNotice kBannerOpening{"banner opening",
+                                  [](AdNotifications& n) { n.bannerOpening.Raise(); }};
+constexpr AdNotice kBannerClosed{"banner closed",
+                                 [](AdNotifications& n) { n.bannerClosed.Raise(); }};
+constexpr AdNotice kBannerClicked{"banner clicked",
+                                  [](AdNotifications& n) { n.bannerClicked.Raise(); }};
+constexpr AdNotice kBannerLeaving{"banner leaving the application",
+                                  [](AdNotifications& n) { n.bannerLeavingApplication.Raise(); }};
+constexpr AdNotice kInterstitialLoaded{"interstitial loaded",
+                                       [](AdNotifications& n) { n.interstitialLoaded.Raise(); }};
+constexpr AdNotice kInterstitialNotInitialised{
+    "interstitial failed to load", [](AdNotifications& n) {
+      n.interstitialFailedToLoad.Raise(
+          {AdErrorCode::NotInitialised, "the ad service was not initialised for interstitials"});
+    }};
+constexpr AdNotice kInterstitialNoFill{
+    "interstitial failed to load", [](AdNotifications& n) {
+      n.interstitialFailedToLoad.Raise({AdErrorCode::NoFill, "no interstitial to fill"});
+    }};
+constexpr AdNotice kInterstitialOpening{"interstitial opening",
+                                        [](AdNotifications& n) { n.interstitialOpening.Raise(); }};
+constexpr AdNotice kInterstitialClosed{"interstitial closed",
+                                       [](AdNotifications& n) { n.interstitialClosed.Raise(); }};
+constexpr AdNotice kInterstitialClicked{"interstitial clicked",
+                                        [](AdNotifications& n) { n.interstitialClicked.Raise(); }};
+constexpr AdNotice kVideoLoaded{"rewarded video loaded",
+                                [](AdNotifications& n) { n.rewardedVideoLoaded.Raise(); }};
+constexpr AdNotice kVideoOpening{"rewarded video opening",
+                                 [](AdNotifications& n) { n.rewardedVideoOpening.Raise(); }};
+constexpr AdNotice kVideoRewarded{"rewarded video rewarded",
+                                  [](AdNotifications& n) { n.rewardedVideoRewarded.Raise(); }};
+constexpr AdNotice kVideoClosedRewarded{
+    "rewarded video closed", [](AdNotifications& n) { n.rewardedVideoClosed.Raise(true); }};
+constexpr AdNotice kVideoClosedUnrewarded{
+    "rewarded video closed", [](AdNotifications& n) { n.rewardedVideoClosed.Raise(false); }};
+constexpr AdNotice kVideoClicked{"rewarded video clicked",
+                                 [](AdNotifications& n) { n.rewardedVideoClicked.Raise(); }};
 
 }  // namespace
 
@@ -49,10 +94,7 @@ void SimulatedAdNetwork::Init(const AdMediationSetup& setup) {
 
 void SimulatedAdNetwork::LoadInterstitial(bool retryOnFailure) {
   if (!setup_ || !setup_->has(AdKind::Interstitial)) {
-    Notify("interstitial failed to load",
-           [error = NotInitialised("interstitials")](AdNotifications& n) {
-             n.interstitialFailedToLoad.Raise(error);
-           });
+    Notify(kInterstitialNotInitialised);
     return;
   }
   if (interstitial_.state == Slot::Empty) StartLoad(interstitial_, retryOnFailure);
@@ -82,9 +124,7 @@ bool SimulatedAdNetwork::ShowRewardedVideo() {
 
 void SimulatedAdNetwork::ShowBanner() {
   if (!setup_ || !setup_->has(AdKind::Banner)) {
-    Notify("banner failed to load", [error = NotInitialised("banners")](AdNotifications& n) {
-      n.bannerFailedToLoad.Raise(error);
-    });
+    Notify(kBannerNotInitialised);
     return;
   }
   bannerShown_ = true;
@@ -107,9 +147,9 @@ void SimulatedAdNetwork::CloseShowing() {
 void SimulatedAdNetwork::ClickShowing() {
   if (!playing_) return;
   if (playing_->kind == AdKind::Interstitial) {
-    Notify("interstitial clicked", [](AdNotifications& n) { n.interstitialClicked.Raise(); });
+    Notify(kInterstitialClicked);
   } else {
-    Notify("rewarded video clicked", [](AdNotifications& n) { n.rewardedVideoClicked.Raise(); });
+    Notify(kVideoClicked);
   }
 }
 
@@ -117,41 +157,36 @@ void SimulatedAdNetwork::ClickBanner() {
   if (!bannerVisible()) return;
   // The advertiser's page opens outside the game; the stand-in has none, so
   // the player is back at once.
-  Notify("banner clicked", [](AdNotifications& n) { n.bannerClicked.Raise(); });
-  Notify("banner opening", [](AdNotifications& n) { n.bannerOpening.Raise(); });
-  Notify("banner leaving the application",
-         [](AdNotifications& n) { n.bannerLeavingApplication.Raise(); });
-  Notify("banner closed", [](AdNotifications& n) { n.bannerClosed.Raise(); });
+  Notify(kBannerClicked);
+  Notify(kBannerOpening);
+  Notify(kBannerLeaving);
+  Notify(kBannerClosed);
 }
 
 void SimulatedAdNetwork::Advance(float dt) {
   bool filled = false;
   if (AdvanceLoad(interstitial_, dt, filled)) {
     if (filled) {
-      Notify("interstitial loaded", [](AdNotifications& n) { n.interstitialLoaded.Raise(); });
+      Notify(kInterstitialLoaded);
     } else {
-      Notify("interstitial failed to load", [](AdNotifications& n) {
-        n.interstitialFailedToLoad.Raise({AdErrorCode::NoFill, "no interstitial to fill"});
-      });
+      Notify(kInterstitialNoFill);
       if (interstitial_.retry) StartLoad(interstitial_, true);
     }
   }
   if (AdvanceLoad(video_, dt, filled)) {
     // Rewarded videos have no failure notice: the service just tries again.
     if (filled) {
-      Notify("rewarded video loaded", [](AdNotifications& n) { n.rewardedVideoLoaded.Raise(); });
+      Notify(kVideoLoaded);
     } else {
       StartLoad(video_, true);
     }
   }
   if (AdvanceLoad(banner_, dt, filled)) {
     if (filled) {
-      Notify("banner loaded", [](AdNotifications& n) { n.bannerLoaded.Raise(); });
+      Notify(kBannerLoaded);
     } else {
       bannerShown_ = false;
-      Notify("banner failed to load", [](AdNotifications& n) {
-        n.bannerFailedToLoad.Raise({AdErrorCode::NoFill, "no banner to fill"});
-      });
+      Notify(kBannerNoFill);
     }
   }
   AdvanceShowing(dt);
@@ -187,9 +222,9 @@ void SimulatedAdNetwork::AdvanceShowing(float dt) {
 void SimulatedAdNetwork::Show(AdKind kind, float length) {
   playing_ = Playing{kind, length};
   if (kind == AdKind::Interstitial) {
-    Notify("interstitial opening", [](AdNotifications& n) { n.interstitialOpening.Raise(); });
+    Notify(kInterstitialOpening);
   } else {
-    Notify("rewarded video opening", [](AdNotifications& n) { n.rewardedVideoOpening.Raise(); });
+    Notify(kVideoOpening);
   }
 }
 
@@ -197,14 +232,13 @@ void SimulatedAdNetwork::Close(bool rewarded) {
   const AdKind kind = playing_->kind;
   playing_.reset();
   if (kind == AdKind::Interstitial) {
-    Notify("interstitial closed", [](AdNotifications& n) { n.interstitialClosed.Raise(); });
+    Notify(kInterstitialClosed);
     return;
   }
   if (rewarded) {
-    Notify("rewarded video rewarded", [](AdNotifications& n) { n.rewardedVideoRewarded.Raise(); });
+    Notify(kVideoRewarded);
   }
-  Notify("rewarded video closed",
-         [rewarded](AdNotifications& n) { n.rewardedVideoClosed.Raise(rewarded); });
+  Notify(rewarded ? kVideoClosedRewarded : kVideoClosedUnrewarded);
   StartLoad(video_, true);
 }
 
@@ -215,10 +249,11 @@ bool SimulatedAdNetwork::Fills() {
   return draw < settings_.fillRate;
 }
 
-void SimulatedAdNetwork::Notify(std::string what, std::function<void(AdNotifications&)> raise) {
-  queue().Post("Ad notification " + what, [this, what, raise = std::move(raise)] {
-    if (debug_) Log::Info("Ads: " + what);
-    raise(notifications());
+void SimulatedAdNetwork::Notify(const AdNotice& notice) {
+  // Small enough for the queue to hold without the heap.
+  queue().Post(notice.what, [this, &notice] {
+    if (debug_) Log::Info(debugLine_.assign("Ads: ").append(notice.what));
+    notice.raise(notifications());
   });
 }
 

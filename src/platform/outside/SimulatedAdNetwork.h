@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +27,13 @@ struct AdShowing {
   AdKind kind;
   float length;
   float secondsLeft;
+};
+
+// A notification the stand-in network posts, made once: its name and how it
+// is raised.
+struct AdNotice {
+  const char* what;
+  void (*raise)(AdNotifications&);
 };
 
 // The stand-in ad network: loads take `loadSeconds` of game time and fill at
@@ -86,7 +92,7 @@ class SimulatedAdNetwork : public AdMediation {
   void Show(AdKind kind, float length);
   void Close(bool rewarded);
   bool Fills();
-  void Notify(std::string what, std::function<void(AdNotifications&)> raise);
+  void Notify(const AdNotice& notice);
 
   AdNetworkSettings settings_;
   std::optional<AdMediationSetup> setup_;
@@ -97,6 +103,7 @@ class SimulatedAdNetwork : public AdMediation {
   Loader banner_;
   bool bannerShown_ = false;
   std::optional<Playing> playing_;
+  std::string debugLine_;  // kept between notices
 };
 
 }  // namespace platform

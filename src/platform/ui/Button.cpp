@@ -12,7 +12,7 @@ namespace platform {
 
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
-  RunGuarded("Click of " + gameObject().name(), [this] { onClick.Invoke(); });
+  RunGuarded([this] { return "Click of " + gameObject().name(); }, [this] { onClick.Invoke(); });
 }
 
 Color Button::targetColor() const {

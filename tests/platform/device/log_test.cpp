@@ -33,4 +33,19 @@ TEST_F(LogTest, KeepsTheNewestLinesAndCountsThoseDropped) {
   EXPECT_EQ(Log::Dropped(), 0u);
 }
 
+TEST_F(LogTest, LinesWrittenAfterTheOldestWentReadAsWritten) {
+  // Texts past the short-string size, of changing lengths, so that new lines
+  // land in the storage of dropped ones longer and shorter than themselves.
+  const auto text = [](std::size_t i) {
+    return std::string(20 + i % 37, static_cast<char>('a' + i % 26)) + std::to_string(i);
+  };
+  const std::size_t written = 2 * Log::kKeptMost;
+  for (std::size_t i = 0; i < written; ++i) Log::Warning(text(i));
+  const auto& lines = Log::Lines();
+  ASSERT_EQ(lines.size() + Log::Dropped(), written);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].text, text(Log::Dropped() + i)) << "line " << i;
+  }
+}
+
 }  // namespace

@@ -63,6 +63,17 @@ TEST_F(EventLog, TextsAreEscapedAndUtf8IsKeptByteForByte) {
                       R"("values":{"line\nbreak\ttab":"bell\u0007 ✓ 视频"}})");
 }
 
+TEST_F(EventLog, TextThatIsNotUtf8IsReplacedAndTheEventKept) {
+  events.SetLogPath(file);
+  events.SendEvent("cut\xe8\xa7 short");  // the first two bytes of a three-byte character
+  events.SendEvent("stray\xff");
+  EXPECT_EQ(ReadLines(file),
+            (std::vector<std::string>{
+                R"({"time":"2026-03-05 14:07:09","kind":"event","id":"cut� short"})",
+                R"({"time":"2026-03-05 14:07:09","kind":"event","id":"stray�"})",
+            }));
+}
+
 TEST_F(EventLog, ReportsAreKeptInMemoryAsSentWhetherOrNotAFileIsNamed) {
   std::map<std::string, std::string> values{{"用户看3个插屏", "3"}};
   events.SendRichEvent("interstitial_ad_3", values);
