@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "render/MeshShapes.h"
+#include "render/OpaqueInterior.h"
 #include "render/Shaders.h"
 
 namespace render {
@@ -320,8 +321,15 @@ void GlDevice::UploadAtlas(const GlyphAtlas& atlas) {
                   GL_UNSIGNED_BYTE, atlas.coverage().data());
 }
 
-void GlDevice::PackInstances(const DrawList& sorted) {
-  packed_.resize(sorted.records.size() * kFloatsPerInstance);
+void GlDevice::PackInstances(const DrawList& sorted, glm::ivec2 size) {
+  occluders_.clear();
+  for (const DrawRecord& r : sorted.records) {
+    if (sorted.views[r.view].world) continue;
+    if (auto clip = OpaqueInterior(r, sorted.views[r.view].viewProjection, size)) {
+      occluders_.push_back(*clip);
+    }
+  }
+  packed_.resize((sorted.records.size() + occluders_.size()) * kFloatsPerInstance);
   float* out = packed_.data();
   // Records in a row mostly share their colour (a batch's, a text's).
   glm::vec4 lastColor(-1.0f);
@@ -342,6 +350,11 @@ void GlDevice::PackInstances(const DrawList& sorted) {
     *out++ = static_cast<float>(r.fillShape);
     *out++ = r.fill;
     *out++ = 0.0f;
+  }
+  // Only their placement is read.
+  for (const glm::mat4& clip : occluders_) {
+    out = std::copy(glm::value_ptr(clip), glm::value_ptr(clip) + 16, out);
+    out = std::fill_n(out, kFloatsPerInstance - 16, 0.0f);
   }
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
@@ -425,11 +438,31 @@ void GlDevice::DrawShadows(const ShadowMap& map, const View& view,
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void GlDevice::DrawOccluders(std::uint32_t first) {
+  if (occluders_.empty()) return;
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDepthRange(0.0, 1.0);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(shadow_.id);
+  const glm::mat4 asPlaced(1.0f);
+  glUniformMatrix4fv(shadow_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(asPlaced));
+  Batch batch;
+  batch.mesh = MeshShape::Quad;
+  batch.first = first;
+  batch.count = static_cast<std::uint32_t>(occluders_.size());
+  DrawBatch(batch);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const GlyphAtlas& atlas, glm::ivec2 size, GLuint framebuffer,
                     const glm::vec4& background) {
   drawCalls_ = 0;
-  PackInstances(sorted);
+  PackInstances(sorted, size);
   // Single-sampled, the whole frame draws into one picture, the target's
   // where it can: a tiling rasteriser (llvmpipe) then fills it tile by tile
   // without storing and reloading it in between, and copies nothing after.
@@ -484,6 +517,9 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   fogColor_ = ToLinear(sky.horizon);
   glClearColor(fogColor_.r, fogColor_.g, fogColor_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The world, its sky and what floats in it fail the depth test where an
+  // opaque part of the interface, drawn over them later, would hide them.
+  DrawOccluders(static_cast<std::uint32_t>(sorted.records.size()));
   // The picture stays opaque whatever is blended over it.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Each camera's world gets its own slice of the depth range, a later one

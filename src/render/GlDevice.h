@@ -78,7 +78,10 @@ class GlDevice {
   void MakeShadowMap();
   void FitPicture(glm::ivec2 size);
   void UploadAtlas(const GlyphAtlas& atlas);
-  void PackInstances(const DrawList& sorted);
+  // The records' instances, then those of the flat views' opaque interiors.
+  void PackInstances(const DrawList& sorted, glm::ivec2 size);
+  // The opaque interiors, packed from instance `first` on, into the depth only.
+  void DrawOccluders(std::uint32_t first);
   void DrawBatch(const Batch& batch);
   // The sun's view and shadow map of the view whose batches run from `first` to `end`.
   void DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
@@ -106,6 +109,7 @@ class GlDevice {
   std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
   GLuint instances_ = 0;
   std::vector<float> packed_;
+  std::vector<glm::mat4> occluders_;  // in clip space, nearest
   GLuint atlasTexture_ = 0;
   std::uint64_t atlasVersion_ = ~std::uint64_t{0};
   std::vector<ShadowMap> shadowMaps_;
