@@ -9,10 +9,16 @@ namespace platform {
 
 void BodyIndex::Rebuild(const std::vector<Rigidbody*>& bodies) {
   bodies_.clear();
-  for (Rigidbody* body : bodies) bodies_.emplace_back(&body->gameObject(), body);
-  // Stable, so an object holding two bodies answers with the first to join.
-  std::stable_sort(bodies_.begin(), bodies_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Each placed after its equals, so an object holding two bodies answers
+  // with the first to join; unlike a stable sort, this takes no buffer from
+  // the heap each time a body comes or goes.
+  for (Rigidbody* body : bodies) {
+    const GameObject* object = &body->gameObject();
+    const auto at = std::upper_bound(
+        bodies_.begin(), bodies_.end(), object,
+        [](const GameObject* key, const auto& entry) { return key < entry.first; });
+    bodies_.emplace(at, object, body);
+  }
 }
 
 Rigidbody* BodyIndex::Carrying(const GameObject& object) {
