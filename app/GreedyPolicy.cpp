@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/time/Time.h"
 #include "services/SafeAreaCanvas.h"
@@ -96,7 +96,7 @@ bool GreedyPolicy::TakeOffers() {
 }
 
 bool GreedyPolicy::SwitchToUnlockedWorld() {
-  const int level = MainPanelController::Instance().m_iCurrentLevelUp();
+  const int level = PlayerProgress::Instance().PlayerLevel();
   int newest = 0;
   for (int i = 0; i < static_cast<int>(GameLimits::kWorldUnlockLevels.size()); ++i) {
     if (level >= GameLimits::kWorldUnlockLevels[i]) newest = i + 1;
@@ -108,7 +108,7 @@ bool GreedyPolicy::SwitchToUnlockedWorld() {
 
 bool GreedyPolicy::BuyCheapest() {
   const DataController& tables = DataController::Instance();
-  MainPanelController& progress = MainPanelController::Instance();
+  PlayerProgress& progress = PlayerProgress::Instance();
   const float balance = CoinsController::Instance().Coins();
   float bestPrice = std::numeric_limits<float>::infinity();
   Widget* button = nullptr;
@@ -120,16 +120,16 @@ bool GreedyPolicy::BuyCheapest() {
     popup = within;
   };
   // Each level read once: nothing changes them while the player looks.
-  const int tools = progress.m_iToolsLv();
-  const int speed = progress.m_iSpeedLv();
-  const int garbage = progress.m_iGarbagelv();
+  const int tools = progress.ToolsLevel();
+  const int speed = progress.SpeedLevel();
+  const int garbage = progress.GarbageLevel();
   consider(tools, GameLimits::kTopUpgradeLevel, tables.ToolsDataList.at(tools).LvPice, tools_,
            nullptr);
   consider(speed, GameLimits::kTopUpgradeLevel, tables.CitySpeedDataList.at(speed).LvPice, speed_,
            nullptr);
   consider(garbage, GameLimits::kTopUpgradeLevel, tables.GarbageDataList.at(garbage).LvPice,
            garbage_, nullptr);
-  CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
+  CityOrnamentsManager& decorations = CityOrnamentsManager::Current();
   const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
   const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
   if (bus < GameLimits::kTopDecorationLevel) {

@@ -1,7 +1,7 @@
 #include "PlayState.h"
 
+#include "core/SaveRepair.h"
 #include "core/SharedTypes.h"
-#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
@@ -12,8 +12,8 @@ namespace {
 
 // The key each track's level is stored under, in the given world.
 std::string LevelKey(int track, int worldNumber) {
-  const auto scenes = static_cast<SecenesType>(worldNumber);
-  const std::string world = SecenesTypeName(scenes);
+  const auto scenes = static_cast<WorldId>(worldNumber);
+  const std::string world = WorldIdName(scenes);
   switch (track) {
     case PlayState::Tools:
       return StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix, world);
@@ -40,7 +40,7 @@ int PlayState::TrackTop(int track) {
 }
 
 std::string PlayState::WorldName(int world) {
-  return SecenesTypeName(static_cast<SecenesType>(world));
+  return WorldIdName(static_cast<WorldId>(world));
 }
 
 PlayState PlayState::Read() {
@@ -51,24 +51,24 @@ PlayState PlayState::Read() {
     if (name == current) state.world = w + 1;
     World& world = state.worlds[static_cast<std::size_t>(w)];
     const std::string coinsKey = StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, name);
-    world.coins = SoundValues::Amount(coinsKey, PlayerPrefs::GetFloat(coinsKey));
+    world.coins = SaveRepair::Amount(coinsKey, PlayerPrefs::GetFloat(coinsKey));
     for (int t = 0; t < kTracks; ++t) {
       const std::string key = LevelKey(t, w + 1);
       world.levels[static_cast<std::size_t>(t)] =
-          SoundValues::Level(key, PlayerPrefs::GetInt(key, 1), TrackTop(t));
+          SaveRepair::Level(key, PlayerPrefs::GetInt(key, 1), TrackTop(t));
     }
   }
   // Read as the game reads them, so that a damaged save reports what is played.
-  const auto& levels = DataController::Instance().levelUpDatas;
+  const auto& levels = DataController::Instance().LevelUpDataList;
   state.playerLevel =
-      SoundValues::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
-                         static_cast<int>(levels.size()));
+      SaveRepair::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
+                        static_cast<int>(levels.size()));
   state.accumulator =
-      SoundValues::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent));
+      SaveRepair::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent));
   if (const auto row = levels.find(state.playerLevel); row != levels.end()) {
     state.target = row->second.LvExperience;
   }
-  state.videosShown = PlayerPrefs::GetInt(StoreKeys::EventVedioPopAdCount, 0);
+  state.videosShown = PlayerPrefs::GetInt(StoreKeys::EventVideoPopAdCount, 0);
   state.interstitialsShown = PlayerPrefs::GetInt(StoreKeys::EventPopAdCount, 0);
   return state;
 }

@@ -10,7 +10,7 @@
 #include "LogDigest.h"
 #include "PlayState.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/SharedTypes.h"
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
@@ -24,12 +24,12 @@ namespace {
 StateReport::LevelBar ReadLevelBar(int playerLevel) {
   StateReport::LevelBar bar;
   bar.collected = PlayerPrefs::GetFloat(StoreKeys::Percent);
-  const auto& levels = DataController::Instance().levelUpDatas;
+  const auto& levels = DataController::Instance().LevelUpDataList;
   if (const auto row = levels.find(playerLevel); row != levels.end()) {
     bar.needed = row->second.LvExperience;
   }
   if (MainPanel* panel = MainPanel::Instance()) {
-    bar.fill = panel->m_getPercent();
+    bar.fill = panel->LevelUpBarFill();
     if (panel->processText) bar.text = panel->processText->text;
   }
   return bar;
@@ -113,7 +113,7 @@ StateReport StateReport::Capture(double seconds, long long frames,
   }
   report.playerLevel = state.playerLevel;
   report.levelBar = ReadLevelBar(report.playerLevel);
-  if (const auto& offline = MainPanelController::Instance().m_iOfflineRewaed()) {
+  if (const auto& offline = PlayerProgress::Instance().ChosenOfflineReward()) {
     report.offlineReward = OfflineReward{offline->Id, offline->Timer, offline->OfflineBaseReward,
                                          offline->OfflineReward};
   }

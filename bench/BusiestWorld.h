@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
-#include "city/CitysObjTools.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityObjTools.h"
+#include "city/CityTimeCountDown.h"
 #include "city/PlayerManager.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
@@ -41,11 +41,11 @@ class BusiestWorld {
       platform::PlayerPrefs::SetInt(StoreKeys::WorldKey(prefix, world), kTopLevel);
     }
     for (Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
-      platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(kind, SecenesType::World_1),
+      platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(kind, WorldId::World_1),
                                     GameLimits::kTopDecorationLevel);
     }
-    platform::PlayerPrefs::SetInt(
-        StoreKeys::VenueLevelKey(venueType::character, SecenesType::World_1), kTopLevel);
+    platform::PlayerPrefs::SetInt(StoreKeys::VenueLevelKey(venueType::character, WorldId::World_1),
+                                  kTopLevel);
 
     scene_ = std::make_unique<platform::Scene>();
     build(*scene_);
@@ -55,7 +55,7 @@ class BusiestWorld {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       Advance();
       if (people().CarsListPool.size() == kConvoy &&
-          CitysObjTools::Instances()->CitysListPool.size() == 3)
+          CityObjTools::Instances()->CityTileList.size() == 3)
         return;
     }
     throw std::runtime_error("the busiest world never reached twenty cars and three tiles");
@@ -85,7 +85,7 @@ class BusiestWorld {
  private:
   void Advance() {
     while (people().PlayerListPool.size() < queue_) people().InitInstant();
-    CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
+    CityTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
     scene_->Step(kStep);
   }
 

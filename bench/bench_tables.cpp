@@ -17,7 +17,7 @@ void BM_DataControllerInitFromRealTables(benchmark::State& state) {
 
     DataController& data = DataController::Instance();
     data.Init();
-    benchmark::DoNotOptimize(data.levelUpDatas.size());
+    benchmark::DoNotOptimize(data.LevelUpDataList.size());
   }
 }
 BENCHMARK(BM_DataControllerInitFromRealTables)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,7 @@
 #include "GreedyPolicy.h"
 #include "content/PlayerScene.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/resources/Resources.h"
@@ -147,9 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene.ApplicationQuit();
     const float coins = CoinsController::Instance().Coins();
     Require(std::isfinite(coins) && coins >= 0.0f);
-    const int level = MainPanelController::Instance().m_iCurrentLevelUp();
+    const int level = PlayerProgress::Instance().PlayerLevel();
     Require(level >= 1 &&
-            level <= static_cast<int>(DataController::Instance().levelUpDatas.size()));
+            level <= static_cast<int>(DataController::Instance().LevelUpDataList.size()));
   }
   platform::ResetClassWideState();
   return 0;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "city/CitysObjTools.h"
+#include "city/CityObjTools.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 void AnimationEventsUtils::DestroyEvents() {
   platform::GameObject& number = gameObject();
   number.scene().Destroy(number);
-  if (CitysObjTools* tools = CitysObjTools::Instances()) {
+  if (CityObjTools* tools = CityObjTools::Instances()) {
     auto& pool = tools->NumberListPool;
     const auto found = std::find(pool.begin(), pool.end(), &number);
     if (found != pool.end()) pool.erase(found);

@@ -72,7 +72,7 @@ void Car::OnDisable() {
   if (!tokenFrom_) return;
   // The slow-down sequence stops with the car, so it is settled here.
   timeScaleTween_.Kill();
-  if (auto* route = RouteOf(gameObject())) route->setTimeScale(tokenFrom_->carbasedspeed);
+  if (auto* route = RouteOf(gameObject())) route->setTimeScale(tokenFrom_->lastCarBasedSpeed);
   CloseTailFlame();
   GiveTokenBack();
 }

@@ -3,7 +3,7 @@
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
 #include "core/IncomeTally.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collision.h"
@@ -24,7 +24,7 @@ void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
   const bool doubled = CountdownTimeController::Off();
   ScenesManager* world = ScenesManager::Instances();
   if (doubled && world && ShowCoinsUp()) {
-    for (int i = 0; i < 4; ++i) ShowCoinsUp()("x2", world->CoineRoot);
+    for (int i = 0; i < 4; ++i) ShowCoinsUp()("x2", world->CoinRoot);
   }
   const float multiple = doubled ? 2.0f : 1.0f;
   if (world) {
@@ -33,7 +33,7 @@ void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
     }
   }
   // Keyed by the speed level: the bonus grows with the city's speed.
-  const int speedLv = MainPanelController::Instance().m_iSpeedLv();
+  const int speedLv = PlayerProgress::Instance().SpeedLevel();
   const float single = DataController::Instance().ToolsDataList.at(speedLv).BasePrice;
   const float bonus = multiple * single;
   IncomeTally::PaidWithOffer(IncomeSource::Cars, single, multiple);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "city/PlayerManager.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/device/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -31,7 +31,7 @@ void Player::OnTriggerEnter(platform::Collider& other) {
   const std::string& tag = other.gameObject().tag;
   if (tag == "PlayerEnd") {
     const int cars = static_cast<int>(manager->CarsListPool.size());
-    if (MainPanelController::Instance().m_iGarbagelv() != cars) manager->InstantCars();
+    if (PlayerProgress::Instance().GarbageLevel() != cars) manager->InstantCars();
     auto& queue = manager->PlayerListPool;
     const auto self = std::find(queue.begin(), queue.end(), &gameObject());
     if (self != queue.end()) queue.erase(self);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "city/Player.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Scene.h"
@@ -16,7 +16,7 @@ constexpr float kCarBoost = 2.0f;
 constexpr float kConvoyBoostSeconds = 0.5f;
 
 int GarbageLevel() {
-  return MainPanelController::Instance().m_iGarbagelv();
+  return PlayerProgress::Instance().GarbageLevel();
 }
 
 template <class Action>
@@ -63,8 +63,8 @@ void PlayerManager::Start() {
 }
 
 float PlayerManager::CarBasedSpeed() {
-  carbasedspeed = MainPanelController::Instance().CitySpeed();
-  return carbasedspeed;
+  lastCarBasedSpeed = PlayerProgress::Instance().CitySpeed();
+  return lastCarBasedSpeed;
 }
 
 void PlayerManager::LineUps() {
@@ -77,7 +77,7 @@ void PlayerManager::LineUps() {
   InstantPlayer(0.0f);
 }
 
-void PlayerManager::InstantPlayer(float /*dlaty*/) {
+void PlayerManager::InstantPlayer(float /*delay*/) {
   Spawn(Player, PlayerListPool);
 }
 

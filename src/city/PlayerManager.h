@@ -35,13 +35,13 @@ class PlayerManager : public platform::Behaviour {
   std::vector<platform::Ref<platform::GameObject>> PlayerListPool;
   std::vector<platform::Ref<platform::GameObject>> CarsListPool;
   bool IsPlayerDoorEnd = false;
-  float carbasedspeed = 1.0f;  // the last value CarBasedSpeed read
+  float lastCarBasedSpeed = 1.0f;  // the last value CarBasedSpeed read
 
   // The city speed value of the current speed level.
   float CarBasedSpeed();
 
   void LineUps();
-  void InstantPlayer(float dlaty);
+  void InstantPlayer(float delay);
   void InitInstant();
   void InstantCars();
   void InitDetection();

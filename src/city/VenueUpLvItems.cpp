@@ -19,7 +19,7 @@ void VenueUpLvItems::Upgrades() {
   VenueUpLvManager& manager = VenueUpLvManager::Current();
   const int level = manager.GetCurrentItemsLv(venueType);
   if (level == static_cast<int>(UpgradeItems.size())) return;
-  manager.m_iCurrentItemLv(level + 1);
+  manager.CurrentItemLevel(level + 1);
   if (platform::GameObject* next = Look(level + 1)) next->SetActive(true);
   if (platform::GameObject* previous = Look(level)) previous->SetActive(false);
   std::vector<::venueType>& upgraded = VenueUpLvManager::CurrentUpgradeTypeList();
@@ -29,7 +29,7 @@ void VenueUpLvItems::Upgrades() {
 }
 
 void VenueUpLvItems::UpgradesParticle() {
-  if (Upgradeparticle) Upgradeparticle->Play();
+  if (UpgradeParticle) UpgradeParticle->Play();
 }
 
 void VenueUpLvItems::RefreshUpgrades() {

@@ -12,7 +12,7 @@
 class VenueUpLvItems : public platform::Component {
  public:
   ::venueType venueType = ::venueType::none;
-  platform::Ref<platform::ParticleEffect> Upgradeparticle;  // may be unset
+  platform::Ref<platform::ParticleEffect> UpgradeParticle;  // may be unset
   std::vector<platform::Ref<platform::GameObject>> UpgradeItems;
 
   // One level up for the kind, unless this part shows its last look.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "city/VenueUpLvItems.h"
-#include "core/SoundValues.h"
+#include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
@@ -40,11 +40,11 @@ void VenueUpLvManager::OnEnable() {
   RefreshUpgrades();
 }
 
-int VenueUpLvManager::m_iCurrentItemLv() {
+int VenueUpLvManager::CurrentItemLevel() {
   const std::string& key = StoreKeys::VenueLevelKey(venueTypeTemp, scenesType);
-  m_icurrentItemlv =
-      SoundValues::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(venueTypeTemp));
-  return m_icurrentItemlv;
+  currentItemLevel_ =
+      SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(venueTypeTemp));
+  return currentItemLevel_;
 }
 
 int VenueUpLvManager::HighestLevel(venueType kind) const {
@@ -55,19 +55,19 @@ int VenueUpLvManager::HighestLevel(venueType kind) const {
   return static_cast<int>(looks);
 }
 
-void VenueUpLvManager::m_iCurrentItemLv(int value) {
-  m_icurrentItemlv = value;
+void VenueUpLvManager::CurrentItemLevel(int value) {
+  currentItemLevel_ = value;
   platform::PlayerPrefs::SetInt(StoreKeys::VenueLevelKey(venueTypeTemp, scenesType), value);
 }
 
 int VenueUpLvManager::GetCurrentItemsLv(venueType _venueType) {
   venueTypeTemp = _venueType;
-  return m_iCurrentItemLv();
+  return CurrentItemLevel();
 }
 
 void VenueUpLvManager::SetCurrentItemsLv(venueType _venueType) {
   venueTypeTemp = _venueType;
-  m_iCurrentItemLv(m_iCurrentItemLv() + 1);
+  CurrentItemLevel(CurrentItemLevel() + 1);
 }
 
 void VenueUpLvManager::RefreshUpgrades() {

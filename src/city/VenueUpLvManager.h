@@ -19,13 +19,13 @@ class VenueUpLvManager : public platform::Behaviour {
   // Kinds upgraded since their effects were last played, each once, in order.
   static std::vector<venueType>& CurrentUpgradeTypeList();
 
-  SecenesType scenesType = SecenesType::None;
+  WorldId scenesType = WorldId::None;
   std::vector<platform::Ref<VenueUpLvItems>> venueUpLvItems;
   venueType venueTypeTemp = venueType::none;
 
   // The stored level of `venueTypeTemp` in this manager's world.
-  int m_iCurrentItemLv();
-  void m_iCurrentItemLv(int value);
+  int CurrentItemLevel();
+  void CurrentItemLevel(int value);
 
   int GetCurrentItemsLv(venueType _venueType);
   void SetCurrentItemsLv(venueType _venueType);
@@ -40,5 +40,5 @@ class VenueUpLvManager : public platform::Behaviour {
   // The most looks a part of the kind has; 0 when no part has the kind.
   int HighestLevel(venueType kind) const;
 
-  int m_icurrentItemlv = 1;
+  int currentItemLevel_ = 1;
 };

@@ -56,10 +56,10 @@ void BuildCoinFlyUps(platform::Scene& scene) {
                                       text.size = 0.8f;
                                     }});
   for (ScenesManager* world : scene.FindObjectsOfType<ScenesManager>(true)) {
-    for (std::size_t i = 0; i < world->CoineRoot.size(); ++i) {
+    for (std::size_t i = 0; i < world->CoinRoot.size(); ++i) {
       const float x = (static_cast<float>(i) - 2.0f) * kAnchorSpacing;
-      world->CoineRoot[i] = Child(world->gameObject(), "CoinAnchor_" + std::to_string(i + 1),
-                                  {x, kAnchorHeight, layout::kTileZ});
+      world->CoinRoot[i] = Child(world->gameObject(), "CoinAnchor_" + std::to_string(i + 1),
+                                 {x, kAnchorHeight, layout::kTileZ});
     }
   }
 }

@@ -1,7 +1,7 @@
 #include "content/ConvoyFiller.h"
 
 #include "city/PlayerManager.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/scene/GameObject.h"
 
 namespace content {
@@ -17,8 +17,7 @@ void ConvoyFiller::Start() {
 void GrowConvoy() {
   PlayerManager* people = PlayerManager::Instance();
   if (!people || people->IsInvoking(kAddCar)) return;
-  const auto garbageLevel =
-      static_cast<std::size_t>(MainPanelController::Instance().m_iGarbagelv());
+  const auto garbageLevel = static_cast<std::size_t>(PlayerProgress::Instance().GarbageLevel());
   if (people->CarsListPool.size() >= garbageLevel) return;
   people->InvokeRepeating(kAddCar, PlayerManager::kFirstCarSeconds,
                           PlayerManager::kCarEverySeconds);

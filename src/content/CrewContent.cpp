@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "city/CitysCleaner.h"
+#include "city/CityCleaner.h"
 #include "city/Magnetic.h"
 #include "content/CityLayout.h"
 #include "content/GarbageContent.h"
@@ -70,7 +70,7 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
   // Before the cleaner, which takes the item out of the physics world.
   AddSweptItems(volume, kCharacterPosition - volume.transform().localPosition +
                             glm::vec3(0.0f, kSweptIntoHeight, 0.0f));
-  auto& cleaner = volume.AddComponent<CitysCleaner>();
+  auto& cleaner = volume.AddComponent<CityCleaner>();
   cleaner.NumberMergeSeconds = kFloatingNumberMergeSeconds;
   cleaner.GarbageType = PickupEffects(look);
   cleaner.CoinParticleSystem = coinBurst;
@@ -119,7 +119,7 @@ void BuildCharacter(GameObject& crew, const WorldLook& look, Crew& out) {
     part.UpgradeItems.emplace_back(CharacterLook(character, look, level, out));
   }
   GameObject& upgrade = Child(character, "UpgradeBurst", {0.0f, 1.0f, 0.0f});
-  part.Upgradeparticle = AddBurst(upgrade, kCoinGold, 20, 0.8f, false);
+  part.UpgradeParticle = AddBurst(upgrade, kCoinGold, 20, 0.8f, false);
   GameObject& max = Child(character, "MaxBoost", {-0.5f, 0.4f, 0.0f});
   out.maxBoost = AddStream(max, kBoostYellow, 40.0f, false);
   out.character = part;

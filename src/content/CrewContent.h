@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "city/CitysObjTools.h"
+#include "city/CityObjTools.h"
 #include "city/VenueUpLvItems.h"
 #include "content/WorldLooks.h"
 #include "platform/fx/Animator.h"

@@ -1,7 +1,7 @@
 #include "content/DecorationContent.h"
 
-#include "city/CitysOrnaments.h"
-#include "city/CitysOrnamentsIncome.h"
+#include "city/CityOrnaments.h"
+#include "city/CityOrnamentsIncome.h"
 #include "content/DecorationIncome.h"
 #include "content/DecorationLevels.h"
 #include "content/SceneKit.h"
@@ -70,7 +70,7 @@ GameObject& LampStandard(GameObject& set, const WorldLook& look, float x) {
   GameObject& head = Child(lamp, "Light", {0.0f, 1.7f, 0.0f});
   AddLook(head, LookShape::Sphere, glm::vec3(0.6f), kLight);
   GameObject& flash = Child(lamp, "Flash", {0.0f, 1.7f, 0.0f});
-  auto& income = lamp.AddComponent<CitysOrnamentsIncome>();
+  auto& income = lamp.AddComponent<CityOrnamentsIncome>();
   income.particleSystem = AddBurst(flash, kLight, 16, 0.8f, false);
   income.IncomeText = IncomeLabel(lamp);
   return lamp;
@@ -128,10 +128,10 @@ GameObject& DrivingBus(GameObject& set, const WorldLook& look, float startX) {
 
 void BuildDecorations(GameObject& world, const WorldLook& look) {
   GameObject& set = Child(world, "Ornaments", kSetPosition);
-  auto& ornaments = set.AddComponent<CitysOrnaments>();
+  auto& ornaments = set.AddComponent<CityOrnaments>();
   set.AddComponent<DecorationIncome>();
   auto& levels = set.AddComponent<DecorationLevels>();
-  for (float x : kLampStandardsX) ornaments.Lampstandard.emplace_back(LampStandard(set, look, x));
+  for (float x : kLampStandardsX) ornaments.LampStandards.emplace_back(LampStandard(set, look, x));
 
   OrnamentsType lamps{Ornamental::streetlamp, {}};
   for (float x : kStreetlampsX) {

@@ -10,19 +10,19 @@ constexpr int kFirstShownLevel = 2;
 }  // namespace
 
 void DecorationIncome::Awake() {
-  set_ = gameObject().GetComponent<CitysOrnaments>();
+  set_ = gameObject().GetComponent<CityOrnaments>();
 }
 
 void DecorationIncome::OnEnable() {
-  CitysOrnamentlsManager* manager = CitysOrnamentlsManager::Instances();
+  CityOrnamentsManager* manager = CityOrnamentsManager::Instances();
   if (!set_ || !manager) return;
   manager_ = manager;
   levelUps_ = manager->OrnamentalLvUpEvent.Add([this](Ornamental kind) { OnLevelUp(kind); });
   if (!wasHidden_) return;
   // Shown again: the schedules start anew, as for a set just created.
   wasHidden_ = false;
-  set_->CheckedsOrnaments(Ornamental::streetlamp);
-  set_->CheckedsOrnaments(Ornamental::bus);
+  set_->CheckOrnaments(Ornamental::streetlamp);
+  set_->CheckOrnaments(Ornamental::bus);
 }
 
 void DecorationIncome::OnDisable() {
@@ -36,7 +36,7 @@ void DecorationIncome::OnLevelUp(Ornamental kind) {
   // Levels above the first shown one add no schedule: the running ones pay
   // the new amount at once.
   if (manager_ && manager_->GetCurrentItemsLv(kind) == kFirstShownLevel) {
-    set_->CheckedsOrnaments(kind);
+    set_->CheckOrnaments(kind);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/CitysOrnaments.h"
+#include "city/CityOrnaments.h"
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
 
@@ -20,8 +20,8 @@ class DecorationIncome : public platform::Behaviour {
  private:
   void OnLevelUp(Ornamental kind);
 
-  platform::Ref<CitysOrnaments> set_;
-  platform::Ref<CitysOrnamentlsManager> manager_;
+  platform::Ref<CityOrnaments> set_;
+  platform::Ref<CityOrnamentsManager> manager_;
   platform::Event<Ornamental>::Token levelUps_ = 0;
   bool wasHidden_ = false;  // switched off since its schedules last started
 };

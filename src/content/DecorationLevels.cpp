@@ -27,7 +27,7 @@ int DecorationLevels::ExtrasAt(int level) {
 }
 
 void DecorationLevels::OnEnable() {
-  CitysOrnamentlsManager* manager = CitysOrnamentlsManager::Instances();
+  CityOrnamentsManager* manager = CityOrnamentsManager::Instances();
   if (!manager) return;
   manager_ = manager;
   levelUps_ =

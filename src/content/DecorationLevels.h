@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "platform/Event.h"
 #include "platform/fx/Look.h"
 #include "platform/scene/Behaviour.h"
@@ -34,7 +34,7 @@ class DecorationLevels : public platform::Behaviour {
   void Show(Ornamental kind, int level);
   int LevelOf(Ornamental kind) const;
 
-  platform::Ref<CitysOrnamentlsManager> manager_;
+  platform::Ref<CityOrnamentsManager> manager_;
   platform::Event<Ornamental>::Token levelUps_ = 0;
 };
 

@@ -24,14 +24,14 @@ void BuildWorlds(platform::Scene& scene) {
   // At the top of the scene: world positions are worked out through every
   // parent, and the city asks for many each frame.
   platform::GameObject& worlds = scene.CreateObject("Worlds");
-  SecenesType shown = ScenesController::StoredWorld();
-  if (shown == SecenesType::None) {
+  WorldId shown = ScenesController::StoredWorld();
+  if (shown == WorldId::None) {
     // Stored as well, so that the per-world keys are the shown world's.
     platform::Log::Error("Worlds: the store names \"" + StoreKeys::CurrentWorld() + "\" under \"" +
-                         StoreKeys::SecenesType + "\", which is none of World_1 to World_4; " +
+                         StoreKeys::WorldId + "\", which is none of World_1 to World_4; " +
                          StoreKeys::DefaultWorld + " is shown and stored instead");
-    shown = SecenesType::World_1;
-    platform::PlayerPrefs::SetString(StoreKeys::SecenesType, SecenesTypeName(shown));
+    shown = WorldId::World_1;
+    platform::PlayerPrefs::SetString(StoreKeys::WorldId, WorldIdName(shown));
   }
   auto& switcher = worlds.AddComponent<ScenesController>();
   for (const WorldLook& look : WorldLooks()) {

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "city/AnimationEventsUtils.h"
-#include "city/CitysGarbageItem.h"
+#include "city/CityGarbageItem.h"
 #include "content/CityLayout.h"
 #include "content/SceneKit.h"
 #include "content/SoundCue.h"
-#include "effects/ParricleSystemUtils.h"
+#include "effects/StoppedEffectRemover.h"
 #include "platform/fx/Animator.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/TextMesh.h"
@@ -44,7 +44,7 @@ void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at)
   item.tag = "Rubbish";
   AddLook(item, kind.shape, kind.size * kGarbageScale, kind.color);
   AddBox(item, glm::vec3(layout::kItemSize), false);
-  auto& garbage = item.AddComponent<CitysGarbageItem>();
+  auto& garbage = item.AddComponent<CityGarbageItem>();
   garbage.garbageType = kind.type;
   garbage.garbageLv = level;
   // The level effect is the item's first child: it sparkles when a garbage
@@ -92,7 +92,7 @@ std::vector<MashTypeL> PickupEffects(const WorldLook& look) {
         {kind.type, {"Pickup_" + GarbageTypeName(kind.type), [color](GameObject& puff) {
                        puff.transform().localPosition = {0.0f, 0.5f, 0.0f};
                        AddBurst(puff, color, 10, 0.5f, true);
-                       puff.AddComponent<ParricleSystemUtils>();
+                       puff.AddComponent<StoppedEffectRemover>();
                        auto& sound = puff.AddComponent<SoundCue>();
                        sound.sound = GameSound::Pickup;
                        sound.pitchSpread = kPickupPitchSpread;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "city/CitysCleaner.h"
+#include "city/CityCleaner.h"
 #include "content/WorldLooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"

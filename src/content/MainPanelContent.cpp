@@ -44,9 +44,9 @@ struct UpgradeLook {
 };
 
 constexpr std::array<UpgradeLook, 3> kUpgrades{{
-    {ItemType::m_iToolslv, "ToolsButton", "Tools", icons::kWrench, -340.0f},
-    {ItemType::m_iSpeedlv, "SpeedButton", "Speed", icons::kTachometer, 0.0f},
-    {ItemType::m_iGarbagelv, "GarbageButton", "Garbage", icons::kTrash, 340.0f},
+    {ItemType::ToolsLevel, "ToolsButton", "Tools", icons::kWrench, -340.0f},
+    {ItemType::SpeedLevel, "SpeedButton", "Speed", icons::kTachometer, 0.0f},
+    {ItemType::GarbageLevel, "GarbageButton", "Garbage", icons::kTrash, 340.0f},
 }};
 
 // The balance and the point the coin bursts fly to.
@@ -106,7 +106,7 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   auto& upgrade = element.AddComponent<ItemButton>();
   upgrade.itemType = look.kind;
   upgrade.NoColor = "Grey";
-  upgrade.NoColorbg = face;
+  upgrade.NoColorBg = face;
   auto& animator = element.AddComponent<platform::Animator>();
   platform::Ref<GameObject> self(element);
   animator.AddState("LevelUpButton", 0.2f).pose = [self](float t) {
@@ -118,7 +118,7 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
     if (target) target->OnClickButton();
   }));
   // More garbage kinds, more cars.
-  if (look.kind == ItemType::m_iGarbagelv) button.onClick.AddListener(GrowConvoy);
+  if (look.kind == ItemType::GarbageLevel) button.onClick.AddListener(GrowConvoy);
 
   Icon(Element(element, "Icon", {{0.5f, 1.0f}, {-115.0f, -45.0f}, {60.0f, 60.0f}}), look.icon, 44);
   Label(Element(element, "Title", {{0.5f, 1.0f}, {30.0f, -45.0f}, {220.0f, 60.0f}}), look.title,
@@ -143,7 +143,7 @@ void BuildSideButtons(GameObject& canvas, MainPanel& panel) {
       canvas, "ChangeScenarBtn", at(270.0f), kGreen, "Worlds",
       [&panel] { panel.OpenChangeScenariosPopup(); }, icons::kGlobe);
   Badge(worlds, "NewWorld", kRed);
-  panel.ChangeScenarBtn = worlds;
+  panel.WorldsButton = worlds;
 
   CaptionedButton(
       canvas, "SettingBtn", at(120.0f), kSlate, "Settings", [&panel] { panel.OpenSettingPopup(); },

@@ -6,12 +6,12 @@
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/PathAnimation.h"
-#include "ui/IsVedioReady.h"
 #include "ui/SpeedRewardController.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
 #include "ui/UFO.h"
 #include "ui/UFOController.h"
+#include "ui/VideoReadyButton.h"
 
 namespace content {
 
@@ -80,7 +80,7 @@ void BuildSpeedOffer(GameObject& panel) {
         if (target) target->OnClick();
       },
       icons::kPlay);
-  button.gameObject().AddComponent<IsVedioReady>();
+  button.gameObject().AddComponent<VideoReadyButton>();
   offer.SetActive(false);
   controller.SpeedObject = offer;
 }
@@ -95,7 +95,7 @@ void BuildFlyingBonus(GameObject& panel) {
   GameObject& ufo = button.gameObject();
   auto& bonus = ufo.AddComponent<UFO>();
   button.onClick.AddListener([target = platform::Ref<UFO>(bonus)] {
-    if (target) target->PlayWatchVedio();
+    if (target) target->PlayWatchVideo();
   });
   auto& path = ufo.AddComponent<platform::PathAnimation>();
   path.space = platform::PathSpace::Local;

@@ -75,25 +75,25 @@ void AddLandmark(GameObject& park, const WorldLook& look) {
     AddLook(Child(landmark, name, at), shape, size, color);
   };
   switch (look.world) {
-    case SecenesType::World_1:
+    case WorldId::World_1:
       part("Tower", {0.0f, 2.5f, 0.0f}, LookShape::Box, {1.6f, 5.0f, 1.6f},
            Shade(look.house, 0.9f));
       part("Clock", {0.0f, 4.2f, -0.82f}, LookShape::Cylinder, {1.1f, 0.05f, 1.1f}, kStone);
       part("Spire", {0.0f, 5.9f, 0.0f}, LookShape::Cone, {2.0f, 1.8f, 2.0f},
            Shade(look.house, 0.5f));
       break;
-    case SecenesType::World_2:
+    case WorldId::World_2:
       part("Pyramid", {0.0f, 2.0f, 0.0f}, LookShape::Cone, {5.0f, 4.0f, 5.0f},
            Shade(look.house, 0.95f));
       break;
-    case SecenesType::World_3:
+    case WorldId::World_3:
       part("Base", {0.0f, 0.9f, 0.0f}, LookShape::Sphere, glm::vec3(1.8f), kSnow);
       part("Middle", {0.0f, 2.3f, 0.0f}, LookShape::Sphere, glm::vec3(1.3f), kSnow);
       part("Head", {0.0f, 3.3f, 0.0f}, LookShape::Sphere, glm::vec3(0.9f), kSnow);
       part("Nose", {0.0f, 3.3f, -0.55f}, LookShape::Sphere, glm::vec3(0.2f), kCarrot);
       part("Hat", {0.0f, 3.9f, 0.0f}, LookShape::Cylinder, {0.7f, 0.6f, 0.7f}, kHat);
       break;
-    case SecenesType::World_4:
+    case WorldId::World_4:
     default:
       part("Spire", {0.0f, 3.0f, 0.0f}, LookShape::Cylinder, {0.6f, 6.0f, 0.6f}, look.lamp);
       part("Glow", {0.0f, 6.3f, 0.0f}, LookShape::Sphere, glm::vec3(1.2f), kNeon);
@@ -106,7 +106,7 @@ void AddLandmark(GameObject& park, const WorldLook& look) {
 void BuildPark(GameObject& world, const WorldLook& look) {
   GameObject& park = Child(world, "Park", glm::vec3(0.0f));
   // A snowy world's trees are pines.
-  const bool pines = look.world == SecenesType::World_3;
+  const bool pines = look.world == WorldId::World_3;
   bool pine = pines;
   for (const glm::vec3& at : kTrees) {
     AddTree(park, look, at, pine);

@@ -9,9 +9,8 @@
 #include "content/UiKit.h"
 #include "effects/Shake.h"
 #include "ui/BackButton.h"
+#include "ui/ChangeScenariosItem.h"
 #include "ui/ChangeScenariosWin.h"
-#include "ui/ChangsScenariosItem.h"
-#include "ui/IsVedioReady.h"
 #include "ui/MainPanel.h"
 #include "ui/NewGarbagePop.h"
 #include "ui/OfflineRewardPopUp.h"
@@ -20,6 +19,7 @@
 #include "ui/RefusedFlash.h"
 #include "ui/ScaleIn.h"
 #include "ui/SettingPopUp.h"
+#include "ui/VideoReadyButton.h"
 
 namespace content {
 
@@ -44,16 +44,16 @@ constexpr int kPlainMultiple = 1;
 constexpr int kVideoMultiple = 3;
 
 struct WorldButtonLook {
-  SecenesType world;
+  WorldId world;
   const char* caption;
   void (MainPanel::*change)();
 };
 
 constexpr std::array<WorldButtonLook, 4> kWorldButtons{{
-    {SecenesType::World_1, "World 1", &MainPanel::ChangeWord_1},
-    {SecenesType::World_2, "World 2", &MainPanel::ChangeWord_2},
-    {SecenesType::World_3, "World 3", &MainPanel::ChangeWord_3},
-    {SecenesType::World_4, "World 4", &MainPanel::ChangeWord_4},
+    {WorldId::World_1, "World 1", &MainPanel::ChangeWorld_1},
+    {WorldId::World_2, "World 2", &MainPanel::ChangeWorld_2},
+    {WorldId::World_3, "World 3", &MainPanel::ChangeWorld_3},
+    {WorldId::World_4, "World 4", &MainPanel::ChangeWorld_4},
 }};
 
 // A button action on the main panel while it lives: the popups are no children of it.
@@ -90,7 +90,7 @@ platform::Button& VideoButton(GameObject& window, const Place& place, std::strin
                               std::function<void()> play) {
   platform::Button& button = CaptionedButton(window, "VideoButton", place, kVideo,
                                              std::move(caption), std::move(play), icons::kPlay);
-  button.gameObject().AddComponent<IsVedioReady>();
+  button.gameObject().AddComponent<VideoReadyButton>();
   return button;
 }
 
@@ -137,7 +137,7 @@ void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, f
                         if (target) target->OnClick();
                       }),
                       icons::kArrowUp);
-  item.LvBttton = buy;
+  item.LvButton = buy;
 }
 
 void BuildDecorations(GameObject& canvas, MainPanel& panel) {
@@ -168,7 +168,7 @@ void BuildWorldButtons(GameObject& window, MainPanel& panel) {
                                   target.CloseChangeScenariosPopup();
                                 }),
                         icons::kGlobe);
-    auto& item = button.gameObject().AddComponent<ChangsScenariosItem>();
+    auto& item = button.gameObject().AddComponent<ChangeScenariosItem>();
     item.scenesType = look.world;
     // Covers the whole button: the world's name, a padlock and the level that opens it, apart.
     GameObject& lock = Filler(button.gameObject(), "Lock");
@@ -186,7 +186,7 @@ void BuildWorldButtons(GameObject& window, MainPanel& panel) {
 
 void BuildWorlds(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
-      Popup(canvas, "ChangeScenariosPopup", {860.0f, 1200.0f}, "Worlds", panel.ChangeScenar);
+      Popup(canvas, "ChangeScenariosPopup", {860.0f, 1200.0f}, "Worlds", panel.WorldsPopup);
   BuildWorldButtons(window, panel);
   CloseButton(window, OnPanel(panel, &MainPanel::CloseChangeScenariosPopup));
 }
@@ -238,9 +238,9 @@ void BuildNewGarbage(GameObject& canvas, MainPanel& panel) {
 
 void BuildOfflineReward(GameObject& canvas, MainPanel& panel) {
   GameObject& window = Popup(canvas, "OfflineRewaedPopup", {860.0f, 900.0f}, "Welcome back!",
-                             panel.OfflineRewaedPopup);
-  auto& popup = panel.OfflineRewaedPopup->AddComponent<OfflineRewardPopUp>();
-  popup.BasePirce =
+                             panel.OfflineRewardWindow);
+  auto& popup = panel.OfflineRewardWindow->AddComponent<OfflineRewardPopUp>();
+  popup.PlainAmountText =
       Label(Element(window, "BasePirce", {{0.5f, 0.5f}, {0.0f, 100.0f}, {700.0f, 120.0f}}), "+0",
             80, kInk);
   platform::Ref<OfflineRewardPopUp> target(popup);

@@ -4,7 +4,7 @@
 
 #include "content/SoundCue.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/ui/Button.h"
 #include "services/VessaHelper.h"
 #include "ui/MainPanel.h"
@@ -26,17 +26,16 @@ void BuildSounds(platform::GameObject& interfaceRoot) {
   }
   if (const MainPanel* panel = interfaceRoot.GetComponentInChildren<MainPanel>(true)) {
     for (const platform::Ref<platform::GameObject>* popup :
-         {&panel->UpgradePopup, &panel->venueStandsPopUp, &panel->ChangeScenar,
-          &panel->SettingPopup, &panel->ExitPopup, &panel->NewGarbagePopup,
-          &panel->OfflineRewaedPopup}) {
+         {&panel->UpgradePopup, &panel->venueStandsPopUp, &panel->WorldsPopup, &panel->SettingPopup,
+          &panel->ExitPopup, &panel->NewGarbagePopup, &panel->OfflineRewardWindow}) {
       Cue(popup->get(), GameSound::PopupOpen);
     }
   }
   if (const UFOController* bonus = interfaceRoot.GetComponentInChildren<UFOController>(true)) {
     Cue(bonus->UFO.get(), GameSound::FlyingBonus);
   }
-  VessaHelper::WatchVedioCallBack().Add(
-      [](WatchVedioType) { PlayGameSound(GameSound::RewardPaid); });
+  VessaHelper::WatchVideoCallBack().Add(
+      [](WatchVideoType) { PlayGameSound(GameSound::RewardPaid); });
 }
 
 std::function<void()> SoundedPurchase(std::function<void()> buy) {
@@ -50,10 +49,10 @@ std::function<void()> SoundedPurchase(std::function<void()> buy) {
 
 std::function<void()> SoundedLevelUp(std::function<void()> claim) {
   return [claim = std::move(claim)] {
-    MainPanelController& progress = MainPanelController::Instance();
-    const int before = progress.m_iCurrentLevelUp();
+    PlayerProgress& progress = PlayerProgress::Instance();
+    const int before = progress.PlayerLevel();
     claim();
-    if (progress.m_iCurrentLevelUp() > before) PlayGameSound(GameSound::LevelUpClaim);
+    if (progress.PlayerLevel() > before) PlayGameSound(GameSound::LevelUpClaim);
   };
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "city/CitysCleaner.h"
+#include "city/CityCleaner.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 
@@ -21,7 +21,7 @@ void SweptItems::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& item = other.gameObject();
   if (item.tag != "Rubbish") return;
   const auto* shown = item.GetComponent<platform::Look>();
-  if (!shown || !CitysCleaner::Takes(item)) return;
+  if (!shown || !CityCleaner::Takes(item)) return;
   Copy* copy = Free();
   if (!copy) return;
   flights_.resize(copies.size());

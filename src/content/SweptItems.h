@@ -10,7 +10,7 @@
 
 namespace content {
 
-// On the cleaner's volume, before its CitysCleaner: each item the cleaner
+// On the cleaner's volume, before its CityCleaner: each item the cleaner
 // takes is seen swept up. A copy of the item's look leaves where the item
 // lay, shrinks as it flies in a low arc into the sweeper at `into`, and ends
 // in a puff, a disc that grows and fades. The item itself, the pay and its

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "city/Citys.h"
-#include "city/CitysGarbageManager.h"
-#include "city/CitysItemsTips.h"
+#include "city/CityGarbageManager.h"
+#include "city/CityItemsTips.h"
+#include "city/CityScroller.h"
+#include "city/CityTile.h"
+#include "city/FigureEmoji.h"
 #include "content/Buildings.h"
 #include "content/CityLayout.h"
 #include "content/GarbageContent.h"
 #include "content/SceneKit.h"
-#include "effects/PlayPS.h"
-#include "effects/Position.h"
 
 namespace content {
 
@@ -37,14 +37,14 @@ GameObject& TipSign(GameObject& set, const std::string& name, const std::string&
   return sign;
 }
 
-void AddTipSets(GameObject& tile, Citys& city) {
+void AddTipSets(GameObject& tile, CityTile& city) {
   for (float x : kTipSetsX) {
     GameObject& set = Child(tile, "Tips", {x, kTipHeight, -layout::kRoadWidth / 2.0f - 0.5f});
-    auto& tips = set.AddComponent<CitysItemsTips>();
+    auto& tips = set.AddComponent<CityItemsTips>();
     GameObject& speed = TipSign(set, "Tip_Speed", "SPEED", {0.2f, 0.6f, 1.0f, 1.0f});
     GameObject& income = TipSign(set, "Tip_Income", "x2", {1.0f, 0.75f, 0.1f, 1.0f});
     tips.ItemsTips = {{1, ItemsTips::Speed, speed}, {2, ItemsTips::Price, income}};
-    city.CitysItemsTips.emplace_back(tips);
+    city.CityItemsTips.emplace_back(tips);
   }
 }
 
@@ -60,7 +60,7 @@ void AddPasserby(GameObject& tile, const WorldLook& look, int variant) {
   auto& emoji = AddBurst(bubble, platform::colors::white, 1, 1.2f, false);
   emoji.startSpeed = 0.5f;
   emoji.startSize = 0.8f;
-  auto& reaction = figure.AddComponent<PlayPS>();
+  auto& reaction = figure.AddComponent<FigureEmoji>();
   reaction.ps = emoji;
   reaction.systemRenderer = emoji;
 }
@@ -83,12 +83,12 @@ platform::Template TileTemplate(const WorldLook& look, int variant) {
             }
             AddGarbageItems(tile, look, seed, levels);
             AddBuildings(tile, look, seed);
-            auto& city = tile.AddComponent<Citys>();
+            auto& city = tile.AddComponent<CityTile>();
             AddTipSets(tile, city);
             AddPasserby(tile, look, variant);
-            tile.AddComponent<CitysGarbageManager>();
-            auto& mover = tile.AddComponent<Position>();
-            mover.Type = PositionType::x;
+            tile.AddComponent<CityGarbageManager>();
+            auto& mover = tile.AddComponent<CityScroller>();
+            mover.Type = ScrollAxis::x;
             mover.switchTag = true;
           }};
 }

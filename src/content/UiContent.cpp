@@ -18,8 +18,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "services/AudioController.h"
+#include "services/SafeAreaCamera.h"
 #include "services/SafeAreaCanvas.h"
-#include "services/SafeAreaComera.h"
 #include "services/VessaHelper.h"
 #include "ui/MainPanel.h"
 
@@ -78,7 +78,7 @@ void ConnectInterface(platform::Scene& scene, Controller& hub,
   hub.UIRoot = interfaceRoot;
   hub.CurrencyAnim = {CoinBurstTemplate()};
   if (platform::GameObject* camera = scene.Find(kWorldCameraName)) {
-    camera->AddComponent<SafeAreaComera>();
+    camera->AddComponent<SafeAreaCamera>();
   }
   BuildSounds(interfaceRoot);
 }

@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "city/DrawBesizerLine.h"
+#include "city/RouteLine.h"
 #include "content/CameraLeash.h"
 #include "effects/BezierCurvePointInformer.h"
 #include "effects/CameraController.h"
@@ -80,7 +80,7 @@ void BuildRouteLine(GameObject& parent) {
   // The last sample stops a hair short of the closing point.
   line.loop = true;
 
-  auto& spline = route.AddComponent<DrawBesizerLine>();
+  auto& spline = route.AddComponent<RouteLine>();
   spline.speed = kMarkerSpeed;
   for (std::size_t i = 0; i < kRoutePoints.size(); ++i) {
     GameObject& point = scene.CreateObject("RoutePoint_" + std::to_string(i), &route);
@@ -194,7 +194,7 @@ void BuildTouchEffects(GameObject& parent) {
   auto& effects = follower.AddComponent<FollowCameraEffects>();
   effects.Root = platform::Ref<GameObject>(bursts);
   effects.uiCamera = platform::Ref<platform::Camera>(uiCamera);
-  effects.particleSystes = TouchBurst();
+  effects.particleTemplate = TouchBurst();
   effects.hand = platform::Ref<GameObject>(hand);
 }
 

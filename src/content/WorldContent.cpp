@@ -1,8 +1,8 @@
 #include "content/WorldContent.h"
 
-#include "city/CitysObjTools.h"
-#include "city/CitysOrnamentlsManager.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityObjTools.h"
+#include "city/CityOrnamentsManager.h"
+#include "city/CityTimeCountDown.h"
 #include "city/PlayerManager.h"
 #include "city/VenueUpLvManager.h"
 #include "content/CityLayout.h"
@@ -42,7 +42,7 @@ void TileTrigger(GameObject& world, const char* tag, float edgeX) {
 }  // namespace
 
 GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
-  GameObject& world = parent.scene().CreateObject(SecenesTypeName(look.world), &parent);
+  GameObject& world = parent.scene().CreateObject(WorldIdName(look.world), &parent);
   world.SetActive(shown);
   auto& sky = world.AddComponent<platform::Sky>();
   sky.top = look.skyTop;
@@ -50,7 +50,7 @@ GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
   sky.fogStart = kFogStart;
   sky.fogEnd = kFogEnd;
   // The rising coin texts' anchors belong to the interface and join it there.
-  world.AddComponent<ScenesManager>().secenesType = look.world;
+  world.AddComponent<ScenesManager>().worldId = look.world;
   // Played whenever a car reaches the route's end.
   AddBurst(world, kCoinGold, 24, 1.0f, false);
   if (shown) {
@@ -64,12 +64,12 @@ GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
 void BuildWorldContent(GameObject& world, const WorldLook& look) {
   // The registries first: everything below reaches them when it wakes.
   platform::Scene::Construction building(world.scene());
-  auto& decorations = world.AddComponent<CitysOrnamentlsManager>();
+  auto& decorations = world.AddComponent<CityOrnamentsManager>();
   decorations.scenesType = look.world;
   auto& venue = world.AddComponent<VenueUpLvManager>();
   venue.scenesType = look.world;
-  auto& city = world.AddComponent<CitysObjTools>();
-  world.AddComponent<CitysTimeCountDown>();
+  auto& city = world.AddComponent<CityObjTools>();
+  world.AddComponent<CityTimeCountDown>();
   auto& people = world.AddComponent<PlayerManager>();
   world.AddComponent<ConvoyFiller>();
 
@@ -82,7 +82,7 @@ void BuildWorldContent(GameObject& world, const WorldLook& look) {
   const Crew crew = BuildCrew(world, look);
   city.PlayerAnim = crew.animators;
   city.particleSystem = crew.boosts;
-  city.Maxparticle = crew.maxBoost;
+  city.MaxParticle = crew.maxBoost;
   venue.venueUpLvItems = {crew.character};
 
   BuildMagnet(world, look);

@@ -15,7 +15,7 @@ std::vector<WorldLook> MakeWorlds() {
 
   // Green town: paper, bottles, cans, bags and peel (bottles and cans round).
   WorldLook town;
-  town.world = SecenesType::World_1;
+  town.world = WorldId::World_1;
   town.road = {0.32f, 0.33f, 0.36f, 1.0f};
   town.marking = {0.95f, 0.95f, 0.9f, 1.0f};
   town.pavement = {0.72f, 0.7f, 0.66f, 1.0f};
@@ -43,7 +43,7 @@ std::vector<WorldLook> MakeWorlds() {
 
   // Desert: sand-blown cups, crates, tyres, tins and palm fronds.
   WorldLook desert;
-  desert.world = SecenesType::World_2;
+  desert.world = WorldId::World_2;
   desert.road = {0.55f, 0.45f, 0.35f, 1.0f};
   desert.marking = {0.98f, 0.9f, 0.6f, 1.0f};
   desert.pavement = {0.9f, 0.8f, 0.55f, 1.0f};
@@ -74,7 +74,7 @@ std::vector<WorldLook> MakeWorlds() {
 
   // Snow: mittens, snowballs of litter, bottles, boxes and scarves.
   WorldLook snow;
-  snow.world = SecenesType::World_3;
+  snow.world = WorldId::World_3;
   snow.road = {0.6f, 0.65f, 0.72f, 1.0f};
   snow.marking = {0.35f, 0.45f, 0.6f, 1.0f};
   snow.pavement = {0.92f, 0.95f, 0.98f, 1.0f};
@@ -103,7 +103,7 @@ std::vector<WorldLook> MakeWorlds() {
 
   // Neon night: glow sticks, chips bags, batteries, cables and cans.
   WorldLook neon;
-  neon.world = SecenesType::World_4;
+  neon.world = WorldId::World_4;
   neon.road = {0.1f, 0.08f, 0.16f, 1.0f};
   neon.marking = {0.2f, 0.95f, 0.95f, 1.0f};
   neon.pavement = {0.22f, 0.18f, 0.3f, 1.0f};

@@ -23,7 +23,7 @@ struct GarbageKind {
 };
 
 struct WorldLook {
-  SecenesType world = SecenesType::None;
+  WorldId world = WorldId::None;
   platform::Color road;
   platform::Color marking;
   platform::Color pavement;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/SaveRepair.h"
 #include "core/SharedTypes.h"
-#include "core/SoundValues.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/Animator.h"
@@ -42,14 +42,14 @@ CountdownTimeController::Ended& CountdownTimeController::CountdownEnded() {
   return *countdownEnded;
 }
 
-float CountdownTimeController::m_iGameTime() {
+float CountdownTimeController::SecondsLeft() {
   const std::string& key = StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix);
-  m_igametime = SoundValues::CountdownSeconds(key, PlayerPrefs::GetFloat(key, 0.0f));
-  return m_igametime;
+  secondsLeft_ = SaveRepair::CountdownSeconds(key, PlayerPrefs::GetFloat(key, 0.0f));
+  return secondsLeft_;
 }
 
-void CountdownTimeController::m_iGameTime(float value) {
-  m_igametime = value;
+void CountdownTimeController::SecondsLeft(float value) {
+  secondsLeft_ = value;
   PlayerPrefs::SetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), value);
 }
 
@@ -59,11 +59,11 @@ void CountdownTimeController::Awake() {
 }
 
 void CountdownTimeController::DetectionTimer() {
-  if (m_iGameTime() > 0) {
+  if (SecondsLeft() > 0) {
     Off() = true;
     OpenTimer();
   }
-  if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFiffttePrefix)) {
+  if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFifteenPrefix)) {
     SetCloseAllMinuteReward();
   }
 }
@@ -73,7 +73,7 @@ void CountdownTimeController::OnStartTime(TimeType timeType) {
   float duration = 0;
   if (timeType == TimeType::FifteenMinutes) {
     duration = 900;
-    flag = StoreKeys::IsPlayAdFiffttePrefix;
+    flag = StoreKeys::IsPlayAdFifteenPrefix;
   } else if (timeType == TimeType::FiveMinutes) {
     duration = 300;
     flag = StoreKeys::IsPlayAdFivePrefix;
@@ -81,16 +81,16 @@ void CountdownTimeController::OnStartTime(TimeType timeType) {
     return;
   }
   CountDownTime = duration;
-  m_iGameTime(m_iGameTime() + CountDownTime);
+  SecondsLeft(SecondsLeft() + CountDownTime);
   Off() = true;
   OpenTimer();
   PlayerPrefs::SetString(StoreKeys::WorldKey(flag), "1");
 }
 
-void CountdownTimeController::SetOpneMinuteReward(TimeType timeType) {
+void CountdownTimeController::SetOpenMinuteReward(TimeType timeType) {
   for (const auto& offer : MinuteReward) {
     const bool bothTaken =
-        Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFiffttePrefix);
+        Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFifteenPrefix);
     const bool show = offer && offer->timeType == timeType && !bothTaken;
     PlayOn(offer, show ? "In" : "Out");
   }
@@ -115,21 +115,21 @@ void CountdownTimeController::CloseTimer() {
 
 void CountdownTimeController::Update() {
   if (!Off()) return;
-  const float s = m_iGameTime();
+  const float s = SecondsLeft();
   const float secs = std::fmod(s, 60.0f);
   timer += platform::Time::deltaTime();
   if (timer < 1.0f) return;
   timer = 0;
   const int mins = static_cast<int>(s / 60.0f);
-  m_iGameTime(m_iGameTime() - 1);
+  SecondsLeft(SecondsLeft() - 1);
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", mins, static_cast<int>(std::lround(secs)));
   time = text;
   if (secs <= 0 && mins <= 0) {
     Off() = false;
     PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix), "0");
-    PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFiffttePrefix), "0");
-    SetOpneMinuteReward(TimeType::FiveMinutes);
+    PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFifteenPrefix), "0");
+    SetOpenMinuteReward(TimeType::FiveMinutes);
     CloseTimer();
     if (CountdownEnded()) CountdownEnded()();
   }

@@ -28,12 +28,12 @@ class CountdownTimeController : public platform::Behaviour {
   float timer = 0;
   std::string time = "00:00";
 
-  float m_iGameTime();
-  void m_iGameTime(float value);
+  float SecondsLeft();
+  void SecondsLeft(float value);
 
   void DetectionTimer();
   void OnStartTime(TimeType timeType);
-  void SetOpneMinuteReward(TimeType timeType);
+  void SetOpenMinuteReward(TimeType timeType);
   void SetCloseAllMinuteReward();
   void SetCloseAllMinuteReward(int index);
   void OpenTimer();
@@ -44,5 +44,5 @@ class CountdownTimeController : public platform::Behaviour {
   void Update() override;
 
  private:
-  float m_igametime = 0;
+  float secondsLeft_ = 0;
 };

@@ -11,7 +11,7 @@ class MainPanelView : public platform::Behaviour {
   static MainPanelView* Instance();
 
   virtual void InitMainPanel() = 0;
-  virtual void OpenOfflineRewaedPopup() = 0;
+  virtual void OpenOfflineRewardPopup() = 0;
 
   void Awake() override;
 };

@@ -1,16 +1,16 @@
 #include "core/SharedTypes.h"
 
-std::string SecenesTypeName(SecenesType type) {
+std::string WorldIdName(WorldId type) {
   switch (type) {
-    case SecenesType::World_1:
+    case WorldId::World_1:
       return "World_1";
-    case SecenesType::World_2:
+    case WorldId::World_2:
       return "World_2";
-    case SecenesType::World_3:
+    case WorldId::World_3:
       return "World_3";
-    case SecenesType::World_4:
+    case WorldId::World_4:
       return "World_4";
-    case SecenesType::None:
+    case WorldId::None:
       break;
   }
   return "None";

@@ -5,18 +5,18 @@
 // The game's shared enumerations. Value names are stored and shown, so they
 // keep their exact letters.
 
-enum class SecenesType { None = 0, World_1 = 1, World_2 = 2, World_3 = 3, World_4 = 4 };
+enum class WorldId { None = 0, World_1 = 1, World_2 = 2, World_3 = 3, World_4 = 4 };
 
-enum class WatchVedioType {
+enum class WatchVideoType {
   None = 0,
   MinuteReward = 1,
   SpeedReward = 2,
-  ThreReward = 3,
+  TripleReward = 3,
   UFOReward = 4,
   OfflineReward = 5
 };
 
-enum class ItemType { m_iToolslv = 0, m_iSpeedlv = 1, m_iGarbagelv = 2 };
+enum class ItemType { ToolsLevel = 0, SpeedLevel = 1, GarbageLevel = 2 };
 
 enum class TimeType { None = 0, FiveMinutes = 1, FifteenMinutes = 2 };
 
@@ -43,6 +43,6 @@ inline constexpr int kSpeedTip = 1;
 inline constexpr int kDoubleIncomeTip = 2;
 
 // The names of values as the store keys use them.
-std::string SecenesTypeName(SecenesType type);  // "World_1" … "World_4", "None"
-std::string OrnamentalName(Ornamental type);    // "none", "streetlamp", "bus"
-std::string venueTypeName(venueType type);      // "none", "character"
+std::string WorldIdName(WorldId type);        // "World_1" … "World_4", "None"
+std::string OrnamentalName(Ornamental type);  // "none", "streetlamp", "bus"
+std::string venueTypeName(venueType type);    // "none", "character"

@@ -16,7 +16,7 @@ namespace {
 // write), as PlayerPrefs would read it: the world is read at every access to
 // a per-world key.
 const std::string& StoredWorld() {
-  static const std::string key = SecenesType;
+  static const std::string key = WorldId;
   static const std::string fallback = DefaultWorld;
   const platform::StoredValue* value = platform::PlayerPrefs::store().Find(key);
   const std::string* name = value ? std::get_if<std::string>(value) : nullptr;
@@ -35,7 +35,7 @@ const std::string& WorldKey(const char* prefix) {
   // other text is looked up by its letters.
   static constexpr std::array kPrefixes{
       CurrentCoinsPrefix, ToolsLvPrefix,      SpeedLvPrefix,        GarbageLvPrefix,
-      MinuteRewardPrefix, IsPlayAdFivePrefix, IsPlayAdFiffttePrefix};
+      MinuteRewardPrefix, IsPlayAdFivePrefix, IsPlayAdFifteenPrefix};
   static std::string world;
   static std::array<const std::string*, kPrefixes.size()> keys{};
   const std::string& stored = StoredWorld();
@@ -81,26 +81,26 @@ namespace {
 // A key per kind and world, made at its first use. Both are small enums; a
 // value outside the named ones reads as their "none", as its name does.
 template <auto Last, class Kind, class NameOf>
-const std::string& KindWorldKey(Kind kind, ::SecenesType world, NameOf nameOf) {
+const std::string& KindWorldKey(Kind kind, ::WorldId world, NameOf nameOf) {
   constexpr auto Kinds = static_cast<std::size_t>(Last) + 1;
-  constexpr auto kWorlds = static_cast<std::size_t>(::SecenesType::World_4) + 1;
+  constexpr auto kWorlds = static_cast<std::size_t>(::WorldId::World_4) + 1;
   static std::array<std::array<std::string, kWorlds>, Kinds> keys;
   auto k = static_cast<std::size_t>(kind);
   auto w = static_cast<std::size_t>(world);
   if (k >= Kinds) k = 0;
   if (w >= kWorlds) w = 0;
   std::string& key = keys[k][w];
-  if (key.empty()) key = nameOf(kind) + "_" + SecenesTypeName(world);
+  if (key.empty()) key = nameOf(kind) + "_" + WorldIdName(world);
   return key;
 }
 
 }  // namespace
 
-const std::string& DecorationLevelKey(Ornamental kind, ::SecenesType world) {
+const std::string& DecorationLevelKey(Ornamental kind, ::WorldId world) {
   return KindWorldKey<Ornamental::bus>(kind, world, OrnamentalName);
 }
 
-const std::string& VenueLevelKey(venueType kind, ::SecenesType world) {
+const std::string& VenueLevelKey(venueType kind, ::WorldId world) {
   return KindWorldKey<venueType::character>(kind, world, venueTypeName);
 }
 

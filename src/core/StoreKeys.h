@@ -8,7 +8,7 @@
 // current world's name, read anew at each access.
 namespace StoreKeys {
 
-inline constexpr const char* SecenesType = "SecenesType";
+inline constexpr const char* WorldId = "SecenesType";
 inline constexpr const char* DefaultWorld = "World_1";
 inline constexpr const char* CurrentCoinsPrefix = "currentCoins_";
 inline constexpr const char* Percent = "percent";
@@ -19,11 +19,11 @@ inline constexpr const char* GarbageLvPrefix = "m_iGarbagelv_";
 inline constexpr const char* OfflineRewardDataTime = "OfflineRewardDataTime";
 inline constexpr const char* MinuteRewardPrefix = "MinuteReward_";
 inline constexpr const char* IsPlayAdFivePrefix = "IsPlayAdFive_";
-inline constexpr const char* IsPlayAdFiffttePrefix = "IsPlayAdFifftte_";
+inline constexpr const char* IsPlayAdFifteenPrefix = "IsPlayAdFifftte_";
 inline constexpr const char* IsAudioOnOff = "IsAudioOnOff";
 inline constexpr const char* IsVibrationOnOff = "IsVibrationOnOff";
 inline constexpr const char* EventPopAdCount = "Event_PopAdCount";
-inline constexpr const char* EventVedioPopAdCount = "Event_VedioPopAdCount";
+inline constexpr const char* EventVideoPopAdCount = "Event_VedioPopAdCount";
 inline constexpr const char* EventStatisticsTimer = "EventStatistics_Timer";
 
 // The name of the current world, "World_1" when none is stored; valid until
@@ -35,8 +35,8 @@ const std::string& WorldKey(const char* prefix);
 // `prefix` + the given world's name.
 const std::string& WorldKey(const char* prefix, const std::string& world);
 // A decoration's level in the given world, "streetlamp_World_2".
-const std::string& DecorationLevelKey(Ornamental kind, ::SecenesType world);
+const std::string& DecorationLevelKey(Ornamental kind, ::WorldId world);
 // A venue's level in the given world, "character_World_1".
-const std::string& VenueLevelKey(venueType kind, ::SecenesType world);
+const std::string& VenueLevelKey(venueType kind, ::WorldId world);
 
 }  // namespace StoreKeys

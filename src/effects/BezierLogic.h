@@ -7,7 +7,7 @@
 #include "platform/Event.h"
 
 // Handlers told the index of a control point that was added, moved or removed.
-using ControllPointsChange = platform::Event<int>;
+using ControlPointsChange = platform::Event<int>;
 // Handlers told the range of control points a removal took out.
 using OnRemoveComplete = platform::Event<int, int>;
 
@@ -17,9 +17,9 @@ using OnRemoveComplete = platform::Event<int, int>;
 // empty chain first lays out the default curve.
 class BezierLogic {
  public:
-  ControllPointsChange OnAdded;
-  ControllPointsChange OnMoved;
-  ControllPointsChange OnRemoved;
+  ControlPointsChange OnAdded;
+  ControlPointsChange OnMoved;
+  ControlPointsChange OnRemoved;
   OnRemoveComplete OnRemoveCompleted;
 
   int CurveCount();

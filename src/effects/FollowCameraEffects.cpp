@@ -56,17 +56,17 @@ glm::vec3 FollowCameraEffects::WorldPointUnder(const glm::vec2& screen) const {
 }
 
 void FollowCameraEffects::SpawnBurst(const glm::vec3& at) {
-  if (!particleSystes) {
+  if (!particleTemplate) {
     platform::Log::Error("FollowCameraEffects on \"" + gameObject().name() +
                          "\": no burst template set; touch shows no burst");
     return;
   }
-  platform::GameObject& burst = gameObject().scene().Instantiate(particleSystes, Root.get());
+  platform::GameObject& burst = gameObject().scene().Instantiate(particleTemplate, Root.get());
   burst.transform().setPosition(at);
   burst.transform().localScale = kBurstScale;
   auto* effect = burst.GetComponent<platform::ParticleEffect>();
   if (!effect) {
-    platform::Log::Error("FollowCameraEffects: burst template \"" + particleSystes.name +
+    platform::Log::Error("FollowCameraEffects: burst template \"" + particleTemplate.name +
                          "\" makes no particle effect");
     gameObject().scene().Destroy(burst);
     return;

@@ -17,7 +17,7 @@ class FollowCameraEffects : public platform::Behaviour {
   platform::Ref<platform::GameObject> Root;
   platform::Ref<platform::Camera> uiCamera;
   // The burst; its root object carries the particle effect.
-  platform::Template particleSystes;
+  platform::Template particleTemplate;
   platform::Ref<platform::GameObject> hand;
   platform::Ref<platform::GameObject> FollowObj;
   int touchCount = 1;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "city/EndPoint.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
 #include "platform/device/Log.h"
@@ -40,7 +40,7 @@ void Controller::Init() {
          Log("Loading data completed....");
        }},
       {"placing the coin burst", [] { FlyAniController::Instance().Init(); }},
-      {"checking the offline reward", [] { MainPanelController::Instance().Init(); }},
+      {"checking the offline reward", [] { PlayerProgress::Instance().Init(); }},
       {"fitting the safe area", [] { SafeAreaController::Instance().Inits(); }},
   };
   // A step that fails stops the sequence: every later step relies on it.

@@ -131,7 +131,7 @@ bool AndroidHapticFeedback::HasVibrator() {
   return Query("vibrator check", [] { return std::get<bool>(Vibrator("hasVibrator")); });
 }
 
-bool AndroidHapticFeedback::HasAmplituideControl() {
+bool AndroidHapticFeedback::HasAmplitudeControl() {
   return Query("amplitude check",
                [] { return EffectsApi() && std::get<bool>(Vibrator("hasAmplitudeControl")); });
 }

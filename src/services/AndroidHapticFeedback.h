@@ -19,7 +19,7 @@ class AndroidHapticFeedback : public platform::Behaviour {
   static void CreateWaveform(const std::vector<std::int64_t>& timings,
                              const std::vector<int>& amplitudes, int repeat);
   static bool HasVibrator();
-  static bool HasAmplituideControl();
+  static bool HasAmplitudeControl();
   static void Cancel();
 
   // Takes the vibrator service and, from API level 26, the effects' default amplitude.

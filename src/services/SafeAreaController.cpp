@@ -128,14 +128,14 @@ void SafeAreaController::Inits() {
 
 void SafeAreaController::Init() {
   if (!IsIphoneX() && !IsIphoneXs()) return;
-  iPhoneVerticalfieldOfView = kIphoneXFieldOfView;
+  iPhoneVerticalFieldOfView = kIphoneXFieldOfView;
   iPhoneXVerticalPadding(kIphoneXVerticalPadding);
   SafeAreaInitDoneEvent.Raise();
 }
 
-void SafeAreaController::GetReallyPostion(float& left, float& bottom, float& width, float& height) {
+void SafeAreaController::GetRealPosition(float& left, float& bottom, float& width, float& height) {
   if (!IsIphone7OrIsIphone6P()) return;
-  const glm::vec2 from = iphone7POrIphone6PEorroPos;
+  const glm::vec2 from = iphone7POrIphone6PErrorPos;
   const glm::vec2 to = iphone7OrIsIphone6PAdapter;
   wideProportion = width / from.x;
   heightProportion = height / from.y;
@@ -158,7 +158,7 @@ bool SafeAreaController::GetUGUIToScreenPos(const platform::Camera* camera,
   height = rect.rect().height() * canvas->scaleFactor();
   float x = point.x;
   float y = point.y;
-  GetReallyPostion(x, y, width, height);
+  GetRealPosition(x, y, width, height);
   left = isCenter ? x : x - width * 0.5f;
   return true;
 }

@@ -25,10 +25,10 @@ class SafeAreaController {
 
   glm::vec2 iPhoneXHorizontalDefaultPadding{0.0f, 0.0f};
   glm::vec2 iPhoneXVerticalDefaultPadding{110.0f, 110.0f};
-  float iPhoneVerticalfieldOfView = 60.0f;
+  float iPhoneVerticalFieldOfView = 60.0f;
   float defaultDownScaleMultiplier = 1.0f;
   glm::vec2 iphone7OrIsIphone6PAdapter{1242.0f, 2208.0f};
-  glm::vec2 iphone7POrIphone6PEorroPos{1080.0f, 1920.0f};
+  glm::vec2 iphone7POrIphone6PErrorPos{1080.0f, 1920.0f};
   float wideProportion = 0.0f;
   float heightProportion = 0.0f;
   float leftProportion = 0.0f;
@@ -64,7 +64,7 @@ class SafeAreaController {
 
   // Scales a rectangle from the 1080 x 1920 space to the 1242 x 2208 space, on
   // the models of IsIphone7OrIsIphone6P only.
-  void GetReallyPostion(float& left, float& bottom, float& width, float& height);
+  void GetRealPosition(float& left, float& bottom, float& width, float& height);
   // The screen placement of a user-interface rectangle; `bottom` is left as
   // passed. False without a camera or a canvas.
   bool GetUGUIToScreenPos(const platform::Camera* camera, const platform::RectTransform& rect,

@@ -15,20 +15,20 @@ ScenesController* ScenesController::Instance() {
   return instance->get();
 }
 
-SecenesType ScenesController::StoredWorld() {
+WorldId ScenesController::StoredWorld() {
   const std::string& stored = StoreKeys::CurrentWorld();
-  for (const SecenesType world :
-       {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3, SecenesType::World_4}) {
-    if (stored == SecenesTypeName(world)) return world;
+  for (const WorldId world :
+       {WorldId::World_1, WorldId::World_2, WorldId::World_3, WorldId::World_4}) {
+    if (stored == WorldIdName(world)) return world;
   }
-  return SecenesType::None;
+  return WorldId::None;
 }
 
 void ScenesController::Awake() {
   *instance = platform::Ref<ScenesController>(this);
 }
 
-void ScenesController::ChangeScenarios(SecenesType secenesType) {
+void ScenesController::ChangeScenarios(WorldId worldId) {
   for (const auto& root : Scenes) {
     if (root) root->SetActive(false);
   }
@@ -36,9 +36,9 @@ void ScenesController::ChangeScenarios(SecenesType secenesType) {
   for (const auto& root : Scenes) {
     if (!root) continue;
     const auto* manager = root->GetComponent<ScenesManager>();
-    if (manager && manager->secenesType == secenesType) root->SetActive(true);
+    if (manager && manager->worldId == worldId) root->SetActive(true);
   }
-  platform::PlayerPrefs::SetString(StoreKeys::SecenesType, SecenesTypeName(secenesType));
+  platform::PlayerPrefs::SetString(StoreKeys::WorldId, WorldIdName(worldId));
   if (MainPanelView* panel = MainPanelView::Instance()) panel->InitMainPanel();
   if (CountdownTimeController* countdown = CountdownTimeController::Instances()) {
     countdown->DetectionTimer();

@@ -12,11 +12,11 @@ class ScenesController : public platform::Behaviour {
  public:
   static ScenesController* Instance();
   // The stored current world; None when the stored name is none of the four.
-  static SecenesType StoredWorld();
+  static WorldId StoredWorld();
 
   std::vector<platform::Ref<platform::GameObject>> Scenes;  // the world roots
 
-  void ChangeScenarios(SecenesType secenesType);
+  void ChangeScenarios(WorldId worldId);
 
   void Awake() override;
 };

@@ -17,8 +17,8 @@ class ScenesManager : public platform::Behaviour {
   // Never cleared: while every root is inactive it still names the last world shown.
   static ScenesManager* Instances();
 
-  SecenesType secenesType = SecenesType::None;
-  CoinAnchors CoineRoot;
+  WorldId worldId = WorldId::None;
+  CoinAnchors CoinRoot;
 
   void OnEnable() override;
 };

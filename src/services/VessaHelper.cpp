@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/SoundValues.h"
+#include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Application.h"
@@ -27,8 +27,8 @@ namespace {
 
 struct FacadeState {
   platform::Ref<VessaHelper> instance;
-  WatchVedioType watchVedioType = WatchVedioType::None;
-  platform::Event<WatchVedioType> watchVedioCallBack;
+  WatchVideoType watchVideoType = WatchVideoType::None;
+  platform::Event<WatchVideoType> watchVideoCallBack;
   bool isRewardBased = false;
   bool isRegistered = false;
   int popAdCount = 0;
@@ -76,11 +76,11 @@ VessaHelper::VessaHelper() {
 VessaHelper* VessaHelper::Instance() {
   return state->instance.get();
 }
-WatchVedioType& VessaHelper::watchVedioType() {
-  return state->watchVedioType;
+WatchVideoType& VessaHelper::watchVideoType() {
+  return state->watchVideoType;
 }
-platform::Event<WatchVedioType>& VessaHelper::WatchVedioCallBack() {
-  return state->watchVedioCallBack;
+platform::Event<WatchVideoType>& VessaHelper::WatchVideoCallBack() {
+  return state->watchVideoCallBack;
 }
 bool& VessaHelper::IsRewardBased() {
   return state->isRewardBased;
@@ -91,7 +91,7 @@ bool VessaHelper::isRegistered() {
 int VessaHelper::PopAdCount() {
   return state->popAdCount;
 }
-int VessaHelper::VedioPopAdCount() {
+int VessaHelper::VideoPopAdCount() {
   return state->vedioPopAdCount;
 }
 float VessaHelper::GameTime() {
@@ -146,12 +146,12 @@ bool VessaHelper::Vessa_IsRewardedVideoReady() {
   return AdMediation::Current().IsRewardedVideoReady();
 }
 
-bool VessaHelper::Vessa_PlayVideoAD(WatchVedioType _watchVedioType) {
+bool VessaHelper::Vessa_PlayVideoAD(WatchVideoType _watchVideoType) {
   Debug("blb show rewardedVideo");
   const bool shown = AdMediation::Current().ShowRewardedVideo();
   if (shown) {
     CloseAudio();
-    state->watchVedioType = _watchVedioType;
+    state->watchVideoType = _watchVideoType;
     Vessa_AFEventCounts(false);
   }
   return shown;
@@ -184,10 +184,10 @@ void VessaHelper::Vessa_AFEventCounts(bool IsVp) {
   state->keyValuePairs.clear();
   // Made once, and the line kept between calls: a count is written per ad.
   static const std::string popKey = StoreKeys::EventPopAdCount;
-  static const std::string videoKey = StoreKeys::EventVedioPopAdCount;
+  static const std::string videoKey = StoreKeys::EventVideoPopAdCount;
   static std::string line;
   const std::string& key = IsVp ? popKey : videoKey;
-  const int count = SoundValues::NextCount(key, PlayerPrefs::GetInt(key, 0));
+  const int count = SaveRepair::NextCount(key, PlayerPrefs::GetInt(key, 0));
   PlayerPrefs::SetInt(key, count);
   (IsVp ? state->popAdCount : state->vedioPopAdCount) = count;
   char digits[16];
@@ -297,7 +297,7 @@ void VessaHelper::RewardVideoOnAdClosed(bool) {
   // is left aside, the rewarded notice having come first.
   if (!state->isRewardBased) return;
   state->isRewardBased = false;
-  state->watchVedioCallBack.Raise(state->watchVedioType);
+  state->watchVideoCallBack.Raise(state->watchVideoType);
 }
 
 void VessaHelper::RewardVideoOnAdOpening() {

@@ -25,15 +25,15 @@ class VessaHelper : public platform::Behaviour, public platform::MessageReceiver
   // The scene instance, once its object has started.
   static VessaHelper* Instance();
   // Purpose of the rewarded video most recently shown.
-  static WatchVedioType& watchVedioType();
+  static WatchVideoType& watchVideoType();
   // The reward flows' handlers; each receives the purpose of every rewarded
   // video that earned its reward and acts on its own purpose only.
-  static platform::Event<WatchVedioType>& WatchVedioCallBack();
+  static platform::Event<WatchVideoType>& WatchVideoCallBack();
   // The video on screen earned its reward and it has not been paid yet.
   static bool& IsRewardBased();
   static bool isRegistered();
   static int PopAdCount();
-  static int VedioPopAdCount();
+  static int VideoPopAdCount();
   // Whole seconds of play in this process.
   static float GameTime();
 
@@ -41,8 +41,8 @@ class VessaHelper : public platform::Behaviour, public platform::MessageReceiver
   static void Vessa_InitGameInitSDK();
   static bool Vessa_IsRewardedVideoReady();
   // True when the video started; its reward, if earned, comes through
-  // WatchVedioCallBack when it closes.
-  static bool Vessa_PlayVideoAD(WatchVedioType _watchVedioType);
+  // WatchVideoCallBack when it closes.
+  static bool Vessa_PlayVideoAD(WatchVideoType _watchVideoType);
   // Rewarded videos are loaded by the ad service itself: a request hook only.
   static void Vessa_GetVideoAD() {}
   static void Vessa_PopAD();

@@ -42,23 +42,23 @@ CitySpeedData CarSpeedDataConfig::GetRazorsUpData(
   return data;
 }
 
-std::optional<ToolPirceData> PriceDataConfig::LoadFile(int id) {
+std::optional<ToolPriceData> PriceDataConfig::LoadFile(int id) {
   return Converted(Registry().LevelUpToolsModel_ToolPrice(), id, GetRazorsUpData);
 }
 
-ToolPirceData PriceDataConfig::GetRazorsUpData(const LevelUpToolsModel_ToolPrice& levelUpConfig) {
-  ToolPirceData data;
+ToolPriceData PriceDataConfig::GetRazorsUpData(const LevelUpToolsModel_ToolPrice& levelUpConfig) {
+  ToolPriceData data;
   data.Lv = levelUpConfig.Lv;
   data.BasePrice = levelUpConfig.BasePrice;
   data.LvPice = levelUpConfig.LvPice;
   return data;
 }
 
-std::optional<GarbageData> CarsDataConfig::LoadFile(int id) {
+std::optional<GarbageData> GarbageDataConfig::LoadFile(int id) {
   return Converted(Registry().LevelUpGarbageModel_Garbage(), id, GetRazorsUpData);
 }
 
-GarbageData CarsDataConfig::GetRazorsUpData(const LevelUpGarbageModel_Garbage& levelUpConfig) {
+GarbageData GarbageDataConfig::GetRazorsUpData(const LevelUpGarbageModel_Garbage& levelUpConfig) {
   GarbageData data;
   data.Lv = levelUpConfig.Lv;
   data.BasePrice = levelUpConfig.BasePricex;

@@ -22,11 +22,11 @@ class CarSpeedDataConfig {
 
 class PriceDataConfig {
  public:
-  static std::optional<ToolPirceData> LoadFile(int id);
-  static ToolPirceData GetRazorsUpData(const LevelUpToolsModel_ToolPrice& levelUpConfig);
+  static std::optional<ToolPriceData> LoadFile(int id);
+  static ToolPriceData GetRazorsUpData(const LevelUpToolsModel_ToolPrice& levelUpConfig);
 };
 
-class CarsDataConfig {
+class GarbageDataConfig {
  public:
   static std::optional<GarbageData> LoadFile(int id);
   static GarbageData GetRazorsUpData(const LevelUpGarbageModel_Garbage& levelUpConfig);

@@ -40,12 +40,12 @@ void DataController::Init() {
 void DataController::InitGameData() {
   LocalModelManager& registry = LocalModelManager::Instance();
   Fill(registry.LevelUpModel_LevelUp(), &LevelUpDataConfig::LoadFile, &LevelUpData::LV,
-       levelUpDatas);
+       LevelUpDataList);
   Fill(registry.LevelUpCitySpeedModel_Speed(), &CarSpeedDataConfig::LoadFile, &CitySpeedData::Lv,
        CitySpeedDataList);
-  Fill(registry.LevelUpToolsModel_ToolPrice(), &PriceDataConfig::LoadFile, &ToolPirceData::Lv,
+  Fill(registry.LevelUpToolsModel_ToolPrice(), &PriceDataConfig::LoadFile, &ToolPriceData::Lv,
        ToolsDataList);
-  Fill(registry.LevelUpGarbageModel_Garbage(), &CarsDataConfig::LoadFile, &GarbageData::Lv,
+  Fill(registry.LevelUpGarbageModel_Garbage(), &GarbageDataConfig::LoadFile, &GarbageData::Lv,
        GarbageDataList);
   Fill(registry.LevelOfflineRewardModel_OfflineReward(), &OfflineRewardConfig::LoadFile,
        &OfflineRewardData::Id, OfflineRewardDataList);

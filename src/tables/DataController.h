@@ -17,9 +17,9 @@ class DataController {
   // filled before it stay.
   void Init();
 
-  std::map<int, LevelUpData> levelUpDatas;
+  std::map<int, LevelUpData> LevelUpDataList;
   std::map<int, CitySpeedData> CitySpeedDataList;
-  std::map<int, ToolPirceData> ToolsDataList;
+  std::map<int, ToolPriceData> ToolsDataList;
   std::map<int, GarbageData> GarbageDataList;
   std::map<int, OfflineRewardData> OfflineRewardDataList;
   std::map<int, BusData> BusDataList;

@@ -17,7 +17,7 @@ struct CitySpeedData {
   float LvPice = 0;
 };
 
-struct ToolPirceData {
+struct ToolPriceData {
   std::int32_t Lv = 0;
   float BasePrice = 0;
   float LvPice = 0;

@@ -46,14 +46,14 @@ void ChangeScenariosWin::Init() {
       SceneItemList.emplace_back(child->GetComponent<platform::Button>());
     }
   }
-  const SecenesType world = ScenesController::StoredWorld();
-  if (world != SecenesType::None) RefreshUIState(world);
+  const WorldId world = ScenesController::StoredWorld();
+  if (world != WorldId::None) RefreshUIState(world);
 }
 
-void ChangeScenariosWin::RefreshUIState(SecenesType _secenesType) {
+void ChangeScenariosWin::RefreshUIState(WorldId _worldId) {
   static const platform::ColorBlock current = Tint(Rgba(134, 197, 255, 255));
   static const platform::ColorBlock other = Tint(Rgba(255, 255, 255, 255));
-  const auto number = static_cast<std::size_t>(_secenesType);
+  const auto number = static_cast<std::size_t>(_worldId);
   for (std::size_t i = 0; i < SceneItemList.size(); ++i) {
     platform::Button* button = SceneItemList[i].get();
     if (!button) continue;

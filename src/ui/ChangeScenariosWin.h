@@ -16,7 +16,7 @@ class ChangeScenariosWin : public platform::Behaviour {
   std::vector<platform::Ref<platform::Button>> SceneItemList;
 
   void Init();
-  void RefreshUIState(SecenesType _secenesType);
+  void RefreshUIState(WorldId _worldId);
 
   void Awake() override;
 };

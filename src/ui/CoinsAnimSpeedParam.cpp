@@ -16,13 +16,12 @@ CoinsAnimSpeedParam CoinsAnimSpeedParam::StartedNow() const {
   CoinsAnimSpeedParam started = *this;
   if (started.timeToReachEndSpeed <= 0.0f) started.timeToReachEndSpeed = kShortestRamp;
   started.startTime = platform::Time::time();
-  started.randomizatorInator =
-      platform::Random::Range(1.0f - randomlessFactore, 1.0f + randomlessFactore);
+  started.randomFactor = platform::Random::Range(1.0f - randomSpread, 1.0f + randomSpread);
   return started;
 }
 
 float CoinsAnimSpeedParam::Speed() const {
   const float ramp = static_cast<float>(platform::Time::time() - startTime) / timeToReachEndSpeed;
-  return glm::mix(startSpeed, endSpeed, std::clamp(ramp, 0.0f, 1.0f)) * randomizatorInator *
+  return glm::mix(startSpeed, endSpeed, std::clamp(ramp, 0.0f, 1.0f)) * randomFactor *
          platform::Time::smoothDeltaTime();
 }

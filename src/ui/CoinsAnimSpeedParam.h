@@ -6,10 +6,10 @@
 struct CoinsAnimSpeedParam {
   float startSpeed = 5.0f;
   float endSpeed = 20.0f;
-  float randomlessFactore = 0.25f;  // the random factor lies within 1 ± this
+  float randomSpread = 0.25f;  // the random factor lies within 1 ± this
   float timeToReachEndSpeed = 3.0f;
   double startTime = 0.0;
-  float randomizatorInator = 1.0f;
+  float randomFactor = 1.0f;
 
   // A copy for one coin starting now, with its own random factor.
   CoinsAnimSpeedParam StartedNow() const;

@@ -77,7 +77,7 @@ void CoinsText::Refresh(float count) {
   ScaleAnim(defaultScale * scaleFactor, 0.0f, valueAnimDuration);
 }
 
-void CoinsText::ScaleAnim(glm::vec3 toScale, float animDeley, float duration) {
+void CoinsText::ScaleAnim(glm::vec3 toScale, float animDelay, float duration) {
   if (!scaleAnim) return;
   platform::Transform& label = text->transform();
   if (scaleTween.IsPlaying()) label.localScale = defaultScale;
@@ -89,7 +89,7 @@ void CoinsText::ScaleAnim(glm::vec3 toScale, float animDeley, float duration) {
                    .To<glm::vec3>(
                        *this, [&label] { return label.localScale; },
                        [&label](glm::vec3 s) { label.localScale = s; }, toScale, duration)
-                   .SetDelay(animDeley)
+                   .SetDelay(animDelay)
                    .OnComplete([this] {
                      platform::Transform& label = text->transform();
                      if (glm::distance(label.localScale, defaultScale) > kRestTolerance) {

@@ -29,7 +29,7 @@ class CoinsText : public platform::Behaviour {
   void SetText(float count);
   // The wallet's change handler.
   void Refresh(float count);
-  void ScaleAnim(glm::vec3 toScale, float animDeley, float duration);
+  void ScaleAnim(glm::vec3 toScale, float animDelay, float duration);
 
   void Awake() override;
   void OnEnable() override;

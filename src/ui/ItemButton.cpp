@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "city/CitysGarbageManager.h"
-#include "city/CitysObjTools.h"
+#include "city/CityGarbageManager.h"
+#include "city/CityObjTools.h"
 #include "city/VenueUpLvManager.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/scene/Scene.h"
 #include "services/VessaHelper.h"
@@ -19,35 +19,35 @@ namespace {
 // id of their analytics events.
 struct Kind {
   const char* eventPrefix;
-  int (MainPanelController::*level)();
-  void (MainPanelController::*setLevel)(int);
+  int (PlayerProgress::*level)();
+  void (PlayerProgress::*setLevel)(int);
   float (*price)(int level);
 };
 
 const Kind kTools{
-    "world1_tools_lv", &MainPanelController::m_iToolsLv, &MainPanelController::m_iToolsLv,
+    "world1_tools_lv", &PlayerProgress::ToolsLevel, &PlayerProgress::ToolsLevel,
     [](int level) { return DataController::Instance().ToolsDataList.at(level).LvPice; }};
 const Kind kSpeed{
-    "world1_speed_lv", &MainPanelController::m_iSpeedLv, &MainPanelController::m_iSpeedLv,
+    "world1_speed_lv", &PlayerProgress::SpeedLevel, &PlayerProgress::SpeedLevel,
     [](int level) { return DataController::Instance().CitySpeedDataList.at(level).LvPice; }};
 const Kind kGarbage{
-    "world1_garbage_lv", &MainPanelController::m_iGarbagelv, &MainPanelController::m_iGarbagelv,
+    "world1_garbage_lv", &PlayerProgress::GarbageLevel, &PlayerProgress::GarbageLevel,
     [](int level) { return DataController::Instance().GarbageDataList.at(level).LvPice; }};
 
 const Kind* KindOf(ItemType type) {
   switch (type) {
-    case ItemType::m_iToolslv:
+    case ItemType::ToolsLevel:
       return &kTools;
-    case ItemType::m_iSpeedlv:
+    case ItemType::SpeedLevel:
       return &kSpeed;
-    case ItemType::m_iGarbagelv:
+    case ItemType::GarbageLevel:
       return &kGarbage;
   }
   return nullptr;
 }
 
-MainPanelController& Progress() {
-  return MainPanelController::Instance();
+PlayerProgress& Progress() {
+  return PlayerProgress::Instance();
 }
 
 int LevelOf(const Kind& kind) {
@@ -55,12 +55,12 @@ int LevelOf(const Kind& kind) {
 }
 
 bool AtMaxLevel(int level) {
-  return static_cast<float>(level) == Progress().m_iCurrentMaxLevel();
+  return static_cast<float>(level) == Progress().TopUpgradeLevel();
 }
 
 // The floating coin amounts of the pickups show the old tool income.
 void ClearFloatingNumbers() {
-  CitysObjTools* city = CitysObjTools::Instances();
+  CityObjTools* city = CityObjTools::Instances();
   if (!city) return;
   for (const auto& number : city->NumberListPool) {
     if (number) number->scene().Destroy(*number);
@@ -69,9 +69,9 @@ void ClearFloatingNumbers() {
 }
 
 void SpeedUpCharacter() {
-  CitysObjTools* city = CitysObjTools::Instances();
+  CityObjTools* city = CityObjTools::Instances();
   if (!city) return;
-  const int entry = Progress().m_iToolsLv() - 1;
+  const int entry = Progress().ToolsLevel() - 1;
   if (entry < 0 || static_cast<std::size_t>(entry) >= city->PlayerAnim.size()) return;
   platform::Animator* character = city->PlayerAnim[static_cast<std::size_t>(entry)].get();
   if (!character) return;
@@ -81,13 +81,13 @@ void SpeedUpCharacter() {
 // Each tile's list still holds the items of the level just reached: show
 // them, then list the ones the next level brings.
 void ShowNewGarbage() {
-  CitysObjTools* city = CitysObjTools::Instances();
+  CityObjTools* city = CityObjTools::Instances();
   if (!city) return;
-  for (const auto& tile : city->CitysListPool) {
+  for (const auto& tile : city->CityTileList) {
     if (!tile) continue;
-    auto* garbage = tile->GetComponent<CitysGarbageManager>();
+    auto* garbage = tile->GetComponent<CityGarbageManager>();
     if (!garbage) continue;
-    for (const auto& item : garbage->citysGarbageItems) {
+    for (const auto& item : garbage->cityGarbageItems) {
       if (item) item->OnPlayLvParticleSystem();
     }
     garbage->Filtrate();
@@ -151,7 +151,7 @@ void ItemButton::LevelUpClick(ItemType _itemType) {
   const int next = level + 1;
   (Progress().*kind->setLevel)(next);
   switch (_itemType) {
-    case ItemType::m_iToolslv:
+    case ItemType::ToolsLevel:
       ShowLevel(next);
       if (VenueUpLvManager* venue = VenueUpLvManager::Instances()) {
         venue->UpgradeItems(venueType::character);
@@ -159,18 +159,18 @@ void ItemButton::LevelUpClick(ItemType _itemType) {
       Deduct(_itemType, price);
       ClearFloatingNumbers();
       break;
-    case ItemType::m_iSpeedlv:
+    case ItemType::SpeedLevel:
       SpeedUpCharacter();
       ShowLevel(next);
       Deduct(_itemType, price);
       break;
-    case ItemType::m_iGarbagelv:
+    case ItemType::GarbageLevel:
       ShowLevel(next);
       Deduct(_itemType, price);
       ShowNewGarbage();
       break;
   }
-  if (StoreKeys::CurrentWorld() == SecenesTypeName(SecenesType::World_1)) {
+  if (StoreKeys::CurrentWorld() == WorldIdName(WorldId::World_1)) {
     VessaHelper::Vessa_EventStatistics(kind->eventPrefix + std::to_string(next));
   }
 }
@@ -184,10 +184,10 @@ void ItemButton::RefreshStaticUI(ItemType _itemType) {
   const float price = kind->price(level);
   const bool max = AtMaxLevel(level);
   ShowPrice(price, max);
-  if (!NoColorbg) return;
+  if (!NoColorBg) return;
   static const std::string kDefaultLook;
   const std::string& look = balance - price <= 0 || max ? NoColor : kDefaultLook;
-  if (NoColorbg->material != look) NoColorbg->material = look;
+  if (NoColorBg->material != look) NoColorBg->material = look;
 }
 
 void ItemButton::ShowLevel(int level) {

@@ -16,11 +16,11 @@
 // the price it shows changes.
 class ItemButton : public platform::Behaviour {
  public:
-  ItemType itemType = ItemType::m_iToolslv;
+  ItemType itemType = ItemType::ToolsLevel;
   platform::Ref<platform::Text> LvText;
   platform::Ref<platform::Text> LvPrice;
   std::string NoColor;  // the material of the greyed look
-  platform::Ref<platform::Image> NoColorbg;
+  platform::Ref<platform::Image> NoColorBg;
   platform::Ref<platform::Animator> animator;
 
   void RefreshLevelUp(ItemType _itemType);

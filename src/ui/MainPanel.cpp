@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "city/CitysOrnamentlsManager.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityOrnamentsManager.h"
+#include "city/CityTimeCountDown.h"
 #include "core/CoinsController.h"
 #include "core/IncomeTally.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
 #include "platform/device/Application.h"
@@ -31,12 +31,12 @@ namespace {
 
 constexpr int kPayoutFlyCount = 100;
 
-MainPanelController& Progress() {
-  return MainPanelController::Instance();
+PlayerProgress& Progress() {
+  return PlayerProgress::Instance();
 }
 
 const LevelUpData& CurrentLevelRow() {
-  return DataController::Instance().levelUpDatas.at(Progress().m_iCurrentLevelUp());
+  return DataController::Instance().LevelUpDataList.at(Progress().PlayerLevel());
 }
 
 platform::GameObject* SecondChild(const platform::Ref<platform::Button>& button) {
@@ -50,7 +50,7 @@ void SetSecondChildActive(const platform::Ref<platform::Button>& button, bool ac
 }
 
 void SetPopup(const platform::Ref<platform::GameObject>& popup, bool open) {
-  MainPanelController::IsCurrentPanel() = open;
+  PlayerProgress::IsCurrentPanel() = open;
   if (popup) popup->SetActive(open);
 }
 
@@ -68,24 +68,23 @@ MainPanel* MainPanel::Instance() {
 }
 
 void MainPanel::OnEnable() {
-  vedioCallBack_ =
-      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+  videoCallBack_ =
+      VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
 
 void MainPanel::OnDisable() {
-  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
+  VessaHelper::WatchVideoCallBack().Remove(videoCallBack_);
 }
 
 void MainPanel::Start() {
   ShowLevel();
-  const SecenesType world = ScenesController::StoredWorld();
-  if (world != SecenesType::None) ChangeWord(world);
+  const WorldId world = ScenesController::StoredWorld();
+  if (world != WorldId::None) ChangeWorld(world);
 }
 
 void MainPanel::Update() {
   RefreshProgress();
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) &&
-      !MainPanelController::IsCurrentPanel()) {
+  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !PlayerProgress::IsCurrentPanel()) {
     OpenExitPopup();
   }
   SetSecondChildActive(OrnamentalBtn, AnyDecorationAffordable());
@@ -95,16 +94,16 @@ glm::vec3 MainPanel::CoinsAnimPosition() const {
   return CoinsAnimPoint ? CoinsAnimPoint->transform().position() : glm::vec3(0.0f);
 }
 
-float MainPanel::m_getPercent() {
+float MainPanel::LevelUpBarFill() {
   return Progress().LevelUpProgress();
 }
 
 void MainPanel::RefreshProgress() {
-  const float p = m_getPercent();
+  const float p = LevelUpBarFill();
   if (processImg) processImg->setFillAmount(p);
   if (processText) {
     const int percent = static_cast<int>(p * 100.0f);
-    const float most = Progress().m_iProgressMaxNumber();
+    const float most = Progress().ProgressMaxNumber();
     ShownProgress& shown = shownProgress_;
     if (percent != shown.percent || most != shown.most || processText->text != shown.text) {
       shown = {percent, most, std::to_string(percent) + " / " + NumberText(most)};
@@ -112,8 +111,8 @@ void MainPanel::RefreshProgress() {
     }
   }
   if (!LvUpButton) return;
-  const bool claimable = p == 1.0f && static_cast<float>(Progress().m_iCurrentLevelUp()) <
-                                          Progress().m_ICurrentLevelUpMax();
+  const bool claimable =
+      p == 1.0f && static_cast<float>(Progress().PlayerLevel()) < Progress().TopPlayerLevel();
   if (auto* animator = LvUpButton->gameObject().GetComponent<platform::Animator>()) {
     animator->setEnabled(claimable);
   }
@@ -124,7 +123,7 @@ void MainPanel::RefreshProgress() {
 
 void MainPanel::LvUpClicks(int multiple) {
   if (multiple >= 2) {
-    VessaHelper::Vessa_PlayVideoAD(WatchVedioType::ThreReward);
+    VessaHelper::Vessa_PlayVideoAD(WatchVideoType::TripleReward);
     return;
   }
   VessaHelper::Vessa_EventStatistics("Interstitial_levelup");
@@ -132,8 +131,8 @@ void MainPanel::LvUpClicks(int multiple) {
   LvUpPercentCall(multiple);
 }
 
-void MainPanel::OnVedioCallBack(WatchVedioType vedioType) {
-  if (vedioType != WatchVedioType::ThreReward) return;
+void MainPanel::OnVideoCallBack(WatchVideoType videoType) {
+  if (videoType != WatchVideoType::TripleReward) return;
   VessaHelper::Vessa_EventStatistics("rewardvideo_levelup");
   LvUpPercentCall(3);
   CloseUpgradePopup();
@@ -141,10 +140,10 @@ void MainPanel::OnVedioCallBack(WatchVedioType vedioType) {
 }
 
 void MainPanel::LvUpPercentCall(int _multiple) {
-  const int level = Progress().m_iCurrentLevelUp();
+  const int level = Progress().PlayerLevel();
   // The highest level has nothing to rise to: a claim left open there pays nothing.
-  if (static_cast<float>(level) >= Progress().m_ICurrentLevelUpMax()) return;
-  if (m_getPercent() != 1.0f) return;
+  if (static_cast<float>(level) >= Progress().TopPlayerLevel()) return;
+  if (LevelUpBarFill() != 1.0f) return;
   if (level == 1) VessaHelper::Vessa_EventStatistics("level1");
   CoinsController& wallet = CoinsController::Instance();
   wallet.TempCoins(0);
@@ -156,10 +155,10 @@ void MainPanel::LvUpPercentCall(int _multiple) {
   IncomeTally::Paid(IncomeSource::LevelUp, static_cast<float>(reward));
   FlyAniController::Instance().ShowCoinsAnim(CoinsAnimPosition(), kPayoutFlyCount);
   const int next = level + 1;
-  Progress().m_iCurrentLevelUp(next);
+  Progress().PlayerLevel(next);
   ShowLevel();
   VessaHelper::Vessa_EventStatistics("level" + std::to_string(next));
-  SetSecondChildActive(ChangeScenarBtn, next == GameLimits::kWorldUnlockLevels[1]);
+  SetSecondChildActive(WorldsButton, next == GameLimits::kWorldUnlockLevels[1]);
   // A video's reward comes after this frame's refresh; a tap before the next
   // one would find the claim still offered on the emptied bar.
   RefreshProgress();
@@ -169,7 +168,7 @@ namespace {
 
 // The next prices of both decorations, none when both are at the top.
 std::optional<std::pair<float, float>> DecorationPrices() {
-  CitysOrnamentlsManager* decorations = CitysOrnamentlsManager::Instances();
+  CityOrnamentsManager* decorations = CityOrnamentsManager::Instances();
   if (!decorations) return std::nullopt;
   const int busLv = decorations->GetCurrentItemsLv(Ornamental::bus);
   const int streetlampLv = decorations->GetCurrentItemsLv(Ornamental::streetlamp);
@@ -206,29 +205,29 @@ void MainPanel::InitMainPanel() {
   }
 }
 
-void MainPanel::ChangeWord(SecenesType world) {
+void MainPanel::ChangeWorld(WorldId world) {
   if (ScenesController* scenes = ScenesController::Instance()) scenes->ChangeScenarios(world);
   if (ChangeScenariosWin* popup = ChangeScenariosWin::Instance()) popup->RefreshUIState(world);
 }
 
-void MainPanel::ChangeWord_1() {
-  ChangeWord(SecenesType::World_1);
+void MainPanel::ChangeWorld_1() {
+  ChangeWorld(WorldId::World_1);
 }
-void MainPanel::ChangeWord_2() {
-  ChangeWord(SecenesType::World_2);
+void MainPanel::ChangeWorld_2() {
+  ChangeWorld(WorldId::World_2);
 }
-void MainPanel::ChangeWord_3() {
-  ChangeWord(SecenesType::World_3);
+void MainPanel::ChangeWorld_3() {
+  ChangeWorld(WorldId::World_3);
 }
-void MainPanel::ChangeWord_4() {
-  ChangeWord(SecenesType::World_4);
+void MainPanel::ChangeWorld_4() {
+  ChangeWorld(WorldId::World_4);
 }
 
 void MainPanel::AllCarsSpeedOpen() {
   if (platform::PlayerPrefs::GetString(StoreKeys::IsVibrationOnOff, "on") == "on") {
     HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);
   }
-  if (CitysTimeCountDown* boost = CitysTimeCountDown::Instances()) {
+  if (CityTimeCountDown* boost = CityTimeCountDown::Instances()) {
     boost->StartCarsSpeedOpen(fireworksType::white);
   }
 }
@@ -238,7 +237,7 @@ void MainPanel::OnRequestAd() {
 }
 
 void MainPanel::OnPlayAd() {
-  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward);
+  VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward);
 }
 
 void MainPanel::QuitGame() {
@@ -247,7 +246,7 @@ void MainPanel::QuitGame() {
 }
 
 void MainPanel::ShowLevel() {
-  if (Lv) Lv->text = "LV." + std::to_string(Progress().m_iCurrentLevelUp());
+  if (Lv) Lv->text = "LV." + std::to_string(Progress().PlayerLevel());
 }
 
 void MainPanel::OpenVenueStandsPopUp() {
@@ -258,7 +257,7 @@ void MainPanel::OpenVenueStandsPopUp() {
 
 void MainPanel::CloseVenueStandsPopUp() {
   SetPopup(venueStandsPopUp, false);
-  CitysOrnamentlsManager* decorations = CitysOrnamentlsManager::Instances();
+  CityOrnamentsManager* decorations = CityOrnamentsManager::Instances();
   if (!decorations || decorations->OrnamentalPlayParticleEvent.size() == 0) return;
   decorations->OrnamentalPlayParticleEvent.Raise();
   decorations->OrnamentalPlayParticleEvent.Clear();
@@ -277,12 +276,12 @@ void MainPanel::CloseUpgradePopup() {
 }
 
 void MainPanel::OpenChangeScenariosPopup() {
-  SetSecondChildActive(ChangeScenarBtn, false);
-  SetPopup(ChangeScenar, true);
+  SetSecondChildActive(WorldsButton, false);
+  SetPopup(WorldsPopup, true);
 }
 
 void MainPanel::CloseChangeScenariosPopup() {
-  SetPopup(ChangeScenar, false);
+  SetPopup(WorldsPopup, false);
 }
 
 void MainPanel::OpenSettingPopup() {
@@ -309,10 +308,10 @@ void MainPanel::CloseNewGarbagePopup() {
   SetPopup(NewGarbagePopup, false);
 }
 
-void MainPanel::OpenOfflineRewaedPopup() {
-  SetPopup(OfflineRewaedPopup, true);
+void MainPanel::OpenOfflineRewardPopup() {
+  SetPopup(OfflineRewardWindow, true);
 }
 
-void MainPanel::CloseOfflineRewaedPopup() {
-  SetPopup(OfflineRewaedPopup, false);
+void MainPanel::CloseOfflineRewardPopup() {
+  SetPopup(OfflineRewardWindow, false);
 }

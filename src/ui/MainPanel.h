@@ -28,31 +28,31 @@ class MainPanel : public MainPanelView {
   platform::Ref<platform::Text> LvBaseCoins;
   // Each of these buttons has its highlight or badge as its second child.
   platform::Ref<platform::Button> LvUpButton;
-  platform::Ref<platform::Button> ChangeScenarBtn;
+  platform::Ref<platform::Button> WorldsButton;
   platform::Ref<platform::Button> OrnamentalBtn;
   platform::Ref<platform::GameObject> venueStandsPopUp;
   platform::Ref<platform::GameObject> UpgradePopup;
-  platform::Ref<platform::GameObject> ChangeScenar;
+  platform::Ref<platform::GameObject> WorldsPopup;
   platform::Ref<platform::GameObject> SettingPopup;
   platform::Ref<platform::GameObject> ExitPopup;
   platform::Ref<platform::GameObject> NewGarbagePopup;
-  platform::Ref<platform::GameObject> OfflineRewaedPopup;
+  platform::Ref<platform::GameObject> OfflineRewardWindow;
 
   // Where the coin burst of a payout starts.
   glm::vec3 CoinsAnimPosition() const;
 
-  float m_getPercent();
+  float LevelUpBarFill();
   void RefreshProgress();
   void LvUpClicks(int multiple);
   void LvUpPercentCall(int _multiple);
-  void OnVedioCallBack(WatchVedioType vedioType);
+  void OnVideoCallBack(WatchVideoType videoType);
   bool DetectionRedPoints(Ornamental ornamental);
   void InitMainPanel() override;
 
-  void ChangeWord_1();
-  void ChangeWord_2();
-  void ChangeWord_3();
-  void ChangeWord_4();
+  void ChangeWorld_1();
+  void ChangeWorld_2();
+  void ChangeWorld_3();
+  void ChangeWorld_4();
 
   void AllCarsSpeedOpen();
   void OnRequestAd();
@@ -71,8 +71,8 @@ class MainPanel : public MainPanelView {
   void CloseExitPopup();
   void OpenNewGarbagePopup();
   void CloseNewGarbagePopup();
-  void OpenOfflineRewaedPopup() override;
-  void CloseOfflineRewaedPopup();
+  void OpenOfflineRewardPopup() override;
+  void CloseOfflineRewardPopup();
 
   void OnEnable() override;
   void Start() override;
@@ -81,12 +81,12 @@ class MainPanel : public MainPanelView {
   void OnDisable() override;
 
  private:
-  void ChangeWord(SecenesType world);
+  void ChangeWorld(WorldId world);
   void ShowLevel();
   // Whether the balance buys the next level of either decoration.
   bool AnyDecorationAffordable();
 
-  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  platform::Event<WatchVideoType>::Token videoCallBack_ = 0;
   // What the progress label was last given, so that the text (asked for
   // every frame) is made only when the numbers it shows change.
   struct ShownProgress {

@@ -50,13 +50,13 @@ glm::vec3 FlightEnd(const platform::Transform& popup, const platform::Transform&
 }  // namespace
 
 void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& endPos, float speed,
-                       float deltayPlay) {
+                       float delayPlay) {
   tweener.Kill();
   scaleTween_.Kill();
   fadeTween_.Kill();
   EndPosition = endPos.gameObject();
   Speed = speed;
-  DeltayPlay = deltayPlay;
+  DelayPlay = delayPlay;
   platform::Ref<platform::TextMesh> label =
       gameObject().GetComponentInChildren<platform::TextMesh>(true);
   if (label) label->text = coinsUpCount;
@@ -69,7 +69,7 @@ void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& end
                      .Fade(
                          *shown, [shown] { return shown->color; },
                          [shown](platform::Color c) { shown->color = c; }, 0.0f, kFadeSeconds)
-                     .SetDelay(DeltayPlay);
+                     .SetDelay(DelayPlay);
   }
   // Along an arc from where the popup stands when the flight starts.
   flightEnd_ = FlightEnd(transform(), endPos);
@@ -83,9 +83,9 @@ void MoveUI::StartAnim(const std::string& coinsUpCount, platform::Transform& end
               },
               [this](float t) { transform().setPosition(ArcPoint(flightStart_, flightEnd_, t)); },
               1.0f, Speed)
-          .SetDelay(DeltayPlay)
+          .SetDelay(DelayPlay)
           .OnComplete([this] { Land(); });
-  scaleTween_ = tweens.Scale(transform(), kLandedScale, Speed).SetDelay(DeltayPlay);
+  scaleTween_ = tweens.Scale(transform(), kLandedScale, Speed).SetDelay(DelayPlay);
 }
 
 // The move ends first; the unfinished fade ends with the object.

@@ -17,12 +17,12 @@ class MoveUI : public platform::Behaviour {
  public:
   platform::Ref<platform::GameObject> EndPosition;
   float Speed = 1.0f;                             // seconds of the flight
-  float DeltayPlay = 0.0f;                        // seconds before it
+  float DelayPlay = 0.0f;                         // seconds before it
   std::vector<std::function<void()>> OnComplete;  // called when the flight ends
   platform::Tween tweener;
 
   void StartAnim(const std::string& coinsUpCount, platform::Transform& endPos, float speed,
-                 float deltayPlay);
+                 float delayPlay);
 
  private:
   void Land();

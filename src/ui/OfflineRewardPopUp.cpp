@@ -2,7 +2,7 @@
 
 #include "core/CoinsController.h"
 #include "core/IncomeTally.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "services/VessaHelper.h"
 #include "ui/FlyAniController.h"
 #include "ui/MainPanel.h"
@@ -14,30 +14,30 @@ constexpr int kVideoFlyCount = 500;
 
 // The row chosen at start-up; the popup is opened only once there is one.
 const OfflineRewardData* ChosenRow() {
-  const auto& row = MainPanelController::Instance().m_iOfflineRewaed();
+  const auto& row = PlayerProgress::Instance().ChosenOfflineReward();
   return row ? &*row : nullptr;
 }
 
 void Close() {
-  if (MainPanel* panel = MainPanel::Instance()) panel->CloseOfflineRewaedPopup();
+  if (MainPanel* panel = MainPanel::Instance()) panel->CloseOfflineRewardPopup();
 }
 
 }  // namespace
 
 void OfflineRewardPopUp::Awake() {
   const OfflineRewardData* row = ChosenRow();
-  if (row && BasePirce) {
-    BasePirce->text = "+" + CoinsController::GetCoinUnitNumber(row->OfflineBaseReward);
+  if (row && PlainAmountText) {
+    PlainAmountText->text = "+" + CoinsController::GetCoinUnitNumber(row->OfflineBaseReward);
   }
 }
 
 void OfflineRewardPopUp::OnEnable() {
-  vedioCallBack_ =
-      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+  videoCallBack_ =
+      VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
 
 void OfflineRewardPopUp::OnDisable() {
-  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
+  VessaHelper::WatchVideoCallBack().Remove(videoCallBack_);
 }
 
 void OfflineRewardPopUp::OnApplicationQuit() {
@@ -46,7 +46,7 @@ void OfflineRewardPopUp::OnApplicationQuit() {
 }
 
 void OfflineRewardPopUp::OnPlayAd() {
-  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::OfflineReward);
+  VessaHelper::Vessa_PlayVideoAD(WatchVideoType::OfflineReward);
 }
 
 void OfflineRewardPopUp::ClosePopUp() {
@@ -56,8 +56,8 @@ void OfflineRewardPopUp::ClosePopUp() {
   Close();
 }
 
-void OfflineRewardPopUp::OnVedioCallBack(WatchVedioType obj) {
-  if (obj != WatchVedioType::OfflineReward) return;
+void OfflineRewardPopUp::OnVideoCallBack(WatchVideoType obj) {
+  if (obj != WatchVideoType::OfflineReward) return;
   // The video amount replaces the plain one.
   if (const OfflineRewardData* row = ChosenRow()) IncreaseCoins(row->OfflineReward, kVideoFlyCount);
   Close();

@@ -10,11 +10,11 @@
 // video and collect the video amount instead.
 class OfflineRewardPopUp : public platform::Behaviour {
  public:
-  platform::Ref<platform::Text> BasePirce;  // "+" and the plain amount
+  platform::Ref<platform::Text> PlainAmountText;  // "+" and the plain amount
 
   void OnPlayAd();
   void ClosePopUp();
-  void OnVedioCallBack(WatchVedioType obj);
+  void OnVideoCallBack(WatchVideoType obj);
   void IncreaseCoins(float _coins, int count);
 
   void Awake() override;
@@ -26,5 +26,5 @@ class OfflineRewardPopUp : public platform::Behaviour {
   void OnApplicationQuit() override;
 
  private:
-  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  platform::Event<WatchVideoType>::Token videoCallBack_ = 0;
 };

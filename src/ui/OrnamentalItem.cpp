@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -19,15 +19,15 @@ void OrnamentalItem::Update() {
   const int level = CurrentLevel();
   const bool covered = level >= GameLimits::kTopDecorationLevel ||
                        CoinsController::Instance().Coins() >= NextLevelPrice(level);
-  if (LvBttton) {
-    if (auto* face = LvBttton->gameObject().GetComponent<platform::Image>()) {
+  if (LvButton) {
+    if (auto* face = LvButton->gameObject().GetComponent<platform::Image>()) {
       face->material = covered ? std::string() : NoColor;
     }
   }
 }
 
 int OrnamentalItem::CurrentLevel() const {
-  return CitysOrnamentlsManager::Current().GetCurrentItemsLv(OrnamentalType);
+  return CityOrnamentsManager::Current().GetCurrentItemsLv(OrnamentalType);
 }
 
 float OrnamentalItem::NextLevelPrice(int level) const {
@@ -40,7 +40,7 @@ void OrnamentalItem::Refresh() {
   if (!Sold()) return;
   const int level = CurrentLevel();
   const bool top = level >= GameLimits::kTopDecorationLevel;
-  if (LvBttton) LvBttton->interactable = !top;
+  if (LvButton) LvButton->interactable = !top;
   if (Lv) Lv->text = "Lv." + std::to_string(level);
   if (LvPrice) {
     LvPrice->text = top ? "Max" : CoinsController::GetCoinUnitNumber(NextLevelPrice(level));
@@ -70,5 +70,5 @@ bool OrnamentalItem::IsDecreaseCoins() {
 }
 
 void OrnamentalItem::UpLvVenues() {
-  CitysOrnamentlsManager::Current().OrnamentalLvUp(OrnamentalType);
+  CityOrnamentsManager::Current().OrnamentalLvUp(OrnamentalType);
 }

@@ -15,7 +15,7 @@ class OrnamentalItem : public platform::Behaviour {
   platform::Ref<platform::Text> Lv;
   platform::Ref<platform::Text>
       LvPrice;  // its object carries the RefusedFlash played when unaffordable
-  platform::Ref<platform::Button> LvBttton;
+  platform::Ref<platform::Button> LvButton;
   std::string NoColor;  // the buy button's material while the balance does not cover the price
 
   void Refresh();

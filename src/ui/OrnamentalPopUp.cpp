@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
 #include "tables/DataController.h"
 
@@ -17,7 +17,7 @@ std::string General(float value) {
 }  // namespace
 
 void OrnamentalPopUp::OnEnable() {
-  CitysOrnamentlsManager& levels = CitysOrnamentlsManager::Current();
+  CityOrnamentsManager& levels = CityOrnamentsManager::Current();
   const DataController& data = DataController::Instance();
   const int bus = levels.GetCurrentItemsLv(Ornamental::bus);
   const int streetlamp = levels.GetCurrentItemsLv(Ornamental::streetlamp);

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "city/Citys.h"
-#include "city/CitysItemsTips.h"
-#include "city/CitysObjTools.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityItemsTips.h"
+#include "city/CityObjTools.h"
+#include "city/CityTile.h"
+#include "city/CityTimeCountDown.h"
 #include "platform/ClassWide.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -37,7 +37,7 @@ bool& SpeedRewardController::IsOpenProcess() {
   return *isOpenProcess;
 }
 bool& SpeedRewardController::MaxSpeedTag() {
-  return CitysItemsTips::SpeedBoostRuns();
+  return CityItemsTips::SpeedBoostRuns();
 }
 
 void SpeedRewardController::Start() {
@@ -47,13 +47,13 @@ void SpeedRewardController::Start() {
 void SpeedRewardController::OnEnable() {
   GameTime = CountDownTime;
   IsOpenClose() = true;
-  vedioCallBack_ =
-      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+  videoCallBack_ =
+      VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
 
 void SpeedRewardController::OnDisable() {
-  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
-  vedioCallBack_ = 0;
+  VessaHelper::WatchVideoCallBack().Remove(videoCallBack_);
+  videoCallBack_ = 0;
 }
 
 void SpeedRewardController::Update() {
@@ -69,7 +69,7 @@ void SpeedRewardController::Update() {
     }
   }
   if (IsOpenProcess()) {
-    if (CitysTimeCountDown* countdown = CitysTimeCountDown::Instances()) {
+    if (CityTimeCountDown* countdown = CityTimeCountDown::Instances()) {
       countdown->StartCarsSpeedOpen(fireworksType::yellow);
     }
   }
@@ -105,7 +105,7 @@ void SpeedRewardController::EndPhase() {
   CountDownTime = GameTime = kWaitSeconds;
   IsOpenClose() = true;
   IsOpenProcess() = false;
-  if (Citys* city = Citys::Instances()) city->CloseItemsTips(kSpeedTip);
+  if (CityTile* city = CityTile::Instances()) city->CloseItemsTips(kSpeedTip);
   MaxSpeedTag() = false;
 }
 
@@ -117,18 +117,18 @@ void SpeedRewardController::ProcessCallBack() {
   // Only the reward's own boost: a speed burst the player tapped for is not
   // this offer's to end (without videos it would never run at all).
   if (!IsOpenProcess()) return;
-  if (CitysObjTools* tools = CitysObjTools::Instances()) tools->AllCitySpeedClose();
+  if (CityObjTools* tools = CityObjTools::Instances()) tools->AllCitySpeedClose();
 }
 
 void SpeedRewardController::OnClick() {
-  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward);
+  VessaHelper::Vessa_PlayVideoAD(WatchVideoType::SpeedReward);
 }
 
-void SpeedRewardController::OnVedioCallBack(WatchVedioType vedioType) {
-  if (vedioType != WatchVedioType::SpeedReward) return;
+void SpeedRewardController::OnVideoCallBack(WatchVideoType videoType) {
+  if (videoType != WatchVideoType::SpeedReward) return;
   MaxSpeedTag() = true;
   VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_SPEED);
-  if (Citys* city = Citys::Instances()) city->OpenItemsTips(kSpeedTip);
+  if (CityTile* city = CityTile::Instances()) city->OpenItemsTips(kSpeedTip);
   IsOpenProcess() = true;
   CountDownTime = GameTime = kOfferSeconds;
   ShowSpeedObject(false);

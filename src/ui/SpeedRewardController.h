@@ -34,7 +34,7 @@ class SpeedRewardController : public platform::Behaviour {
 
   // The offer's button.
   void OnClick();
-  void OnVedioCallBack(WatchVedioType vedioType);
+  void OnVideoCallBack(WatchVideoType videoType);
   // Ends the offer: hidden, ring full again, speed-up off.
   void ProcessCallBack();
 
@@ -50,5 +50,5 @@ class SpeedRewardController : public platform::Behaviour {
   void DrainRing();
   void ShowSpeedObject(bool shown);
 
-  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  platform::Event<WatchVideoType>::Token videoCallBack_ = 0;
 };

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "city/Citys.h"
+#include "city/CityTile.h"
 #include "core/CountdownTimeController.h"
 #include "core/Logger.h"
 #include "core/StoreKeys.h"
@@ -33,13 +33,13 @@ void TimerMinuteReward::Start() {
 void TimerMinuteReward::OnEnable() {
   GameTime = CountDownTime;
   timer = 0;
-  vedioCallBack_ =
-      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+  videoCallBack_ =
+      VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
 
 void TimerMinuteReward::OnDisable() {
-  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
-  vedioCallBack_ = 0;
+  VessaHelper::WatchVideoCallBack().Remove(videoCallBack_);
+  videoCallBack_ = 0;
 }
 
 TimeType TimerMinuteReward::OtherKind() const {
@@ -57,7 +57,7 @@ void TimerMinuteReward::Update() {
       timer = 0;
       GameTime -= 1;
       CountdownTimeController* countdown = CountdownTimeController::Instances();
-      if (left <= 0 && countdown) countdown->SetOpneMinuteReward(OtherKind());
+      if (left <= 0 && countdown) countdown->SetOpenMinuteReward(OtherKind());
     }
   }
   if (auto* button = gameObject().GetComponent<platform::Button>()) button->interactable = ready;
@@ -65,12 +65,12 @@ void TimerMinuteReward::Update() {
 
 void TimerMinuteReward::OnClick() {
   IsPlayAd = true;
-  VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward);
+  VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward);
 }
 
-void TimerMinuteReward::OnVedioCallBack(WatchVedioType vedioType) {
-  if (vedioType != WatchVedioType::MinuteReward) return;
-  if (Citys* city = Citys::Instances()) city->OpenItemsTips(kDoubleIncomeTip);
+void TimerMinuteReward::OnVideoCallBack(WatchVideoType videoType) {
+  if (videoType != WatchVideoType::MinuteReward) return;
+  if (CityTile* city = CityTile::Instances()) city->OpenItemsTips(kDoubleIncomeTip);
   IsPlayAd = false;
   Logger::Log("VessaHelp TimerMinuteReward OnVedioCallBack WatchVedioType:MinuteReward");
   CountdownTimeController* countdown = CountdownTimeController::Instances();
@@ -78,12 +78,12 @@ void TimerMinuteReward::OnVedioCallBack(WatchVedioType vedioType) {
   countdown->OnStartTime(timeType);
   if (timeType == TimeType::FifteenMinutes) {
     VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_COIN15MIN);
-    countdown->SetOpneMinuteReward(TimeType::FiveMinutes);
+    countdown->SetOpenMinuteReward(TimeType::FiveMinutes);
   } else {
     VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_COIN5MIN);
-    countdown->SetOpneMinuteReward(TimeType::FifteenMinutes);
+    countdown->SetOpenMinuteReward(TimeType::FifteenMinutes);
   }
-  if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFiffttePrefix)) {
+  if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFifteenPrefix)) {
     countdown->SetCloseAllMinuteReward();
   } else {
     VessaHelper::Vessa_GetVideoAD();

@@ -21,7 +21,7 @@ class TimerMinuteReward : public MinuteRewardOffer {
 
   // The offer's button.
   void OnClick();
-  void OnVedioCallBack(WatchVedioType vedioType);
+  void OnVideoCallBack(WatchVideoType videoType);
 
   void OnEnable() override;
   void Start() override;
@@ -32,5 +32,5 @@ class TimerMinuteReward : public MinuteRewardOffer {
   // The kind this offer hands over to.
   TimeType OtherKind() const;
 
-  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  platform::Event<WatchVideoType>::Token videoCallBack_ = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "core/CoinsController.h"
 #include "core/IncomeTally.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/outside/AdMediation.h"
 #include "platform/time/Time.h"
 #include "services/SDKConstant.h"
@@ -21,13 +21,13 @@ constexpr float kAppearanceSeconds = 15;
 void UFO::OnEnable() {
   GameTime = CountDownTime;
   IsPlayAd = false;
-  vedioCallBack_ =
-      VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { OnVedioCallBack(type); });
+  videoCallBack_ =
+      VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
 
 void UFO::OnDisable() {
-  VessaHelper::WatchVedioCallBack().Remove(vedioCallBack_);
-  vedioCallBack_ = 0;
+  VessaHelper::WatchVideoCallBack().Remove(videoCallBack_);
+  videoCallBack_ = 0;
   StopWaitingForClose();
 }
 
@@ -44,8 +44,8 @@ void UFO::Update() {
   if (UFOController* controller = UFOController::Instance()) controller->EndUFO();
 }
 
-void UFO::PlayWatchVedio() {
-  if (!VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward)) return;
+void UFO::PlayWatchVideo() {
+  if (!VessaHelper::Vessa_PlayVideoAD(WatchVideoType::UFOReward)) return;
   IsPlayAd = true;
   // A reward is paid before this notice; without one the appearance goes on
   // by the usual rules from here.
@@ -63,13 +63,13 @@ void UFO::StopWaitingForClose() {
   videoClosed_ = 0;
 }
 
-void UFO::OnVedioCallBack(WatchVedioType vedioType) {
-  if (vedioType != WatchVedioType::UFOReward) return;
+void UFO::OnVideoCallBack(WatchVideoType videoType) {
+  if (videoType != WatchVideoType::UFOReward) return;
   VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_UFO);
   UFOController* controller = UFOController::Instance();
   if (controller) controller->EndUFO();
-  const int level = MainPanelController::Instance().m_iCurrentLevelUp();
-  const auto reward = DataController::Instance().levelUpDatas.at(level).LvExpectedReward;
+  const int level = PlayerProgress::Instance().PlayerLevel();
+  const auto reward = DataController::Instance().LevelUpDataList.at(level).LvExpectedReward;
   CoinsController::Instance().IncreaseCoins(static_cast<float>(reward), true);
   IncomeTally::Paid(IncomeSource::FlyingBonus, static_cast<float>(reward));
   if (MainPanel* panel = MainPanel::Instance()) {

@@ -17,8 +17,8 @@ class UFO : public platform::Behaviour {
   bool IsPlayAd = false;
 
   // A tap on the bonus object.
-  void PlayWatchVedio();
-  void OnVedioCallBack(WatchVedioType vedioType);
+  void PlayWatchVideo();
+  void OnVideoCallBack(WatchVideoType videoType);
 
   void OnEnable() override;
   void Update() override;
@@ -27,6 +27,6 @@ class UFO : public platform::Behaviour {
  private:
   void StopWaitingForClose();
 
-  platform::Event<WatchVedioType>::Token vedioCallBack_ = 0;
+  platform::Event<WatchVideoType>::Token videoCallBack_ = 0;
   platform::Event<bool>::Token videoClosed_ = 0;
 };

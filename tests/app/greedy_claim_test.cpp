@@ -6,7 +6,7 @@
 #include "content/PlayerScene.h"
 #include "content/UiContent.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
@@ -41,22 +41,22 @@ TEST_P(GreedyClaim, WaitsForAVideoOnlyWhenItWatchesThem) {
   GreedyPolicy player(*ui, c.videos);
   Run(600);
 
-  const auto& row = DataController::Instance().levelUpDatas.at(1);
+  const auto& row = DataController::Instance().LevelUpDataList.at(1);
   CoinsController::Instance().TempCoins(static_cast<float>(row.LvExperience));
-  const int videosBefore = VessaHelper::VedioPopAdCount();
+  const int videosBefore = VessaHelper::VideoPopAdCount();
   std::optional<double> opened, levelled;
   for (int frame = 0; frame < 60 * 30 && !levelled; ++frame) {
     Run(1);
     player.Act();
     const platform::GameObject* popup = MainPanel::Instance()->UpgradePopup.get();
     if (!opened && popup && popup->activeInHierarchy()) opened = platform::Time::time();
-    if (MainPanelController::Instance().m_iCurrentLevelUp() == 2) levelled = platform::Time::time();
+    if (PlayerProgress::Instance().PlayerLevel() == 2) levelled = platform::Time::time();
   }
   ASSERT_TRUE(opened);
   ASSERT_TRUE(levelled);
   EXPECT_GE(*levelled - *opened, c.earliest);
   EXPECT_LE(*levelled - *opened, c.latest);
-  EXPECT_EQ(VessaHelper::VedioPopAdCount() - videosBefore, c.videosWatched);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount() - videosBefore, c.videosWatched);
 }
 
 constexpr double kWait = GreedyPolicy::kVideoWaitSeconds;

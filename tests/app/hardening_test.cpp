@@ -21,7 +21,7 @@
 #include "SimCommand.h"
 #include "content/PlayerScene.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/outside/EventLogAnalytics.h"
@@ -92,7 +92,7 @@ class PlayedScene : public testing_support::Fresh {
 // error line says what failed, and the frames and the rewards go on.
 TEST_F(PlayedScene, ARewardHandlerThatThrowsEndsItsNoticeNotTheGame) {
   Build();
-  VessaHelper::WatchVedioCallBack().Add([](WatchVedioType) { throw std::out_of_range("map::at"); });
+  VessaHelper::WatchVideoCallBack().Add([](WatchVideoType) { throw std::out_of_range("map::at"); });
 
   Play(600);
 
@@ -150,11 +150,11 @@ TEST_P(BadStoredValue, ReadsAsTheNearestSoundValueWithOneWarning) {
       std::string("Stored value ") + GetParam().key + " = " + GetParam().shown + " is unfit";
   EXPECT_EQ(LinesAt(LogLevel::Warning, warning).size(), 1u) << warning;
 
-  MainPanelController& progress = MainPanelController::Instance();
-  EXPECT_GE(progress.m_iCurrentLevelUp(), 2) << "the bar still fills and levels still rise";
-  EXPECT_LE(progress.m_iCurrentLevelUp(), 35);
-  EXPECT_GE(progress.m_iToolsLv(), 1);
-  EXPECT_LE(progress.m_iToolsLv(), 20);
+  PlayerProgress& progress = PlayerProgress::Instance();
+  EXPECT_GE(progress.PlayerLevel(), 2) << "the bar still fills and levels still rise";
+  EXPECT_LE(progress.PlayerLevel(), 35);
+  EXPECT_GE(progress.ToolsLevel(), 1);
+  EXPECT_LE(progress.ToolsLevel(), 20);
   const float coins = CoinsController::Instance().Coins();
   EXPECT_TRUE(std::isfinite(coins) && coins >= 0.0f) << coins;
   EXPECT_TRUE(std::isfinite(CoinsController::Instance().TempCoins()));
@@ -179,7 +179,7 @@ TEST_F(PlayedScene, AdCountsStayAtTheLargestInt) {
   PlayerPrefs::SetInt("Event_PopAdCount", kTop);
   Build();
   Play(300);
-  ASSERT_GE(VessaHelper::VedioPopAdCount(), 1) << "a video was shown";
+  ASSERT_GE(VessaHelper::VideoPopAdCount(), 1) << "a video was shown";
   EXPECT_EQ(PlayerPrefs::GetInt("Event_VedioPopAdCount"), kTop);
   EXPECT_EQ(PlayerPrefs::GetInt("Event_PopAdCount"), kTop);
 }
@@ -228,7 +228,7 @@ TEST_F(DamagedRowSave, TheWindowShowsANoticeUntilItsOkIsTapped) {
   platform::GameObject* notice = scene->Find("SaveNotice");
   ASSERT_NE(notice, nullptr);
   EXPECT_THAT(notice->GetComponentInChildren<platform::Text>()->text, HasSubstr("percent"));
-  EXPECT_EQ(MainPanelController::Instance().m_iCurrentLevelUp(), 4);
+  EXPECT_EQ(PlayerProgress::Instance().PlayerLevel(), 4);
   notice->GetComponentInChildren<platform::Button>()->Click();
   EXPECT_FALSE(notice->activeInHierarchy());
 }
@@ -271,7 +271,7 @@ TEST_F(PlayedScene, AKilledGamePaysTheOfflineRewardOnlyForTheTimeAway) {
   scene = std::make_unique<platform::Scene>();
   content::BuildPlayerScene(*scene);
 
-  const auto& chosen = MainPanelController::Instance().m_iOfflineRewaed();
+  const auto& chosen = PlayerProgress::Instance().ChosenOfflineReward();
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->Id, 1) << "70 s away, not ten hours and more";
 }

@@ -10,7 +10,7 @@
 #include "city/PlayerManager.h"
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Collider.h"
@@ -143,7 +143,7 @@ class QueueLength : public Fleet, public ::testing::WithParamInterface<int> {};
 TEST_P(QueueLength, GrowsOneEveryThirtyFiveHundredthsToTwentyOneLessTheGarbageLevel) {
   const int garbage = GetParam();
   const int full = 21 - garbage;
-  MainPanelController::Instance().m_iGarbagelv(garbage);
+  PlayerProgress::Instance().GarbageLevel(garbage);
   PlayerManager& manager = Manager();
   scene->Step(kStep);
   const double start = platform::Time::time();
@@ -173,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(GarbageLevels, QueueLength, ::testing::Values(1, 5, 20)
                          testing_support::PrintedName());
 
 TEST_F(Fleet, EveryArrivalAddsACarUntilTheConvoyMatchesTheGarbageLevel) {
-  auto& progression = MainPanelController::Instance();
-  progression.m_iGarbagelv(3);
-  progression.m_iSpeedLv(3);
+  auto& progression = PlayerProgress::Instance();
+  progression.GarbageLevel(3);
+  progression.SpeedLevel(3);
   PlayerManager& manager = Manager();
   RunUntil(10.0);
   ASSERT_EQ(manager.PlayerListPool.size(), 18u);
@@ -194,7 +194,7 @@ TEST_F(Fleet, EveryArrivalAddsACarUntilTheConvoyMatchesTheGarbageLevel) {
   for (const auto& pedestrian : manager.PlayerListPool) EXPECT_TRUE(Halted(pedestrian));
 
   // A speed purchase reaches every car when the next one joins.
-  progression.m_iSpeedLv(4);
+  progression.SpeedLevel(4);
   for (int i = 0; i < 3; ++i) Arrive(*manager.PlayerListPool.front(), end);
   scene->Step(kStep);
   EXPECT_EQ(manager.PlayerListPool.size(), 14u);
@@ -205,7 +205,7 @@ TEST_F(Fleet, EveryArrivalAddsACarUntilTheConvoyMatchesTheGarbageLevel) {
 }
 
 TEST_F(Fleet, AHaltedQueueResumesWithinASecond) {
-  MainPanelController::Instance().m_iGarbagelv(18);
+  PlayerProgress::Instance().GarbageLevel(18);
   PlayerManager& manager = Manager();
   RunUntil(3.0);
   ASSERT_EQ(manager.PlayerListPool.size(), 3u);
@@ -221,7 +221,7 @@ TEST_F(Fleet, AHaltedQueueResumesWithinASecond) {
 }
 
 TEST_F(Fleet, TheDoorFlagIsClearedOnlyWhileTheQueueGrows) {
-  MainPanelController::Instance().m_iGarbagelv(18);
+  PlayerProgress::Instance().GarbageLevel(18);
   PlayerManager& manager = Manager();
   GameObject& door = Marker("PlayerDoorEnd", {50.0f, 0.0f, 0.0f}, true);
   RunUntil(0.3);
@@ -244,8 +244,8 @@ TEST_F(Fleet, TheDoorFlagIsClearedOnlyWhileTheQueueGrows) {
 }
 
 TEST_F(Fleet, InitDetectionStartsTheConvoyOnlyFromNothing) {
-  auto& progression = MainPanelController::Instance();
-  progression.m_iGarbagelv(3);
+  auto& progression = PlayerProgress::Instance();
+  progression.GarbageLevel(3);
   PlayerManager& manager = Manager();
   manager.InitDetection();
   for (const auto& [time, cars] : std::vector<std::pair<double, std::size_t>>{
@@ -272,9 +272,9 @@ TEST_F(Fleet, InitDetectionAtGarbageLevelOneAddsTheOnlyCarAtOnce) {
 }
 
 TEST_F(Fleet, ConvoySpeedUpShowsTheFlameOfItsColour) {
-  auto& progression = MainPanelController::Instance();
-  progression.m_iGarbagelv(2);
-  progression.m_iSpeedLv(2);
+  auto& progression = PlayerProgress::Instance();
+  progression.GarbageLevel(2);
+  progression.SpeedLevel(2);
   PlayerManager& manager = Manager();
   manager.InstantCars();
   manager.InstantCars();
@@ -302,9 +302,9 @@ TEST_F(Fleet, ConvoySpeedUpShowsTheFlameOfItsColour) {
 }
 
 TEST_F(Fleet, OnlyOneCarAtATimeHoldsTheBoostToken) {
-  auto& progression = MainPanelController::Instance();
-  progression.m_iGarbagelv(2);
-  progression.m_iSpeedLv(3);
+  auto& progression = PlayerProgress::Instance();
+  progression.GarbageLevel(2);
+  progression.SpeedLevel(3);
   PlayerManager& manager = Manager(1 << kCarLayer);
   manager.InstantCars();
   manager.InstantCars();  // both at the same spot: each sees the other
@@ -321,7 +321,7 @@ TEST_F(Fleet, OnlyOneCarAtATimeHoldsTheBoostToken) {
 }
 
 TEST_F(Fleet, ASpeedUpRampsUpHoldsAndRampsBackFreeingTheToken) {
-  MainPanelController::Instance().m_iSpeedLv(4);
+  PlayerProgress::Instance().SpeedLevel(4);
   PlayerManager& manager = Manager(1 << kCarLayer);
   manager.InstantCars();
   GameObject& obstacle = Marker("Obstacle", glm::vec3(0.0f), false);
@@ -375,7 +375,7 @@ std::ostream& operator<<(std::ostream& out, Goes how) {
 class TokenReturn : public Fleet, public ::testing::WithParamInterface<Goes> {};
 
 TEST_P(TokenReturn, ACarThatGoesWhileSpedUpGivesTheTokenBack) {
-  MainPanelController::Instance().m_iSpeedLv(2);
+  PlayerProgress::Instance().SpeedLevel(2);
   PlayerManager& manager = Manager(1 << kCarLayer);
   manager.InstantCars();
   Marker("Obstacle", glm::vec3(0.0f), false);
@@ -419,9 +419,9 @@ class EndPointBonus : public Fleet, public ::testing::WithParamInterface<BonusCa
 
 TEST_P(EndPointBonus, PaysTheToolsRowOfTheSpeedLevelIgnoringTheProgressCap) {
   const BonusCase c = GetParam();
-  auto& progression = MainPanelController::Instance();
-  progression.m_iSpeedLv(2);
-  progression.m_iToolsLv(7);
+  auto& progression = PlayerProgress::Instance();
+  progression.SpeedLevel(2);
+  progression.ToolsLevel(7);
   CountdownTimeController::Off() = c.doubleIncome;
   CoinsController& wallet = CoinsController::Instance();
   wallet.Coins(5.0f);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "city/CitysOrnamentlsManager.h"
-#include "city/CitysOrnaments.h"
-#include "city/CitysOrnamentsIncome.h"
+#include "city/CityOrnaments.h"
+#include "city/CityOrnamentsIncome.h"
+#include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
 #include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
@@ -47,7 +47,7 @@ int Frames(float seconds) {
 // The objects of one decoration set: two lamp standards (each with a flash
 // and an income label) and hidden decorations, two streetlamps and one bus.
 struct DecorationSet {
-  CitysOrnaments* set = nullptr;
+  CityOrnaments* set = nullptr;
   std::vector<GameObject*> lamps;
   std::vector<platform::ParticleEffect*> flashes;
   std::vector<GameObject*> labels;
@@ -60,8 +60,8 @@ class Decorations : public testing_support::Fresh {
   Decorations() {
     testing_support::InstallTable("LeevelBusUpgrades_Stands", kBusRows);
     DataController::Instance().Init();
-    manager = &scene->CreateObject("World_1").AddComponent<CitysOrnamentlsManager>();
-    manager->scenesType = SecenesType::World_1;
+    manager = &scene->CreateObject("World_1").AddComponent<CityOrnamentsManager>();
+    manager->scenesType = WorldId::World_1;
   }
 
   static void StoreLevels(int streetlamp, int bus) {
@@ -74,10 +74,10 @@ class Decorations : public testing_support::Fresh {
     platform::Scene::Construction build(*scene);
     DecorationSet made;
     GameObject& tile = scene->CreateObject(name);
-    made.set = &scene->CreateObject("Set", &tile).AddComponent<CitysOrnaments>();
+    made.set = &scene->CreateObject("Set", &tile).AddComponent<CityOrnaments>();
     for (int i = 0; i < 2; ++i) {
       GameObject& lamp = Hidden("Lamp", tile);
-      auto& income = lamp.AddComponent<CitysOrnamentsIncome>();
+      auto& income = lamp.AddComponent<CityOrnamentsIncome>();
       auto& flash = scene->CreateObject("Flash", &lamp).AddComponent<platform::ParticleEffect>();
       flash.playOnAwake = false;
       GameObject& label = Hidden("Income", lamp);
@@ -85,7 +85,7 @@ class Decorations : public testing_support::Fresh {
       label.AddComponent<platform::Animator>().AddState("OrnamentsIncomeIn", 1.0f);
       income.particleSystem = &flash;
       income.IncomeText = &label;
-      made.set->Lampstandard.emplace_back(lamp);
+      made.set->LampStandards.emplace_back(lamp);
       made.lamps.push_back(&lamp);
       made.flashes.push_back(&flash);
       made.labels.push_back(&label);
@@ -113,7 +113,7 @@ class Decorations : public testing_support::Fresh {
 
   static float Coins() { return CoinsController::Instance().Coins(); }
 
-  CitysOrnamentlsManager* manager = nullptr;
+  CityOrnamentsManager* manager = nullptr;
 };
 
 struct LevelCase {
@@ -221,8 +221,8 @@ TEST_F(Decorations, ASwitchedOffSetHearsNothingAndLeavesNoSubscriptionBehind) {
 
 TEST_F(Decorations, AManagerKeepsItsOwnWorldsLevelsWhateverWorldIsCurrent) {
   PlayerPrefs::SetString("SecenesType", "World_3");
-  auto& world2 = scene->CreateObject("World_2").AddComponent<CitysOrnamentlsManager>();
-  world2.scenesType = SecenesType::World_2;
+  auto& world2 = scene->CreateObject("World_2").AddComponent<CityOrnamentsManager>();
+  world2.scenesType = WorldId::World_2;
   EXPECT_EQ(world2.GetCurrentItemsLv(Ornamental::streetlamp), 1);
 
   std::vector<int> raised;
@@ -241,11 +241,11 @@ TEST_F(Decorations, AManagerKeepsItsOwnWorldsLevelsWhateverWorldIsCurrent) {
 }
 
 TEST_F(Decorations, InstancesIsTheManagerCreatedOrActivatedLast) {
-  auto& world2 = scene->CreateObject("World_2").AddComponent<CitysOrnamentlsManager>();
-  EXPECT_EQ(CitysOrnamentlsManager::Instances(), &world2);
+  auto& world2 = scene->CreateObject("World_2").AddComponent<CityOrnamentsManager>();
+  EXPECT_EQ(CityOrnamentsManager::Instances(), &world2);
   manager->gameObject().SetActive(false);
   manager->gameObject().SetActive(true);
-  EXPECT_EQ(CitysOrnamentlsManager::Instances(), manager);
+  EXPECT_EQ(CityOrnamentsManager::Instances(), manager);
 }
 
 TEST_F(Decorations, ASetWritesWhatItChecksToTheLog) {
@@ -261,7 +261,7 @@ TEST_F(Decorations, ASetWritesWhatItChecksToTheLog) {
 
 TEST_F(Decorations, ALampStandardWithoutIncomeFailsTheFlash) {
   DecorationSet d = MakeSet("Tile");
-  d.set->Lampstandard.emplace_back(scene->CreateObject("Bare"));
+  d.set->LampStandards.emplace_back(scene->CreateObject("Bare"));
   EXPECT_THROW(d.set->PlayParticleSystem(), std::logic_error);
 }
 

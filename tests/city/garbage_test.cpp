@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "city/AnimationEventsUtils.h"
-#include "city/CitysCleaner.h"
-#include "city/CitysGarbageItem.h"
-#include "city/CitysGarbageManager.h"
-#include "city/CitysObjTools.h"
+#include "city/CityCleaner.h"
+#include "city/CityGarbageItem.h"
+#include "city/CityGarbageManager.h"
+#include "city/CityObjTools.h"
+#include "city/FigureEmoji.h"
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
-#include "core/MainPanelController.h"
-#include "effects/ParricleSystemUtils.h"
-#include "effects/PlayPS.h"
+#include "core/PlayerProgress.h"
+#include "effects/StoppedEffectRemover.h"
 #include "platform/device/Log.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collider.h"
@@ -61,10 +61,10 @@ void InstallBalance() {
 }
 
 void SetLevels(int tools, int speed, int garbage) {
-  MainPanelController& p = MainPanelController::Instance();
-  p.m_iToolsLv(tools);
-  p.m_iSpeedLv(speed);
-  p.m_iGarbagelv(garbage);
+  PlayerProgress& p = PlayerProgress::Instance();
+  p.ToolsLevel(tools);
+  p.SpeedLevel(speed);
+  p.GarbageLevel(garbage);
 }
 
 // A one-shot effect that a pickup spawns, placed and scaled by its template.
@@ -88,13 +88,13 @@ class CleanerScene : public testing_support::Fresh {
     platform::Scene::Construction build(*scene);
     city = &scene->CreateObject("City");
     auto& toolsObject = scene->CreateObject("CityTools");
-    tools = &toolsObject.AddComponent<CitysObjTools>();
+    tools = &toolsObject.AddComponent<CityObjTools>();
     tools->CityObj = {Template{"Tile", nullptr}};
     GameObject& cleanerObject = scene->CreateObject("Cleaner", city);
     auto& volume = cleanerObject.AddComponent<platform::BoxCollider>();
     volume.isTrigger = true;
     volume.size = glm::vec3(2.0f);
-    cleaner = &cleanerObject.AddComponent<CitysCleaner>();
+    cleaner = &cleanerObject.AddComponent<CityCleaner>();
     auto& coins = scene->CreateObject("CoinEffect").AddComponent<ParticleEffect>();
     coins.playOnAwake = false;
     coins.loop = false;
@@ -108,7 +108,7 @@ class CleanerScene : public testing_support::Fresh {
     item.tag = "Rubbish";
     item.transform().localPosition = at;
     item.AddComponent<platform::BoxCollider>().size = glm::vec3(0.5f);
-    auto& garbage = item.AddComponent<CitysGarbageItem>();
+    auto& garbage = item.AddComponent<CityGarbageItem>();
     garbage.garbageLv = level;
     garbage.garbageType = type;
     return item;
@@ -134,8 +134,8 @@ class CleanerScene : public testing_support::Fresh {
   float Progress() { return CoinsController::Instance().TempCoins(); }
 
   GameObject* city = nullptr;
-  CitysObjTools* tools = nullptr;
-  CitysCleaner* cleaner = nullptr;
+  CityObjTools* tools = nullptr;
+  CityCleaner* cleaner = nullptr;
 };
 
 class Garbage : public CleanerScene {
@@ -191,7 +191,7 @@ TEST_F(Garbage, ARefusedItemStaysUnpaidAfterTheUpgradeThatAllowsIt) {
   Run(1, kFrame);
   ASSERT_FALSE(Touchable(item));
 
-  MainPanelController::Instance().m_iGarbagelv(4);
+  PlayerProgress::Instance().GarbageLevel(4);
   item.transform().localPosition = {50.0f, 0.0f, 0.0f};
   Run(1, kFrame);
   item.transform().localPosition = glm::vec3(0.0f);
@@ -298,7 +298,7 @@ class LevelUpProgress : public Garbage, public ::testing::WithParamInterface<Pro
 TEST_P(LevelUpProgress, PayoutsFeedTheBarUntilItIsFullOrThePlayerIsAboveTheCap) {
   const ProgressCase c = GetParam();
   SetLevels(4, 1, 5);
-  MainPanelController::Instance().m_iCurrentLevelUp(c.playerLevel);
+  PlayerProgress::Instance().PlayerLevel(c.playerLevel);
   CoinsController::Instance().TempCoins(c.before);
   Item(1);
   RunSeconds(1.2f, kFrame);
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Garbage, EveryEffectEntryOfTheTypeSpawnsAtTheCitySpeedAndGoesWhenSpent) {
   SetLevels(1, 2, 5);
-  CitysObjTools::TempCitySpeed() = 0.5f;
+  CityObjTools::TempCitySpeed() = 0.5f;
   cleaner->GarbageType = {{GarbageType::garbage_2, PickupEffect("Dust")},
                           {GarbageType::garbage_3, PickupEffect("Smoke")},
                           {GarbageType::garbage_2, PickupEffect("Sparkle")}};
@@ -358,7 +358,7 @@ TEST_F(Garbage, AFigureTaggedPlayerReactsWithItsEmoji) {
     GameObject& figure = scene->CreateObject("Figure");
     figure.tag = "Player";
     figure.AddComponent<platform::BoxCollider>();
-    auto& reaction = figure.AddComponent<PlayPS>();
+    auto& reaction = figure.AddComponent<FigureEmoji>();
     emoji = &scene->CreateObject("Emoji", &figure).AddComponent<ParticleEffect>();
     emoji->playOnAwake = false;
     reaction.ps = *emoji;
@@ -388,27 +388,27 @@ TEST_F(NoNumber, AMissingNumberTemplateIsReportedAndThePayoutStillHappens) {
 // A tile whose items have the given levels, named "lv" + level.
 GameObject& Tile(platform::Scene& scene, const std::string& name, std::vector<int> levels) {
   return scene.Instantiate({name, [levels](GameObject& root) {
-                              root.AddComponent<CitysGarbageManager>();
+                              root.AddComponent<CityGarbageManager>();
                               for (int level : levels) {
                                 GameObject& item =
                                     root.scene().CreateObject("lv" + std::to_string(level), &root);
-                                item.AddComponent<CitysGarbageItem>().garbageLv = level;
+                                item.AddComponent<CityGarbageItem>().garbageLv = level;
                               }
                             }});
 }
 
-std::vector<CitysGarbageItem*> Listed(const GameObject& tile) {
-  std::vector<CitysGarbageItem*> listed;
-  for (const auto& item : tile.GetComponent<CitysGarbageManager>()->citysGarbageItems) {
+std::vector<CityGarbageItem*> Listed(const GameObject& tile) {
+  std::vector<CityGarbageItem*> listed;
+  for (const auto& item : tile.GetComponent<CityGarbageManager>()->cityGarbageItems) {
     listed.push_back(item.get());
   }
   return listed;
 }
 
-std::vector<CitysGarbageItem*> ItemsOfLevel(const GameObject& tile, int level) {
-  std::vector<CitysGarbageItem*> found;
+std::vector<CityGarbageItem*> ItemsOfLevel(const GameObject& tile, int level) {
+  std::vector<CityGarbageItem*> found;
   for (GameObject* child : tile.children()) {
-    auto* item = child->GetComponent<CitysGarbageItem>();
+    auto* item = child->GetComponent<CityGarbageItem>();
     if (child->activeInHierarchy() && item->garbageLv == level) found.push_back(item);
   }
   return found;
@@ -421,8 +421,8 @@ TEST_F(Garbage, AfterAGarbagePurchaseEveryTileListsTheActiveItemsOfTheNextLevel)
   EXPECT_EQ(Listed(older), ItemsOfLevel(older, 3)) << "built when its tile became active";
 
   newer.FindChild("lv4")->SetActive(false);
-  MainPanelController::Instance().m_iGarbagelv(3);
-  for (GameObject* tile : {&older, &newer}) tile->GetComponent<CitysGarbageManager>()->Filtrate();
+  PlayerProgress::Instance().GarbageLevel(3);
+  for (GameObject* tile : {&older, &newer}) tile->GetComponent<CityGarbageManager>()->Filtrate();
 
   const auto expected = ItemsOfLevel(older, 4);
   ASSERT_EQ(expected.size(), 2u);
@@ -435,16 +435,16 @@ TEST_F(Garbage, TheLevelEffectIsTheFirstChildsEffectWhenItHasOne) {
       {"Glowing", [](GameObject& root) {
          auto& glow = root.scene().CreateObject("Glow", &root).AddComponent<ParticleEffect>();
          glow.playOnAwake = false;
-         root.AddComponent<CitysGarbageItem>();
+         root.AddComponent<CityGarbageItem>();
        }});
   GameObject& plain = scene->Instantiate({"Plain", [](GameObject& root) {
                                             root.scene().CreateObject("Bag", &root);
-                                            root.AddComponent<CitysGarbageItem>();
+                                            root.AddComponent<CityGarbageItem>();
                                           }});
-  glowing.GetComponent<CitysGarbageItem>()->OnPlayLvParticleSystem();
-  plain.GetComponent<CitysGarbageItem>()->OnPlayLvParticleSystem();
+  glowing.GetComponent<CityGarbageItem>()->OnPlayLvParticleSystem();
+  plain.GetComponent<CityGarbageItem>()->OnPlayLvParticleSystem();
   EXPECT_TRUE(glowing.children()[0]->GetComponent<ParticleEffect>()->isPlaying());
-  EXPECT_FALSE(plain.GetComponent<CitysGarbageItem>()->particleSystem);
+  EXPECT_FALSE(plain.GetComponent<CityGarbageItem>()->particleSystem);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "city/DrawBesizerLine.h"
+#include "city/RouteLine.h"
 #include "platform/device/Log.h"
 #include "platform/fx/LineRenderer.h"
 #include "platform/scene/Scene.h"
@@ -28,9 +28,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 glm::vec3 SlopeAt(const Points& control, float t) {
   constexpr float kStep = 2e-3f;
   const float toward = t < 0.5f ? 1.0f : -1.0f;
-  const glm::vec3 p0 = DrawBesizerLine::Interp(control, t);
-  const glm::vec3 p1 = DrawBesizerLine::Interp(control, t + toward * kStep);
-  const glm::vec3 p2 = DrawBesizerLine::Interp(control, t + toward * 2.0f * kStep);
+  const glm::vec3 p0 = RouteLine::Interp(control, t);
+  const glm::vec3 p1 = RouteLine::Interp(control, t + toward * kStep);
+  const glm::vec3 p2 = RouteLine::Interp(control, t + toward * 2.0f * kStep);
   return toward * (-3.0f * p0 + 4.0f * p1 - p2) / (2.0f * kStep);
 }
 
@@ -44,7 +44,7 @@ class ControlPoints : public testing::TestWithParam<ControlCase> {};
 
 TEST_P(ControlPoints, AddsAPhantomPointAtEachEnd) {
   const ControlCase& c = GetParam();
-  const Points control = DrawBesizerLine::PathControlPointGenerator(c.path);
+  const Points control = RouteLine::PathControlPointGenerator(c.path);
   ASSERT_EQ(control.size(), c.expected.size());
   for (std::size_t i = 0; i < control.size(); ++i) {
     SCOPED_TRACE("control point " + std::to_string(i));
@@ -79,23 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CurvePoint, PassesThroughEveryBasePointAndBlendsBetweenThem) {
   const Points control{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 2, 0}, {3, 2, 0}, {5, 3, 0}};
   // Three sections: the curve meets control points 1..4 at t = 0, 1/3, 2/3, 1.
-  ExpectNear(DrawBesizerLine::Interp(control, 0.0f), control[1]);
-  ExpectNear(DrawBesizerLine::Interp(control, 1.0f / 3.0f), control[2]);
-  ExpectNear(DrawBesizerLine::Interp(control, 2.0f / 3.0f), control[3]);
-  ExpectNear(DrawBesizerLine::Interp(control, 1.0f), control[4]);
+  ExpectNear(RouteLine::Interp(control, 0.0f), control[1]);
+  ExpectNear(RouteLine::Interp(control, 1.0f / 3.0f), control[2]);
+  ExpectNear(RouteLine::Interp(control, 2.0f / 3.0f), control[3]);
+  ExpectNear(RouteLine::Interp(control, 1.0f), control[4]);
   // Half way along the middle section: (-a + 9b + 9c - d) / 16.
-  ExpectNear(DrawBesizerLine::Interp(control, 0.5f), {1.5f, 1.0f, 0.0f});
+  ExpectNear(RouteLine::Interp(control, 0.5f), {1.5f, 1.0f, 0.0f});
 }
 
 TEST(CurvePoint, TooFewPointsAreRefused) {
-  EXPECT_THROW(DrawBesizerLine::PathControlPointGenerator({{1, 2, 3}}), std::invalid_argument);
-  EXPECT_THROW(DrawBesizerLine::Interp({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0.5f),
-               std::invalid_argument);
+  EXPECT_THROW(RouteLine::PathControlPointGenerator({{1, 2, 3}}), std::invalid_argument);
+  EXPECT_THROW(RouteLine::Interp({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0.5f), std::invalid_argument);
 }
 
 TEST(CurvePoint, ClosedLoopEndsWithTheTangentItStartsWith) {
   const Points loop{{0, 0, 0}, {4, 0, 1}, {5, 0, 5}, {-1, 0, 4}, {0, 0, 0}};
-  const Points control = DrawBesizerLine::PathControlPointGenerator(loop);
+  const Points control = RouteLine::PathControlPointGenerator(loop);
   const glm::vec3 start = SlopeAt(control, 0.0f);
   const glm::vec3 end = SlopeAt(control, 1.0f);
   ExpectNear(end, start, 0.02f);
@@ -104,18 +103,18 @@ TEST(CurvePoint, ClosedLoopEndsWithTheTangentItStartsWith) {
   // The same loop left open has a kink at the seam.
   Points open = loop;
   open.back() = {0.01f, 0, 0};
-  const Points openControl = DrawBesizerLine::PathControlPointGenerator(open);
+  const Points openControl = RouteLine::PathControlPointGenerator(open);
   EXPECT_GT(glm::length(SlopeAt(openControl, 1.0f) - SlopeAt(openControl, 0.0f)), 1.0f);
 }
 
 class RouteSpline : public testing_support::Fresh {
  protected:
   // A route whose fields are set before it wakes; it samples at its first frame.
-  DrawBesizerLine& MakeRoute(const Points& basePoints, int baseCount = 1000) {
+  RouteLine& MakeRoute(const Points& basePoints, int baseCount = 1000) {
     platform::Scene::Construction building(*scene);
     GameObject& object = scene->CreateObject("route");
     object.AddComponent<platform::LineRenderer>();
-    auto& route = object.AddComponent<DrawBesizerLine>();
+    auto& route = object.AddComponent<RouteLine>();
     route.baseCount = baseCount;
     for (const glm::vec3& at : basePoints) {
       GameObject& point = scene->CreateObject("point", &object);
@@ -126,13 +125,13 @@ class RouteSpline : public testing_support::Fresh {
     return route;
   }
 
-  static const Points& Samples() { return DrawBesizerLine::lsPoint(); }
+  static const Points& Samples() { return RouteLine::lsPoint(); }
 };
 
 TEST_F(RouteSpline, TwoBasePointsMakeEvenSamplesOnTheStraightSegment) {
   const glm::vec3 a{1, 0, 2};
   const glm::vec3 b{5, 0, 10};
-  DrawBesizerLine& route = MakeRoute({a, b}, 50);
+  RouteLine& route = MakeRoute({a, b}, 50);
   Run(1);
   ASSERT_EQ(Samples().size(), 100u);
   EXPECT_EQ(Samples().front(), a);
@@ -148,7 +147,7 @@ TEST_F(RouteSpline, TwoBasePointsMakeEvenSamplesOnTheStraightSegment) {
 TEST_F(RouteSpline, MarkerReachesTheLastSampleAfterItsTimeAndStays) {
   // Three base points at the default 1000 samples each and 60 samples a second:
   // (3000 - 1) / 60 = 49.98 s. Quarter-second frames move 15 samples each.
-  DrawBesizerLine& route = MakeRoute({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
+  RouteLine& route = MakeRoute({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
   ASSERT_EQ(route.speed, 60.0f);
   Run(1, 0.25f);
   ASSERT_EQ(Samples().size(), 3000u);
@@ -169,8 +168,8 @@ TEST_F(RouteSpline, MarkerReachesTheLastSampleAfterItsTimeAndStays) {
 }
 
 TEST_F(RouteSpline, ASecondRouteAppendsItsSamplesAndBothMarkersWalkTheWholeList) {
-  DrawBesizerLine& first = MakeRoute({{0, 0, 0}, {1, 0, 0}}, 10);
-  DrawBesizerLine& second = MakeRoute({{0, 0, 5}, {0, 0, 6}, {0, 0, 7}}, 10);
+  RouteLine& first = MakeRoute({{0, 0, 0}, {1, 0, 0}}, 10);
+  RouteLine& second = MakeRoute({{0, 0, 5}, {0, 0, 6}, {0, 0, 7}}, 10);
   first.speed = 30.0f;
   Run(1, 1.0f);
   ASSERT_EQ(Samples().size(), 50u);
@@ -196,7 +195,7 @@ class BadRoute : public RouteSpline, public testing::WithParamInterface<BadRoute
 
 TEST_P(BadRoute, DrawsNothingAndSaysWhere) {
   const BadRouteCase& c = GetParam();
-  DrawBesizerLine& route = MakeRoute(c.basePoints);
+  RouteLine& route = MakeRoute(c.basePoints);
   if (c.unsetPoint >= 0) route.basePoint[c.unsetPoint] = nullptr;
   Run(3);
   EXPECT_TRUE(Samples().empty());

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "city/CitysObjTools.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityObjTools.h"
+#include "city/CityTimeCountDown.h"
 #include "city/VenueUpLvManager.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/fx/Animator.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
@@ -29,7 +29,7 @@ constexpr float kBoostAddend = 0.015f;
 class VideoBoostFeed : public platform::Behaviour {
  public:
   void Update() override {
-    CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::yellow);
+    CityTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::yellow);
   }
 };
 
@@ -45,8 +45,8 @@ class SpeedBoost : public testing_support::Fresh {
 
     platform::Scene::Construction build(*scene);
     GameObject& world = scene->CreateObject("World_1");
-    world.AddComponent<VenueUpLvManager>().scenesType = SecenesType::World_1;
-    tools = &world.AddComponent<CitysObjTools>();
+    world.AddComponent<VenueUpLvManager>().scenesType = WorldId::World_1;
+    tools = &world.AddComponent<CityObjTools>();
     tools->CityObj.push_back({"Tile", nullptr});
     for (int level = 1; level <= 2; ++level) {
       tools->PlayerAnim.emplace_back(scene->CreateObject("Character_" + std::to_string(level))
@@ -55,8 +55,8 @@ class SpeedBoost : public testing_support::Fresh {
           {lvType::lv_1, nullptr, &Effect("Boost_" + std::to_string(level))});
     }
     tools->PlayerAnim.emplace_back(nullptr);
-    tools->Maxparticle = &Effect("Max");
-    countdown = &world.AddComponent<CitysTimeCountDown>();
+    tools->MaxParticle = &Effect("Max");
+    countdown = &world.AddComponent<CityTimeCountDown>();
   }
 
   ParticleEffect& Effect(const std::string& name) {
@@ -70,29 +70,29 @@ class SpeedBoost : public testing_support::Fresh {
   }
   platform::Animator& Character(int toolLevel) const { return *tools->PlayerAnim[toolLevel - 1]; }
 
-  CitysObjTools* tools = nullptr;
-  CitysTimeCountDown* countdown = nullptr;
+  CityObjTools* tools = nullptr;
+  CityTimeCountDown* countdown = nullptr;
 };
 
 TEST_F(SpeedBoost, ATapBoostsForTwoTicksThenCloses) {
   countdown->StartCarsSpeedOpen(fireworksType::white);
   EXPECT_TRUE(countdown->Off);
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
   EXPECT_EQ(Character(1).speed, kSpeed1 + 1.0f + 1.5f);
   EXPECT_TRUE(Boost(1).isEmitting());
   EXPECT_EQ(Boost(1).simulationSpeed, kSpeed1 + 1.0f);
-  EXPECT_FALSE(CitysObjTools::particleSystemTag());
-  EXPECT_FALSE(tools->Maxparticle->isPlaying());
+  EXPECT_FALSE(CityObjTools::particleSystemTag());
+  EXPECT_FALSE(tools->MaxParticle->isPlaying());
 
   Run(3, 0.125f);  // the first tick at 0.25 s keeps it open
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
   Run(1, 0.125f);  // the second closes it
   EXPECT_FALSE(countdown->Off);
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), 0.0f);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), 0.0f);
   EXPECT_EQ(Character(1).speed, kSpeed1 + 1.0f);
   EXPECT_FALSE(Boost(1).isEmitting());
   EXPECT_EQ(Boost(1).simulationSpeed, 1.0f);
-  EXPECT_TRUE(CitysObjTools::particleSystemTag());
+  EXPECT_TRUE(CityObjTools::particleSystemTag());
   EXPECT_FALSE(Boost(2).isPlaying());
 }
 
@@ -100,11 +100,11 @@ TEST_F(SpeedBoost, ASecondTapKeepsTheBoostOpenWithoutRestartingTheCharacterEffec
   const float frame = 0.0625f;
   countdown->StartCarsSpeedOpen(fireworksType::white);
   Run(5, frame);  // 0.3125 s: one tick gone, the next one under way
-  MainPanelController::Instance().m_iSpeedLv(2);
+  PlayerProgress::Instance().SpeedLevel(2);
   countdown->StartCarsSpeedOpen(fireworksType::white);
 
   // The addend follows the new speed level, the effect keeps its first start.
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), kSpeed2 + kBoostAddend);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), kSpeed2 + kBoostAddend);
   EXPECT_EQ(Character(1).speed, kSpeed2 + 1.0f + 1.5f);
   EXPECT_EQ(Boost(1).simulationSpeed, kSpeed1 + 1.0f);
 
@@ -112,32 +112,32 @@ TEST_F(SpeedBoost, ASecondTapKeepsTheBoostOpenWithoutRestartingTheCharacterEffec
   EXPECT_TRUE(countdown->Off);
   Run(1, frame);
   EXPECT_FALSE(countdown->Off);
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), 0.0f);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), 0.0f);
   EXPECT_EQ(Character(1).speed, kSpeed2 + 1.0f);
 }
 
 TEST_F(SpeedBoost, AFedVideoBoostFollowsASpeedPurchaseAtTheNextFrame) {
   auto& feed = scene->CreateObject("SpeedReward").AddComponent<VideoBoostFeed>();
   Run(3, 0.125f);
-  EXPECT_TRUE(tools->Maxparticle->isEmitting());
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
+  EXPECT_TRUE(tools->MaxParticle->isEmitting());
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
 
-  MainPanelController::Instance().m_iSpeedLv(2);
+  PlayerProgress::Instance().SpeedLevel(2);
   Run(1, 0.125f);
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), kSpeed2 + kBoostAddend);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), kSpeed2 + kBoostAddend);
   EXPECT_EQ(Character(1).speed, kSpeed2 + 1.0f + 1.5f);
 
   feed.setEnabled(false);
   Run(4, 0.125f);
   EXPECT_FALSE(countdown->Off);
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), 0.0f);
-  EXPECT_FALSE(tools->Maxparticle->isEmitting());
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), 0.0f);
+  EXPECT_FALSE(tools->MaxParticle->isEmitting());
   EXPECT_FALSE(Boost(1).isEmitting());
 }
 
 TEST_F(SpeedBoost, TheCharacterLevelPicksTheEffectAndTheToolLevelTheAnimator) {
   platform::PlayerPrefs::SetInt("character_World_1", 2);
-  MainPanelController::Instance().m_iToolsLv(2);
+  PlayerProgress::Instance().ToolsLevel(2);
   Character(1).speed = 1.0f;
 
   tools->AllCitySpeedOpen(fireworksType::white);
@@ -148,10 +148,10 @@ TEST_F(SpeedBoost, TheCharacterLevelPicksTheEffectAndTheToolLevelTheAnimator) {
 }
 
 TEST_F(SpeedBoost, AnUnsetAnimatorIsSkipped) {
-  MainPanelController::Instance().m_iToolsLv(3);
+  PlayerProgress::Instance().ToolsLevel(3);
   tools->AllCitySpeedOpen(fireworksType::yellow);
   EXPECT_TRUE(Boost(1).isEmitting());
-  EXPECT_TRUE(tools->Maxparticle->isEmitting());
+  EXPECT_TRUE(tools->MaxParticle->isEmitting());
   tools->AllCitySpeedClose();
   EXPECT_FALSE(Boost(1).isEmitting());
 }
@@ -178,18 +178,18 @@ TEST_F(SpeedBoost, AMissingBoostEffectFailsAtThatStepKeepingTheStepsBefore) {
     EXPECT_NE(std::string(e.what()).find("particleSystem"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("level 3"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(CitysObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
+  EXPECT_EQ(CityObjTools::TempCitySpeed(), kSpeed1 + kBoostAddend);
   EXPECT_EQ(Character(1).speed, kSpeed1 + 2.5f);
-  EXPECT_FALSE(tools->Maxparticle->isPlaying());
+  EXPECT_FALSE(tools->MaxParticle->isPlaying());
 }
 
 TEST_F(SpeedBoost, TheBoostTimerStartsAtAQuarterAndTheNewestTimerIsInstances) {
   EXPECT_EQ(countdown->CountDownTime, 0.25f);
   EXPECT_EQ(countdown->GameTime, 0.25f);
   EXPECT_FALSE(countdown->Off);
-  EXPECT_EQ(CitysTimeCountDown::Instances(), countdown);
-  auto& newer = scene->CreateObject("World_2").AddComponent<CitysTimeCountDown>();
-  EXPECT_EQ(CitysTimeCountDown::Instances(), &newer);
+  EXPECT_EQ(CityTimeCountDown::Instances(), countdown);
+  auto& newer = scene->CreateObject("World_2").AddComponent<CityTimeCountDown>();
+  EXPECT_EQ(CityTimeCountDown::Instances(), &newer);
 }
 
 }  // namespace

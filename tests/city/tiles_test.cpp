@@ -6,11 +6,11 @@
 
 #include <glm/glm.hpp>
 
-#include "city/Citys.h"
-#include "city/CitysHouse.h"
-#include "city/CitysObjTools.h"
-#include "city/CitysOrnamentlsManager.h"
-#include "effects/Position.h"
+#include "city/CityHouse.h"
+#include "city/CityObjTools.h"
+#include "city/CityOrnamentsManager.h"
+#include "city/CityScroller.h"
+#include "city/CityTile.h"
 #include "platform/device/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
@@ -26,13 +26,13 @@ using testing_support::InstallTable;
 constexpr glm::vec3 kFirstTile{27.0f, -0.1512032f, 15.12845f};
 constexpr glm::vec3 kNextTile{180.0f, -0.1512032f, 15.12845f};
 
-// A world with a tile registry whose tiles carry Citys and a trigger box.
+// A world with a tile registry whose tiles carry CityTile and a trigger box.
 class CityTiles : public testing_support::Fresh {
  protected:
-  CitysObjTools& MakeRegistry(const std::string& world, std::vector<platform::Template> tiles) {
+  CityObjTools& MakeRegistry(const std::string& world, std::vector<platform::Template> tiles) {
     platform::Scene::Construction build(*scene);
     GameObject& root = scene->CreateObject(world);
-    auto& tools = root.AddComponent<CitysObjTools>();
+    auto& tools = root.AddComponent<CityObjTools>();
     tools.Root = &scene->CreateObject("Root", &root);
     tools.CityObj = std::move(tiles);
     return tools;
@@ -41,7 +41,7 @@ class CityTiles : public testing_support::Fresh {
   platform::Template Tile(const std::string& name, glm::vec3 size = glm::vec3(1.0f)) {
     return {name, [this, size](GameObject& tile) {
               ++spawned;
-              tile.AddComponent<Citys>();
+              tile.AddComponent<CityTile>();
               auto& box = tile.AddComponent<platform::BoxCollider>();
               box.size = size;
               box.isTrigger = true;
@@ -58,9 +58,9 @@ class CityTiles : public testing_support::Fresh {
     return box;
   }
 
-  static std::vector<std::string> Names(const CitysObjTools& tools) {
+  static std::vector<std::string> Names(const CityObjTools& tools) {
     std::vector<std::string> names;
-    for (const auto& tile : tools.CitysListPool) names.push_back(tile ? tile->name() : "<gone>");
+    for (const auto& tile : tools.CityTileList) names.push_back(tile ? tile->name() : "<gone>");
     return names;
   }
 
@@ -68,31 +68,31 @@ class CityTiles : public testing_support::Fresh {
 };
 
 TEST_F(CityTiles, FirstTileOfARegistrySitsAt27AndEveryTileSpawnedBesideOthersAt180) {
-  CitysObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
-  EXPECT_TRUE(tools.CitysListPool.empty());
+  CityObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
+  EXPECT_TRUE(tools.CityTileList.empty());
 
   Run(1);  // the registry starts and spawns its first tile
-  ASSERT_EQ(tools.CitysListPool.size(), 1u);
-  GameObject& first = *tools.CitysListPool[0];
+  ASSERT_EQ(tools.CityTileList.size(), 1u);
+  GameObject& first = *tools.CityTileList[0];
   EXPECT_EQ(first.name(), "citys_0");
   EXPECT_EQ(first.parent(), tools.Root.get());
   EXPECT_EQ(first.transform().localPosition, kFirstTile);
 
   tools.InstancesCityObj();
   tools.InstancesCityObj();
-  ASSERT_EQ(tools.CitysListPool.size(), 3u);
-  EXPECT_EQ(tools.CitysListPool[1]->transform().localPosition, kNextTile);
-  EXPECT_EQ(tools.CitysListPool[2]->transform().localPosition, kNextTile);
+  ASSERT_EQ(tools.CityTileList.size(), 3u);
+  EXPECT_EQ(tools.CityTileList[1]->transform().localPosition, kNextTile);
+  EXPECT_EQ(tools.CityTileList[2]->transform().localPosition, kNextTile);
 
   // With no tile of this registry alive the next one is a first tile again.
-  while (!tools.CitysListPool.empty()) tools.DestroyCityObj(*tools.CitysListPool.front());
+  while (!tools.CityTileList.empty()) tools.DestroyCityObj(*tools.CityTileList.front());
   tools.InstancesCityObj();
-  EXPECT_EQ(tools.CitysListPool.back()->transform().localPosition, kFirstTile);
-  EXPECT_EQ(tools.CitysListPool.back()->name(), "citys_3");
+  EXPECT_EQ(tools.CityTileList.back()->transform().localPosition, kFirstTile);
+  EXPECT_EQ(tools.CityTileList.back()->name(), "citys_3");
 }
 
 TEST_F(CityTiles, TileNamesRunFromZeroToNineAndRepeat) {
-  CitysObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
+  CityObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
   Run(1);
   for (int i = 0; i < 10; ++i) tools.InstancesCityObj();
 
@@ -108,7 +108,7 @@ TEST_F(CityTiles, TemplatesArePickedUniformly) {
   std::vector<platform::Template> tiles;
   for (int i = 0; i < 3; ++i)
     tiles.push_back({"Tile" + std::to_string(i), [&picks, i](GameObject&) { ++picks[i]; }});
-  CitysObjTools& tools = MakeRegistry("World_1", tiles);
+  CityObjTools& tools = MakeRegistry("World_1", tiles);
   platform::Random::InitState(7);
   Run(1);
   for (int i = 1; i < 600; ++i) tools.InstancesCityObj();
@@ -120,10 +120,10 @@ TEST_F(CityTiles, TemplatesArePickedUniformly) {
 }
 
 TEST_F(CityTiles, DestroyingATileFreesItAndTakesItOutOfThePool) {
-  CitysObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
+  CityObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
   Run(1);
   tools.InstancesCityObj();
-  platform::Ref<GameObject> first = tools.CitysListPool[0];
+  platform::Ref<GameObject> first = tools.CityTileList[0];
 
   tools.DestroyCityObj(*first);
   EXPECT_EQ(Names(tools), std::vector<std::string>{"citys_1"});
@@ -131,22 +131,22 @@ TEST_F(CityTiles, DestroyingATileFreesItAndTakesItOutOfThePool) {
   EXPECT_FALSE(first);
 }
 
-TEST_F(CityTiles, InstancesIsTheRegistryActivatedLastAndCitysTheTileActivatedLast) {
-  CitysObjTools& world1 = MakeRegistry("World_1", {Tile("Tile")});
-  CitysObjTools& world2 = MakeRegistry("World_2", {Tile("Tile")});
-  EXPECT_EQ(CitysObjTools::Instances(), &world2);
+TEST_F(CityTiles, InstancesIsTheRegistryActivatedLastAndCityTileTheTileActivatedLast) {
+  CityObjTools& world1 = MakeRegistry("World_1", {Tile("Tile")});
+  CityObjTools& world2 = MakeRegistry("World_2", {Tile("Tile")});
+  EXPECT_EQ(CityObjTools::Instances(), &world2);
   Run(1);
   // Both registries spawned one tile; world 2's started last.
-  EXPECT_EQ(Citys::Instances(), world2.CitysListPool[0]->GetComponent<Citys>());
+  EXPECT_EQ(CityTile::Instances(), world2.CityTileList[0]->GetComponent<CityTile>());
 
   world2.gameObject().SetActive(false);
   world1.gameObject().SetActive(false);
   world1.gameObject().SetActive(true);
-  EXPECT_EQ(CitysObjTools::Instances(), &world1);
-  EXPECT_EQ(Citys::Instances(), world1.CitysListPool[0]->GetComponent<Citys>());
+  EXPECT_EQ(CityObjTools::Instances(), &world1);
+  EXPECT_EQ(CityTile::Instances(), world1.CityTileList[0]->GetComponent<CityTile>());
   // A registry spawns its first tile once, not at every activation.
   Run(1);
-  EXPECT_EQ(world1.CitysListPool.size(), 1u);
+  EXPECT_EQ(world1.CityTileList.size(), 1u);
 }
 
 struct ExitCase {
@@ -158,7 +158,7 @@ struct ExitCase {
 class TileLeavesTrigger : public CityTiles, public testing::WithParamInterface<ExitCase> {};
 
 TEST_P(TileLeavesTrigger, ActsOnTheTriggerTag) {
-  CitysObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
+  CityObjTools& tools = MakeRegistry("World_1", {Tile("Tile")});
   platform::BoxCollider& trigger = Trigger(GetParam().tag, kFirstTile, glm::vec3(1.0f));
   Run(1);  // the first tile spawns inside the trigger
   ASSERT_EQ(Names(tools), std::vector<std::string>{"citys_0"});
@@ -187,7 +187,7 @@ class HouseEntersTrigger : public CityTiles, public testing::WithParamInterface<
 TEST_P(HouseEntersTrigger, RemovesItselfOnlyAtItsOwnUninstallTrigger) {
   Trigger(GetParam().tag, glm::vec3(0.0f), glm::vec3(1.0f));
   GameObject& house = scene->CreateObject("House");
-  house.AddComponent<CitysHouse>();
+  house.AddComponent<CityHouse>();
   house.AddComponent<platform::BoxCollider>().isTrigger = true;
   platform::Ref<GameObject> alive(house);
 
@@ -213,25 +213,25 @@ TEST_F(CityTiles, ScrollingTilesKeepAnEndlessStripOfAFewTiles) {
 
   platform::Template tile{"Tile", [this](GameObject& object) {
                             ++spawned;
-                            object.AddComponent<Citys>();
+                            object.AddComponent<CityTile>();
                             auto& box = object.AddComponent<platform::BoxCollider>();
                             box.size = glm::vec3(kTileLength, 1.0f, 10.0f);
                             box.isTrigger = true;
-                            auto& mover = object.AddComponent<Position>();
-                            mover.Type = PositionType::x;
+                            auto& mover = object.AddComponent<CityScroller>();
+                            mover.Type = ScrollAxis::x;
                             mover.switchTag = true;
                           }};
-  CitysObjTools& tools = MakeRegistry("World_1", {tile});
-  tools.gameObject().AddComponent<CitysOrnamentlsManager>().scenesType = SecenesType::World_1;
+  CityObjTools& tools = MakeRegistry("World_1", {tile});
+  tools.gameObject().AddComponent<CityOrnamentsManager>().scenesType = WorldId::World_1;
   Trigger("CreateCollision", glm::vec3(102.95f, 0.0f, 15.0f), glm::vec3(0.9f, 10.0f, 30.0f));
   Trigger("UninstallCollison", glm::vec3(-230.0f, 0.0f, 15.0f), glm::vec3(1.0f, 10.0f, 30.0f));
 
   for (int frame = 0; frame < 800; ++frame) {
     Run(1);
-    ASSERT_LE(tools.CitysListPool.size(), 4u) << "frame " << frame;
-    for (std::size_t i = 1; i < tools.CitysListPool.size(); ++i) {
-      const float behind = tools.CitysListPool[i - 1]->transform().localPosition.x;
-      const float ahead = tools.CitysListPool[i]->transform().localPosition.x;
+    ASSERT_LE(tools.CityTileList.size(), 4u) << "frame " << frame;
+    for (std::size_t i = 1; i < tools.CityTileList.size(); ++i) {
+      const float behind = tools.CityTileList[i - 1]->transform().localPosition.x;
+      const float ahead = tools.CityTileList[i]->transform().localPosition.x;
       // The seam stays within a few frames of scrolling and never builds up.
       ASSERT_GE(ahead - behind, kTileLength) << "frame " << frame;
       ASSERT_LE(ahead - behind, kTileLength + 3 * kPerFrame) << "frame " << frame;

@@ -8,9 +8,9 @@
 
 #include <glm/glm.hpp>
 
-#include "city/Citys.h"
-#include "city/CitysItemsTips.h"
-#include "city/CitysObjTools.h"
+#include "city/CityItemsTips.h"
+#include "city/CityObjTools.h"
+#include "city/CityTile.h"
 #include "core/CountdownTimeController.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
@@ -30,28 +30,28 @@ const glm::vec3 kThirdPlace{-2.5f, 0.1f, 0.0f};
 class TipSigns : public testing_support::Fresh {
  protected:
   TipSigns() {
-    tools = &scene->CreateObject("World_1").AddComponent<CitysObjTools>();
+    tools = &scene->CreateObject("World_1").AddComponent<CityObjTools>();
     tools->CityObj.push_back({"Tile", nullptr});
   }
 
-  Citys& MakeTile(const std::string& name, int sets, int signs) {
+  CityTile& MakeTile(const std::string& name, int sets, int signs) {
     platform::Scene::Construction build(*scene);
     GameObject& tile = scene->CreateObject(name);
-    auto& city = tile.AddComponent<Citys>();
+    auto& city = tile.AddComponent<CityTile>();
     for (int s = 0; s < sets; ++s) {
       GameObject& holder = scene->CreateObject("Tips", &tile);
-      auto& tips = holder.AddComponent<CitysItemsTips>();
+      auto& tips = holder.AddComponent<CityItemsTips>();
       for (int id = 1; id <= signs; ++id) {
         GameObject& sign = scene->CreateObject("Sign_" + std::to_string(id), &holder);
         tips.ItemsTips.push_back({id, static_cast<ItemsTips>(id - 1), &sign});
       }
-      city.CitysItemsTips.emplace_back(tips);
+      city.CityItemsTips.emplace_back(tips);
     }
     return city;
   }
 
-  static GameObject& Sign(Citys& city, int id, int set = 0) {
-    return *city.CitysItemsTips[set]->ItemsTips[id - 1].Tips;
+  static GameObject& Sign(CityTile& city, int id, int set = 0) {
+    return *city.CityItemsTips[set]->ItemsTips[id - 1].Tips;
   }
 
   static void ExpectShownAt(GameObject& sign, const glm::vec3& place) {
@@ -60,11 +60,11 @@ class TipSigns : public testing_support::Fresh {
     for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(at[axis], place[axis]) << sign.name();
   }
 
-  CitysObjTools* tools = nullptr;
+  CityObjTools* tools = nullptr;
 };
 
 TEST_F(TipSigns, OpeningQueuesATipAtTheBackAndPlacesEverySignByItsQueuePosition) {
-  Citys& city = MakeTile("Tile", 1, 3);
+  CityTile& city = MakeTile("Tile", 1, 3);
   Run(1);
   city.OpenItemsTips(2);
   city.OpenItemsTips(1);
@@ -84,7 +84,7 @@ TEST_F(TipSigns, OpeningQueuesATipAtTheBackAndPlacesEverySignByItsQueuePosition)
 }
 
 TEST_F(TipSigns, ClosingHidesTheSignAndMovesUpTheOthers) {
-  Citys& city = MakeTile("Tile", 1, 2);
+  CityTile& city = MakeTile("Tile", 1, 2);
   Run(1);
   city.OpenItemsTips(1);
   city.OpenItemsTips(2);
@@ -100,7 +100,7 @@ TEST_F(TipSigns, ClosingHidesTheSignAndMovesUpTheOthers) {
 }
 
 TEST_F(TipSigns, ATipBeyondTheSetsSignsIsNotOpened) {
-  Citys& city = MakeTile("Tile", 1, 2);
+  CityTile& city = MakeTile("Tile", 1, 2);
   Run(1);
   city.OpenItemsTips(3);
   EXPECT_TRUE(tools->ItemsTipsQueue.empty());
@@ -108,9 +108,9 @@ TEST_F(TipSigns, ATipBeyondTheSetsSignsIsNotOpened) {
 }
 
 TEST_F(TipSigns, RefreshingHidesEverySignOfAnEmptyQueueAndLeavesUnqueuedOnesOtherwise) {
-  Citys& city = MakeTile("Tile", 1, 3);
+  CityTile& city = MakeTile("Tile", 1, 3);
   Run(1);
-  CitysItemsTips& tips = *city.CitysItemsTips[0];
+  CityItemsTips& tips = *city.CityItemsTips[0];
   Sign(city, 3).SetActive(true);
   tips.RefreshPos();
   EXPECT_FALSE(Sign(city, 3).activeSelf());
@@ -123,11 +123,11 @@ TEST_F(TipSigns, RefreshingHidesEverySignOfAnEmptyQueueAndLeavesUnqueuedOnesOthe
 }
 
 TEST_F(TipSigns, QueuePositionsBeyondTheThirdSitAtTheOrigin) {
-  EXPECT_EQ(CitysItemsTips::GetObtainPosition(0), kFirstPlace);
-  EXPECT_EQ(CitysItemsTips::GetObtainPosition(1), kSecondPlace);
-  EXPECT_EQ(CitysItemsTips::GetObtainPosition(2), kThirdPlace);
-  EXPECT_EQ(CitysItemsTips::GetObtainPosition(3), glm::vec3(0.0f));
-  EXPECT_EQ(CitysItemsTips::GetObtainPosition(-1), glm::vec3(0.0f));
+  EXPECT_EQ(CityItemsTips::GetObtainPosition(0), kFirstPlace);
+  EXPECT_EQ(CityItemsTips::GetObtainPosition(1), kSecondPlace);
+  EXPECT_EQ(CityItemsTips::GetObtainPosition(2), kThirdPlace);
+  EXPECT_EQ(CityItemsTips::GetObtainPosition(3), glm::vec3(0.0f));
+  EXPECT_EQ(CityItemsTips::GetObtainPosition(-1), glm::vec3(0.0f));
 }
 
 struct CreationCase {
@@ -146,7 +146,7 @@ TEST_P(NewTipSigns, ShowTheTipsOfTheBoostsRunning) {
   platform::PlayerPrefs::SetFloat("MinuteReward_World_1", c.minuteRewardSeconds);
   scene->CreateObject("Countdown").AddComponent<CountdownTimeController>();
 
-  Citys& city = MakeTile("Tile", 1, 2);
+  CityTile& city = MakeTile("Tile", 1, 2);
   Run(1);
   EXPECT_EQ(tools->ItemsTipsQueue, c.queue);
   for (int id = 1; id <= 2; ++id) {
@@ -163,21 +163,21 @@ INSTANTIATE_TEST_SUITE_P(Boosts, NewTipSigns,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(TipSigns, OnlyTheNewestTileIsToldOthersFollowTheSharedQueueWhenTheyRefresh) {
-  Citys& older = MakeTile("Older", 1, 2);
-  Citys& newer = MakeTile("Newer", 2, 2);
+  CityTile& older = MakeTile("Older", 1, 2);
+  CityTile& newer = MakeTile("Newer", 2, 2);
   Run(1);
-  ASSERT_EQ(Citys::Instances(), &newer);
+  ASSERT_EQ(CityTile::Instances(), &newer);
 
-  Citys::Instances()->OpenItemsTips(2);
+  CityTile::Instances()->OpenItemsTips(2);
   ExpectShownAt(Sign(newer, 2, 0), kFirstPlace);
   ExpectShownAt(Sign(newer, 2, 1), kFirstPlace);
   EXPECT_FALSE(Sign(older, 2).activeSelf());
 
-  older.CitysItemsTips[0]->RefreshPos();
+  older.CityItemsTips[0]->RefreshPos();
   ExpectShownAt(Sign(older, 2), kFirstPlace);
 
   // A tile created later picks the queue up.
-  Citys& later = MakeTile("Later", 1, 2);
+  CityTile& later = MakeTile("Later", 1, 2);
   Run(1);
   ExpectShownAt(Sign(later, 2), kFirstPlace);
   EXPECT_FALSE(Sign(later, 1).activeSelf());

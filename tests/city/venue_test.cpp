@@ -21,10 +21,9 @@ class Venue : public testing_support::Fresh {
  protected:
   // A world root with its manager and one character part per entry of
   // `looks` (the number of looks of that part).
-  VenueUpLvManager& MakeWorld(SecenesType world, const std::vector<int>& looks,
-                              bool active = true) {
+  VenueUpLvManager& MakeWorld(WorldId world, const std::vector<int>& looks, bool active = true) {
     platform::Scene::Construction build(*scene);
-    GameObject& root = scene->CreateObject(SecenesTypeName(world));
+    GameObject& root = scene->CreateObject(WorldIdName(world));
     root.SetActive(active);
     auto& manager = root.AddComponent<VenueUpLvManager>();
     manager.scenesType = world;
@@ -39,7 +38,7 @@ class Venue : public testing_support::Fresh {
       auto& effect =
           scene->CreateObject("Upgrade", &holder).AddComponent<platform::ParticleEffect>();
       effect.playOnAwake = false;
-      part.Upgradeparticle = &effect;
+      part.UpgradeParticle = &effect;
       manager.venueUpLvItems.emplace_back(part);
     }
     return manager;
@@ -60,20 +59,20 @@ class Venue : public testing_support::Fresh {
 };
 
 TEST_F(Venue, AFreshWorldShowsTheFirstLookOfEveryPart) {
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {3, 2});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {3, 2});
   EXPECT_EQ(Shown(Part(manager, 0)), std::vector<int>{1});
   EXPECT_EQ(Shown(Part(manager, 1)), std::vector<int>{1});
 }
 
 TEST_F(Venue, AStoredLevelIsShownWhenTheManagerIsCreated) {
   PlayerPrefs::SetInt("character_World_1", 2);
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {3});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {3});
   EXPECT_EQ(Shown(Part(manager)), std::vector<int>{2});
   EXPECT_EQ(manager.GetCurrentItemsLv(venueType::character), 2);
 }
 
 TEST_F(Venue, EachPurchaseShowsTheNextLookAndRecordsTheKindOnce) {
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {3});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {3});
   manager.UpgradeItems(venueType::character);
   EXPECT_EQ(PlayerPrefs::GetInt("character_World_1"), 2);
   EXPECT_EQ(Shown(Part(manager)), std::vector<int>{2});
@@ -89,7 +88,7 @@ TEST_F(Venue, EachPurchaseShowsTheNextLookAndRecordsTheKindOnce) {
 
 TEST_F(Venue, APartAtItsLastLookStaysAndRecordsNothing) {
   PlayerPrefs::SetInt("character_World_1", 3);
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {3});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {3});
   manager.UpgradeItems(venueType::character);
   EXPECT_EQ(PlayerPrefs::GetInt("character_World_1"), 3);
   EXPECT_EQ(Shown(Part(manager)), std::vector<int>{3});
@@ -97,15 +96,15 @@ TEST_F(Venue, APartAtItsLastLookStaysAndRecordsNothing) {
 }
 
 TEST_F(Venue, EveryPartOfAKindRaisesTheSharedLevelByOne) {
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {5, 5});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {5, 5});
   manager.UpgradeItems(venueType::character);
   EXPECT_EQ(manager.GetCurrentItemsLv(venueType::character), 3);
 }
 
 TEST_F(Venue, UpgradeEffectsPlayOnceForTheKindsUpgradedSinceTheLastTime) {
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {3, 3});
-  Part(manager, 1).Upgradeparticle = nullptr;  // an unset effect is skipped
-  platform::ParticleEffect& effect = *Part(manager, 0).Upgradeparticle;
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {3, 3});
+  Part(manager, 1).UpgradeParticle = nullptr;  // an unset effect is skipped
+  platform::ParticleEffect& effect = *Part(manager, 0).UpgradeParticle;
   manager.UpgradeItems(venueType::character);
   manager.UpgradeItems(venueType::character);
   EXPECT_FALSE(effect.isPlaying());
@@ -121,8 +120,8 @@ TEST_F(Venue, UpgradeEffectsPlayOnceForTheKindsUpgradedSinceTheLastTime) {
 }
 
 TEST_F(Venue, SwitchingToAnInactiveWorldShowsItsStoredLooksAtOnce) {
-  VenueUpLvManager& world1 = MakeWorld(SecenesType::World_1, {3});
-  VenueUpLvManager& world2 = MakeWorld(SecenesType::World_2, {3}, false);
+  VenueUpLvManager& world1 = MakeWorld(WorldId::World_1, {3});
+  VenueUpLvManager& world2 = MakeWorld(WorldId::World_2, {3}, false);
   PlayerPrefs::SetInt("character_World_2", 3);
   EXPECT_EQ(VenueUpLvManager::Instances(), &world1);
 
@@ -135,14 +134,14 @@ TEST_F(Venue, SwitchingToAnInactiveWorldShowsItsStoredLooksAtOnce) {
 
 TEST_F(Venue, TheLevelKeyNamesTheManagersOwnWorld) {
   PlayerPrefs::SetString("SecenesType", "World_1");
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_4, {});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_4, {});
   manager.SetCurrentItemsLv(venueType::character);
   EXPECT_EQ(PlayerPrefs::GetInt("character_World_4"), 2);
   EXPECT_FALSE(PlayerPrefs::HasKey("character_World_1"));
 }
 
 TEST_F(Venue, AStoredLevelWithoutALookFailsForThatPartOnly) {
-  VenueUpLvManager& manager = MakeWorld(SecenesType::World_1, {2, 4});
+  VenueUpLvManager& manager = MakeWorld(WorldId::World_1, {2, 4});
   PlayerPrefs::SetInt("character_World_1", 3);
   EXPECT_THROW(Part(manager, 0).RefreshUpgrades(), std::out_of_range);
 

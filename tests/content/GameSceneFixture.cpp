@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "content/GameScene.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
@@ -37,21 +37,21 @@ platform::GameObject& GameSceneTest::Object(const std::string& name) const {
   return *found;
 }
 
-CitysObjTools& GameSceneTest::City() {
-  CitysObjTools* city = CitysObjTools::Instances();
+CityObjTools& GameSceneTest::City() {
+  CityObjTools* city = CityObjTools::Instances();
   if (!city) throw std::runtime_error("no city is shown");
   return *city;
 }
 
 float GameSceneTest::ScrollPerFrame() {
   const DataController& tables = DataController::Instance();
-  const int lamp = CitysOrnamentlsManager::Current().GetCurrentItemsLv(Ornamental::streetlamp);
-  return MainPanelController::Instance().CitySpeed() + CitysObjTools::TempCitySpeed() +
+  const int lamp = CityOrnamentsManager::Current().GetCurrentItemsLv(Ornamental::streetlamp);
+  return PlayerProgress::Instance().CitySpeed() + CityObjTools::TempCitySpeed() +
          tables.StreetlampDataList.at(lamp).LvPSIncome;
 }
 
 float GameSceneTest::ToolValue() {
-  const int tools = MainPanelController::Instance().m_iToolsLv();
+  const int tools = PlayerProgress::Instance().ToolsLevel();
   return DataController::Instance().ToolsDataList.at(tools).BasePrice;
 }
 

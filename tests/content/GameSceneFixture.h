@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "city/CitysObjTools.h"
+#include "city/CityObjTools.h"
 #include "platform/scene/GameObject.h"
 #include "support/Fresh.h"
 
@@ -27,7 +27,7 @@ class GameSceneTest : public testing_support::Fresh {
   void Seconds(float seconds);
 
   platform::GameObject& Object(const std::string& name) const;
-  static CitysObjTools& City();
+  static CityObjTools& City();
   // The distance the city scrolls per frame now, from the tables.
   static float ScrollPerFrame();
   static float ToolValue();

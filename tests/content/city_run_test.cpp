@@ -6,14 +6,14 @@
 #include <map>
 #include <vector>
 
-#include "city/CitysGarbageItem.h"
-#include "city/CitysObjTools.h"
+#include "city/CityGarbageItem.h"
+#include "city/CityObjTools.h"
 #include "content/CityLayout.h"
 #include "content/GameSceneFixture.h"
 #include "content/GarbageContent.h"
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/TextMesh.h"
@@ -37,8 +37,8 @@ class CityWatch {
   explicit CityWatch(int garbageLevel) : garbageLevel_(garbageLevel) {}
 
   void Observe(long frame) {
-    CitysObjTools& city = *CitysObjTools::Instances();
-    for (const auto& tile : city.CitysListPool) {
+    CityObjTools& city = *CityObjTools::Instances();
+    for (const auto& tile : city.CityTileList) {
       if (tile && tile->serial() >= nextTileSerial_) Follow(*tile);
     }
     for (Tile& tile : tiles_) {
@@ -71,7 +71,7 @@ class CityWatch {
 
  private:
   struct Item {
-    Ref<CitysGarbageItem> garbage;
+    Ref<CityGarbageItem> garbage;
     platform::BoxCollider* box;
     bool touched = false;
   };
@@ -85,7 +85,7 @@ class CityWatch {
   void Follow(GameObject& tile) {
     nextTileSerial_ = tile.serial() + 1;
     Tile followed{tile, tilesSeen == 0, false, {}};
-    for (CitysGarbageItem* item : tile.GetComponentsInChildren<CitysGarbageItem>()) {
+    for (CityGarbageItem* item : tile.GetComponentsInChildren<CityGarbageItem>()) {
       followed.items.push_back({item, item->gameObject().GetComponent<platform::BoxCollider>()});
     }
     tiles_.push_back(followed);
@@ -116,7 +116,7 @@ class CityRun : public GameSceneTest {};
 TEST_F(CityRun, TenMinutesOfWorldOneFromAFreshSave) {
   Build();
   const float scroll = ScrollPerFrame();
-  const int garbageLevel = MainPanelController::Instance().m_iGarbagelv();
+  const int garbageLevel = PlayerProgress::Instance().GarbageLevel();
   CityWatch watch(garbageLevel);
   std::size_t fewestTiles = 99;
   std::size_t mostTiles = 0;
@@ -128,7 +128,7 @@ TEST_F(CityRun, TenMinutesOfWorldOneFromAFreshSave) {
   for (long frame = 1; frame <= kFrames; ++frame) {
     Frame();
     watch.Observe(frame);
-    const auto& tiles = City().CitysListPool;
+    const auto& tiles = City().CityTileList;
     // The first tile asks for the second as soon as it has moved.
     if (frame >= 2) fewestTiles = std::min(fewestTiles, tiles.size());
     mostTiles = std::max(mostTiles, tiles.size());
@@ -213,7 +213,7 @@ TEST_F(CityRun, DoubleIncomeDoublesEveryPayoutWhileItRuns) {
   EXPECT_GT(doubledPayouts, 20);
 
   // Tiles made while the double income runs show its sign.
-  GameObject& newest = *City().CitysListPool.back();
+  GameObject& newest = *City().CityTileList.back();
   int shown = 0;
   for (GameObject* child : newest.children()) {
     if (GameObject* sign = child->FindChild("Tip_Income"); sign && sign->activeSelf()) ++shown;

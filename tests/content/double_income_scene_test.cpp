@@ -4,7 +4,7 @@
 #include <set>
 
 #include "InterfaceScene.h"
-#include "city/CitysObjTools.h"
+#include "city/CityObjTools.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
@@ -37,7 +37,7 @@ class DoubleIncomeScene : public content_testing::InterfaceScene {
 
   static int IncomeSignsShown() {
     int shown = 0;
-    for (GameObject* child : CitysObjTools::Instances()->CitysListPool.back()->children()) {
+    for (GameObject* child : CityObjTools::Instances()->CityTileList.back()->children()) {
       if (GameObject* sign = child->FindChild("Tip_Income"); sign && sign->activeSelf()) ++shown;
     }
     return shown;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "InterfaceScene.h"
-#include "city/CitysOrnamentsIncome.h"
+#include "city/CityOrnamentsIncome.h"
 #include "content/VisualEffectsContent.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -42,7 +42,7 @@ const char* const kPopups[] = {"UpgradePopup",      "VenueStandsPopUp", "ChangeS
 
 class Interface : public InterfaceScene {
  protected:
-  static MainPanelController& Progress() { return MainPanelController::Instance(); }
+  static PlayerProgress& Progress() { return PlayerProgress::Instance(); }
   static CoinsController& Wallet() { return CoinsController::Instance(); }
 
   // Fills the level-up bar and opens the level-up popup through its button.
@@ -55,7 +55,7 @@ class Interface : public InterfaceScene {
   }
 
   static std::int64_t Row(int level, std::int64_t LevelUpData::*column) {
-    return DataController::Instance().levelUpDatas.at(level).*column;
+    return DataController::Instance().LevelUpDataList.at(level).*column;
   }
 };
 
@@ -99,7 +99,7 @@ TEST_F(Interface, PlainLevelUpClaimPaysRowOneAndClosesThePopup) {
   Tap("UpgradePopup/Window/ClaimButton");
   EXPECT_FLOAT_EQ(Wallet().Coins() - before,
                   static_cast<float>(Row(1, &LevelUpData::LvExpectedReward)));
-  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  EXPECT_EQ(Progress().PlayerLevel(), 2);
   EXPECT_FALSE(Shown("UpgradePopup"));
   Seconds(kStep);
   EXPECT_EQ(TextAt("MainPanel/TopBar/Lv"), "LV.2");
@@ -121,7 +121,7 @@ TEST_F(Interface, VideoLevelUpClaimPaysTheVideoRewardOnlyWhenTheVideoEarnsIt) {
   Seconds(network.settings().videoSeconds);
   EXPECT_FLOAT_EQ(Wallet().Coins() - before,
                   static_cast<float>(Row(1, &LevelUpData::LvRewardTimes)));
-  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  EXPECT_EQ(Progress().PlayerLevel(), 2);
   EXPECT_FALSE(Shown("UpgradePopup"));
   EXPECT_EQ(Events("rewardvideo_levelup"), 1);
 }
@@ -134,8 +134,8 @@ TEST_F(Interface, AfterAVideoClaimTheBarAndButtonShowTheEmptyBarBeforeTheNextTap
   Tap("UpgradePopup/Window/VideoButton");
   // The reward arrives with the ad service's notices, after the panel's own
   // refresh of the frame; a tap comes before the next frame's refresh.
-  for (int frame = 0; frame < 1000 && Progress().m_iCurrentLevelUp() == 1; ++frame) Seconds(kStep);
-  ASSERT_EQ(Progress().m_iCurrentLevelUp(), 2);
+  for (int frame = 0; frame < 1000 && Progress().PlayerLevel() == 1; ++frame) Seconds(kStep);
+  ASSERT_EQ(Progress().PlayerLevel(), 2);
   EXPECT_FALSE(ButtonAt("MainPanel/TopBar/LvUpButton").interactable);
   EXPECT_EQ(At("MainPanel/TopBar/LvProgress/Fill").GetComponent<platform::Image>()->fillAmount(),
             0.0f);
@@ -163,7 +163,7 @@ TEST_P(LevelUpVideoFailure, PaysNothingAndLeavesThePopupOpen) {
   Tap("UpgradePopup/Window/VideoButton");
   Seconds(network.settings().videoSeconds + 1.0f);
   EXPECT_EQ(Wallet().Coins(), before);
-  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 1);
+  EXPECT_EQ(Progress().PlayerLevel(), 1);
   EXPECT_TRUE(Shown("UpgradePopup"));
 }
 
@@ -181,7 +181,7 @@ TEST_F(Interface, AVideoRewardForAnotherPurposePaysNoLevelUp) {
   Seconds(kStep);
   Tap("MainPanel/FiveMinutesOffer");
   Seconds(network.settings().videoSeconds + 1.0f);
-  EXPECT_EQ(Progress().m_iCurrentLevelUp(), 1);
+  EXPECT_EQ(Progress().PlayerLevel(), 1);
   EXPECT_TRUE(Shown("UpgradePopup"));
   EXPECT_TRUE(Shown("MainPanel/Timer"));
   EXPECT_TRUE(Shown("MainPanel/FifteenMinutesOffer"));
@@ -211,18 +211,18 @@ TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
   EXPECT_TRUE(Shown("ChangeScenariosPopup/Window/Worlds/World_2/Lock"));
   EXPECT_EQ(TextAt("ChangeScenariosPopup/Window/Worlds/World_2/Lock/LockLv"), "Lv.15");
   Tap("ChangeScenariosPopup/Window/Worlds/World_2");
-  EXPECT_EQ(ScenesController::StoredWorld(), SecenesType::World_1);
+  EXPECT_EQ(ScenesController::StoredWorld(), WorldId::World_1);
 
-  Progress().m_iCurrentLevelUp(15);
+  Progress().PlayerLevel(15);
   Seconds(kStep);
   EXPECT_FALSE(Shown("ChangeScenariosPopup/Window/Worlds/World_2/Lock"));
   Tap("ChangeScenariosPopup/Window/Worlds/World_2");
-  EXPECT_EQ(ScenesController::StoredWorld(), SecenesType::World_2);
+  EXPECT_EQ(ScenesController::StoredWorld(), WorldId::World_2);
   EXPECT_FALSE(Shown("ChangeScenariosPopup"));
 }
 
 TEST_F(Interface, TheCoinCounterShowsTheNewWorldsBalanceAtOnceAndCountsWithinAWorld) {
-  Progress().m_iCurrentLevelUp(15);
+  Progress().PlayerLevel(15);
   Build();
   Wallet().IncreaseCoins(5000.0f, true);
   Seconds(2.0f);
@@ -232,7 +232,7 @@ TEST_F(Interface, TheCoinCounterShowsTheNewWorldsBalanceAtOnceAndCountsWithinAWo
   Seconds(kStep);
   Tap("ChangeScenariosPopup/Window/Worlds/World_2");
   Seconds(kStep);
-  ASSERT_EQ(ScenesController::StoredWorld(), SecenesType::World_2);
+  ASSERT_EQ(ScenesController::StoredWorld(), WorldId::World_2);
   EXPECT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
 
   const float target = Wallet().Coins() + 800.0f;
@@ -247,10 +247,10 @@ TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
   Build();
   const float price = DataController::Instance().ToolsDataList.at(1).LvPice;
   Tap("MainPanel/UpgradeButtons/ToolsButton");
-  EXPECT_EQ(Progress().m_iToolsLv(), 1);
+  EXPECT_EQ(Progress().ToolsLevel(), 1);
   Wallet().IncreaseCoins(price + 1.0f - Wallet().Coins(), true);
   Tap("MainPanel/UpgradeButtons/ToolsButton");
-  EXPECT_EQ(Progress().m_iToolsLv(), 2);
+  EXPECT_EQ(Progress().ToolsLevel(), 2);
   EXPECT_EQ(TextAt("MainPanel/UpgradeButtons/ToolsButton/Lv"), "Lv.2");
 }
 
@@ -267,7 +267,7 @@ TEST_P(DecorationBoughtMidSession, StartsItsBusIncomeWithinOnePeriod) {
   Seconds(5.0f);
   std::vector<platform::GameObject*> labels;
   for (platform::GameObject* child : scene->Find("Ornaments")->children()) {
-    if (auto* income = child->GetComponent<CitysOrnamentsIncome>()) {
+    if (auto* income = child->GetComponent<CityOrnamentsIncome>()) {
       labels.push_back(income->IncomeText.get());
     }
   }
@@ -375,7 +375,7 @@ TEST_P(OfflineRewardAtQuit, IsPaidOnceAndThePlainAmountWhenNothingWasPaid) {
                                    (StartTime() + platform::TimeSpan::FromSeconds(-7200)).Format());
   Build();
   ASSERT_TRUE(Shown("OfflineRewaedPopup"));
-  const OfflineRewardData offer = *Progress().m_iOfflineRewaed();
+  const OfflineRewardData offer = *Progress().ChosenOfflineReward();
   LoadAds();
   float paidAtQuit = offer.OfflineBaseReward;
   if (GetParam() != QuitMoment::WithThePopupOpen) {
@@ -517,11 +517,11 @@ TEST_P(PopupBackKey, OpensFromItsButtonAndClosesFromTheBackKeysButton) {
   Tap(GetParam().opener);
   Seconds(kStep);
   ASSERT_TRUE(Shown(GetParam().popup));
-  EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
   ASSERT_NE(At(GetParam().close).GetComponent<BackButton>(), nullptr);
   At(GetParam().close).GetComponent<BackButton>()->OnBack();
   EXPECT_FALSE(Shown(GetParam().popup));
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
 }
 
 TEST_F(Interface, TheBackKeyAsksToLeaveEveryTimeAndTakesTheQuestionBack) {
@@ -530,14 +530,14 @@ TEST_F(Interface, TheBackKeyAsksToLeaveEveryTimeAndTakesTheQuestionBack) {
     SCOPED_TRACE(round);
     PressBack();
     ASSERT_TRUE(Shown("ExitPopup"));
-    EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+    EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
     if (round % 2 == 0) {
       PressBack();
     } else {
       Tap("ExitPopup/Window/Stay");
     }
     EXPECT_FALSE(Shown("ExitPopup"));
-    EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+    EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
   }
 }
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "content/GameSceneFixture.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/time/Time.h"
 #include "tables/DataController.h"
 #include "tables/GameLimits.h"
@@ -44,16 +44,16 @@ class ModelPlayer {
     Ornamental decoration;
   };
 
-  static MainPanelController& Progress() { return MainPanelController::Instance(); }
+  static PlayerProgress& Progress() { return PlayerProgress::Instance(); }
   static CoinsController& Wallet() { return CoinsController::Instance(); }
 
   void ClaimLevelUp() {
-    const int level = Progress().m_iCurrentLevelUp();
+    const int level = Progress().PlayerLevel();
     if (level >= kPlayerLevelTop || Progress().LevelUpProgress() != 1.0f) return;
-    const LevelUpData& row = DataController::Instance().levelUpDatas.at(level);
+    const LevelUpData& row = DataController::Instance().LevelUpDataList.at(level);
     Wallet().TempCoins(0);
     Wallet().IncreaseCoins(static_cast<float>(row.LvExpectedReward), true);
-    Progress().m_iCurrentLevelUp(level + 1);
+    Progress().PlayerLevel(level + 1);
   }
 
   std::vector<Offer> Affordable() {
@@ -64,13 +64,13 @@ class ModelPlayer {
       if (level < kUpgradeTop && coins - price > 0)
         offers.push_back({price, type, Ornamental::none});
     };
-    upgrade(ItemType::m_iToolslv, Progress().m_iToolsLv(),
-            tables.ToolsDataList.at(Progress().m_iToolsLv()).LvPice);
-    upgrade(ItemType::m_iSpeedlv, Progress().m_iSpeedLv(),
-            tables.CitySpeedDataList.at(Progress().m_iSpeedLv()).LvPice);
-    upgrade(ItemType::m_iGarbagelv, Progress().m_iGarbagelv(),
-            tables.GarbageDataList.at(Progress().m_iGarbagelv()).LvPice);
-    CitysOrnamentlsManager& decorations = CitysOrnamentlsManager::Current();
+    upgrade(ItemType::ToolsLevel, Progress().ToolsLevel(),
+            tables.ToolsDataList.at(Progress().ToolsLevel()).LvPice);
+    upgrade(ItemType::SpeedLevel, Progress().SpeedLevel(),
+            tables.CitySpeedDataList.at(Progress().SpeedLevel()).LvPice);
+    upgrade(ItemType::GarbageLevel, Progress().GarbageLevel(),
+            tables.GarbageDataList.at(Progress().GarbageLevel()).LvPice);
+    CityOrnamentsManager& decorations = CityOrnamentsManager::Current();
     for (Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
       const int level = decorations.GetCurrentItemsLv(kind);
       if (level >= kDecorationTop) continue;
@@ -93,7 +93,7 @@ class ModelPlayer {
       buttons_.LevelUpClick(*cheapest->upgrade);
     } else {
       Wallet().DecreaseCoins(cheapest->price, true);
-      CitysOrnamentlsManager::Current().OrnamentalLvUp(cheapest->decoration);
+      CityOrnamentsManager::Current().OrnamentalLvUp(cheapest->decoration);
     }
     return true;
   }
@@ -116,7 +116,7 @@ TEST_F(Pacing, PlayWithoutVideosReachesLevelFifteenWithinEightyMinutes) {
   for (int frame = 0; frame < kLimit && !levelFifteen; ++frame) {
     Frame();
     player.Play();
-    if (MainPanelController::Instance().m_iCurrentLevelUp() >= 15) {
+    if (PlayerProgress::Instance().PlayerLevel() >= 15) {
       levelFifteen = platform::Time::time();
     }
   }

@@ -9,7 +9,7 @@
 #include "InterfaceScene.h"
 #include "content/SoundBank.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/ClassWide.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/RecordingAudioOutput.h"
@@ -208,7 +208,7 @@ TEST_F(GameSounds, AMissingSoundDeviceLeavesTheGameRunningSilently) {
   Build();
   ClaimLevelUp();
   SweepAWhile();
-  EXPECT_EQ(MainPanelController::Instance().m_iCurrentLevelUp(), 2);
+  EXPECT_EQ(PlayerProgress::Instance().PlayerLevel(), 2);
   EXPECT_GE(Played(GameSound::Pickup), 1);
   int silent = 0;
   for (const auto& line : platform::Log::Lines()) {

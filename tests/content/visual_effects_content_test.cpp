@@ -8,7 +8,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "city/DrawBesizerLine.h"
+#include "city/RouteLine.h"
 #include "content/VisualEffectsContent.h"
 #include "effects/BezierCurvePointInformer.h"
 #include "effects/FollowCameraEffects.h"
@@ -64,7 +64,7 @@ TEST_F(VisualEffects, TheMarkerWalksAlongTheRouteLine) {
   const std::vector<glm::vec3>& line =
       Object("RouteLine").GetComponent<platform::LineRenderer>()->positions;
   ASSERT_GT(line.size(), 1000u);
-  EXPECT_EQ(line, DrawBesizerLine::lsPoint());
+  EXPECT_EQ(line, RouteLine::lsPoint());
   // A closed loop: the line ends where it started.
   EXPECT_LT(glm::distance(line.front(), line.back()), 0.05f);
 

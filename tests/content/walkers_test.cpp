@@ -10,7 +10,7 @@
 #include "content/GameSceneFixture.h"
 #include "content/WalkersContent.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
@@ -85,7 +85,7 @@ TEST_F(ConvoyAfterPurchase, AGarbagePurchaseMidSessionAddsACarOnceTheQueueHasEmp
     SCOPED_TRACE(level);
     CoinsController::Instance().IncreaseCoins(1e8f, true);
     Tap("MainPanel/UpgradeButtons/GarbageButton");
-    ASSERT_EQ(MainPanelController::Instance().m_iGarbagelv(), level);
+    ASSERT_EQ(PlayerProgress::Instance().GarbageLevel(), level);
     Seconds(1.0f);
     EXPECT_EQ(people.CarsListPool.size(), static_cast<std::size_t>(level));
   }

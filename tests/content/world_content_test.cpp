@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "city/Citys.h"
-#include "city/CitysGarbageItem.h"
-#include "city/CitysGarbageManager.h"
-#include "city/CitysItemsTips.h"
-#include "city/CitysObjTools.h"
-#include "city/CitysOrnamentlsManager.h"
-#include "city/CitysOrnamentsIncome.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityGarbageItem.h"
+#include "city/CityGarbageManager.h"
+#include "city/CityItemsTips.h"
+#include "city/CityObjTools.h"
+#include "city/CityOrnamentsIncome.h"
+#include "city/CityOrnamentsManager.h"
+#include "city/CityScroller.h"
+#include "city/CityTile.h"
+#include "city/CityTimeCountDown.h"
 #include "city/Magnetic.h"
 #include "content/CityLayout.h"
 #include "content/CrewContent.h"
@@ -26,7 +27,6 @@
 #include "content/WorldLooks.h"
 #include "core/CoinsController.h"
 #include "core/StoreKeys.h"
-#include "effects/Position.h"
 #include "platform/device/Log.h"
 #include "platform/fx/Look.h"
 #include "platform/fx/ParticleEffect.h"
@@ -86,7 +86,7 @@ TEST_P(TileTemplate, HoldsEveryGarbageLevelTwiceWithinTheRoad) {
   for (const content::GarbageKind& kind : look.garbage) mix.insert(kind.type);
 
   std::map<int, int> perLevel;
-  for (CitysGarbageItem* item : tile.GetComponentsInChildren<CitysGarbageItem>(true)) {
+  for (CityGarbageItem* item : tile.GetComponentsInChildren<CityGarbageItem>(true)) {
     GameObject& object = item->gameObject();
     ++perLevel[item->garbageLv];
     EXPECT_EQ(object.tag, "Rubbish");
@@ -114,18 +114,18 @@ TEST_P(TileTemplate, HoldsEveryGarbageLevelTwiceWithinTheRoad) {
 
 TEST_P(TileTemplate, CarriesTheCityBehavioursAndTwoSignSets) {
   GameObject& tile = Make();
-  EXPECT_NE(tile.GetComponent<CitysGarbageManager>(), nullptr);
-  const auto* mover = tile.GetComponent<Position>();
+  EXPECT_NE(tile.GetComponent<CityGarbageManager>(), nullptr);
+  const auto* mover = tile.GetComponent<CityScroller>();
   ASSERT_NE(mover, nullptr);
-  EXPECT_EQ(mover->Type, PositionType::x);
+  EXPECT_EQ(mover->Type, ScrollAxis::x);
   EXPECT_TRUE(mover->switchTag);
   EXPECT_EQ(tile.GetComponent<platform::Rigidbody>(), nullptr)
       << "a body would hear every item's contacts";
 
-  const auto* city = tile.GetComponent<Citys>();
+  const auto* city = tile.GetComponent<CityTile>();
   ASSERT_NE(city, nullptr);
-  ASSERT_EQ(city->CitysItemsTips.size(), 2u);
-  for (const auto& tips : city->CitysItemsTips) {
+  ASSERT_EQ(city->CityItemsTips.size(), 2u);
+  for (const auto& tips : city->CityItemsTips) {
     ASSERT_TRUE(tips);
     ASSERT_EQ(tips->ItemsTips.size(), 2u);
     for (std::size_t k = 0; k < 2; ++k) {
@@ -159,7 +159,7 @@ TEST(WorldLooks, FourWorldsWithGarbageMixesOfTheirOwn) {
   ASSERT_EQ(worlds.size(), 4u);
   std::set<GarbageType> used;
   for (std::size_t i = 0; i < worlds.size(); ++i) {
-    EXPECT_EQ(worlds[i].world, static_cast<SecenesType>(i + 1));
+    EXPECT_EQ(worlds[i].world, static_cast<WorldId>(i + 1));
     EXPECT_FALSE(worlds[i].garbage.empty());
     EXPECT_FALSE(worlds[i].walkers.empty());
     EXPECT_FALSE(worlds[i].cars.empty());
@@ -184,7 +184,7 @@ TEST_F(StripGeometry, CoversTheFastestScrollTheTablesAllow) {
   EXPECT_GT(layout::kTriggerWidth + layout::kTileEdgeSize.x, fastest);
 
   Frame();
-  GameObject& tile = *City().CitysListPool.front();
+  GameObject& tile = *City().CityTileList.front();
   EXPECT_GE(tile.GetComponent<platform::Look>()->size.x, layout::kTileLength + 2.0f * fastest);
 }
 
@@ -204,7 +204,7 @@ class WorldRoots : public GameSceneTest, public ::testing::WithParamInterface<Wo
 
 TEST_P(WorldRoots, OnlyTheStoredWorldIsShown) {
   const WorldChoice& c = GetParam();
-  if (c.stored) PlayerPrefs::SetString(StoreKeys::SecenesType, c.stored);
+  if (c.stored) PlayerPrefs::SetString(StoreKeys::WorldId, c.stored);
   Build();
   Frame();
   GameObject* worlds = scene->Find("Worlds");
@@ -213,11 +213,11 @@ TEST_P(WorldRoots, OnlyTheStoredWorldIsShown) {
   for (GameObject* root : worlds->children()) {
     const auto* manager = root->GetComponent<ScenesManager>();
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(SecenesTypeName(manager->secenesType), root->name());
+    EXPECT_EQ(WorldIdName(manager->worldId), root->name());
     const bool shown = root->name() == c.shown;
     EXPECT_EQ(root->activeSelf(), shown) << root->name();
     // A world waits unbuilt until it is first shown.
-    EXPECT_EQ(root->GetComponent<CitysObjTools>() != nullptr, shown) << root->name();
+    EXPECT_EQ(root->GetComponent<CityObjTools>() != nullptr, shown) << root->name();
   }
   EXPECT_EQ(&ScenesManager::Instances()->gameObject(), worlds->FindChild(c.shown));
   const auto& log = platform::Log::Lines();
@@ -251,18 +251,18 @@ TEST_F(Worlds, AWorldShownLaterIsBuiltThenAndRunsItsOwnCity) {
   first.SetActive(false);
   second.SetActive(true);
   Frame();
-  CitysObjTools& city = City();
+  CityObjTools& city = City();
   EXPECT_EQ(&city.gameObject(), &second);
-  ASSERT_EQ(city.CitysListPool.size(), 1u);
-  EXPECT_EQ(city.CitysListPool.front()->parent()->parent(), &second);
-  EXPECT_EQ(&CitysTimeCountDown::Instances()->gameObject(), &second);
+  ASSERT_EQ(city.CityTileList.size(), 1u);
+  EXPECT_EQ(city.CityTileList.front()->parent()->parent(), &second);
+  EXPECT_EQ(&CityTimeCountDown::Instances()->gameObject(), &second);
   // The stored look of World_2's character shows at once.
   GameObject* character = second.FindChild("Crew")->FindChild("Character");
   for (int level = 1; level <= content::kCharacterLooks; ++level) {
     EXPECT_EQ(character->FindChild("Look_" + std::to_string(level))->activeSelf(), level == 4);
   }
   Seconds(30.0f);
-  EXPECT_GE(city.CitysListPool.size(), 2u);
+  EXPECT_GE(city.CityTileList.size(), 2u);
   for (const auto& line : platform::Log::Lines()) {
     EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
   }
@@ -277,7 +277,7 @@ TEST_F(Crew, ShowsTheStoredLookAndBoostsWithIt) {
   StoreLevels(7, 1, 1);
   Build();
   Frame();
-  CitysObjTools& city = City();
+  CityObjTools& city = City();
   ASSERT_EQ(city.PlayerAnim.size(), 20u);
   ASSERT_EQ(city.particleSystem.size(), 20u);
   GameObject& look = city.PlayerAnim[6]->gameObject();
@@ -291,13 +291,13 @@ TEST_F(Crew, ShowsTheStoredLookAndBoostsWithIt) {
   platform::ParticleEffect& boost = *city.particleSystem[6].ps;
   EXPECT_EQ(boost.gameObject().parent(), &look);
 
-  CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::yellow);
+  CityTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::yellow);
   Frame();
   EXPECT_TRUE(boost.isEmitting());
-  EXPECT_TRUE(city.Maxparticle->isEmitting());
+  EXPECT_TRUE(city.MaxParticle->isEmitting());
   Seconds(1.0f);  // no more feeding: the boost closes
   EXPECT_FALSE(boost.isEmitting());
-  EXPECT_FALSE(city.Maxparticle->isEmitting());
+  EXPECT_FALSE(city.MaxParticle->isEmitting());
 }
 
 // The volume's copies of taken items that are in flight.
@@ -398,7 +398,7 @@ TEST_F(Decorations, StreetlampsShowFromLevelTwoAndTheBusIncomeIsShownAndPaid) {
     }
   }
   for (GameObject* lamp : lamps) {
-    GameObject& label = *lamp->GetComponent<CitysOrnamentsIncome>()->IncomeText;
+    GameObject& label = *lamp->GetComponent<CityOrnamentsIncome>()->IncomeText;
     EXPECT_TRUE(label.activeSelf());
     EXPECT_EQ(label.GetComponent<platform::TextMesh>()->text,
               "+" + CoinsController::GetCoinUnitNumber(bus.LvPSIncomePrice));
@@ -408,7 +408,7 @@ TEST_F(Decorations, StreetlampsShowFromLevelTwoAndTheBusIncomeIsShownAndPaid) {
   // The label rises, then hides until the next payment.
   Seconds(2.0f);
   for (GameObject* lamp : lamps) {
-    EXPECT_FALSE(lamp->GetComponent<CitysOrnamentsIncome>()->IncomeText->activeSelf());
+    EXPECT_FALSE(lamp->GetComponent<CityOrnamentsIncome>()->IncomeText->activeSelf());
   }
 }
 
@@ -416,7 +416,7 @@ TEST_F(Decorations, StreetlampsShowFromLevelTwoAndTheBusIncomeIsShownAndPaid) {
 std::vector<GameObject*> IncomeLabels(GameObject& world) {
   std::vector<GameObject*> labels;
   for (GameObject* child : world.FindChild("Ornaments")->children()) {
-    if (auto* income = child->GetComponent<CitysOrnamentsIncome>()) {
+    if (auto* income = child->GetComponent<CityOrnamentsIncome>()) {
       labels.push_back(income->IncomeText.get());
     }
   }
@@ -435,7 +435,7 @@ TEST_F(Decorations, AHiddenWorldsSetPaysNothingAndPaysAgainWhenItsWorldIsShown) 
   const std::vector<GameObject*> labels = IncomeLabels(first);
   ASSERT_EQ(labels.size(), 2u);
   Seconds(5.0f);
-  ScenesController::Instance()->ChangeScenarios(SecenesType::World_2);
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_2);
   const float firstBalance =
       PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_1"), 0.0f);
   const float interval = DataController::Instance().BusDataList.at(1).LvPSIncome;
@@ -447,7 +447,7 @@ TEST_F(Decorations, AHiddenWorldsSetPaysNothingAndPaysAgainWhenItsWorldIsShown) 
       PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, "World_1"), 0.0f),
       firstBalance);
 
-  ScenesController::Instance()->ChangeScenarios(SecenesType::World_1);
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_1);
   int frames = 0;
   while (!AnyShown(labels) && frames <= static_cast<int>(interval * kFramesPerSecond) + 1) {
     Frame();
@@ -509,8 +509,8 @@ TEST_F(Decorations, EachBoughtLevelAddsLampsBrighterLightsAndADrivingBus) {
   platform::Color light = FirstLight(set);
   for (int level = 3; level <= 5; ++level) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    CitysOrnamentlsManager::Current().OrnamentalLvUp(Ornamental::streetlamp);
-    CitysOrnamentlsManager::Current().OrnamentalLvUp(Ornamental::bus);
+    CityOrnamentsManager::Current().OrnamentalLvUp(Ornamental::streetlamp);
+    CityOrnamentsManager::Current().OrnamentalLvUp(Ornamental::bus);
     EXPECT_EQ(ShownNamed(set, "ExtraStreetlamp"), 2 * (level - 2));
     EXPECT_EQ(ShownNamed(set, "DrivingBus"), level - 2);
     EXPECT_GT(FirstLight(set).b, light.b) << "brighter than a level lower";

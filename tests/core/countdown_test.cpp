@@ -101,7 +101,7 @@ TEST_F(Countdown, BothRewardsTakenHidesEveryOffer) {
   CountdownTimeController& countdown = Make();
   EXPECT_EQ(Shown(0), "Out");
   EXPECT_EQ(Shown(1), "Out");
-  countdown.SetOpneMinuteReward(TimeType::FiveMinutes);
+  countdown.SetOpenMinuteReward(TimeType::FiveMinutes);
   EXPECT_EQ(Shown(0), "Out");
 }
 

@@ -1,4 +1,4 @@
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +13,34 @@ using platform::PlayerPrefs;
 using Progression = testing_support::Fresh;
 
 TEST_F(Progression, UpgradeLevelsStopAtTwenty) {
-  MainPanelController& p = MainPanelController::Instance();
+  PlayerProgress& p = PlayerProgress::Instance();
   PlayerPrefs::SetInt("m_iToolsLv_World_1", 19);
-  p.m_iToolsLv(p.m_iToolsLv() + 1);
+  p.ToolsLevel(p.ToolsLevel() + 1);
   EXPECT_EQ(PlayerPrefs::GetInt("m_iToolsLv_World_1"), 20);
-  p.m_iToolsLv(p.m_iToolsLv() + 1);
+  p.ToolsLevel(p.ToolsLevel() + 1);
   EXPECT_EQ(PlayerPrefs::GetInt("m_iToolsLv_World_1"), 20);
 }
 
 TEST_F(Progression, UpgradeLevelsBelongToTheWorldThePlayerLevelToAll) {
-  MainPanelController& p = MainPanelController::Instance();
-  p.m_iToolsLv(p.m_iToolsLv() + 1);
-  p.m_iGarbagelv(p.m_iGarbagelv() + 1);
-  p.m_iCurrentLevelUp(7);
+  PlayerProgress& p = PlayerProgress::Instance();
+  p.ToolsLevel(p.ToolsLevel() + 1);
+  p.GarbageLevel(p.GarbageLevel() + 1);
+  p.PlayerLevel(7);
   PlayerPrefs::SetString("SecenesType", "World_2");
-  EXPECT_EQ(p.m_iToolsLv(), 1);
-  EXPECT_EQ(p.m_iGarbagelv(), 1);
-  EXPECT_EQ(p.m_iCurrentLevelUp(), 7);
+  EXPECT_EQ(p.ToolsLevel(), 1);
+  EXPECT_EQ(p.GarbageLevel(), 1);
+  EXPECT_EQ(p.PlayerLevel(), 7);
   PlayerPrefs::SetString("SecenesType", "World_1");
-  EXPECT_EQ(p.m_iToolsLv(), 2);
-  EXPECT_EQ(p.m_iGarbagelv(), 2);
+  EXPECT_EQ(p.ToolsLevel(), 2);
+  EXPECT_EQ(p.GarbageLevel(), 2);
 }
 
 TEST_F(Progression, LimitsAreFixed) {
-  MainPanelController& p = MainPanelController::Instance();
-  EXPECT_EQ(p.m_ICurrentLevelUpMax(), GameLimits::kTopPlayerLevel);
-  EXPECT_EQ(p.m_iProgressMaxNumber(), 100);
-  EXPECT_EQ(p.m_iCurrentMaxLevel(), GameLimits::kTopUpgradeLevel);
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  PlayerProgress& p = PlayerProgress::Instance();
+  EXPECT_EQ(p.TopPlayerLevel(), GameLimits::kTopPlayerLevel);
+  EXPECT_EQ(p.ProgressMaxNumber(), 100);
+  EXPECT_EQ(p.TopUpgradeLevel(), GameLimits::kTopUpgradeLevel);
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class TouchEffects : public testing_support::Fresh {
     effects->Root = platform::Ref<GameObject>(*root);
     effects->uiCamera = platform::Ref<platform::Camera>(camera);
     effects->hand = platform::Ref<GameObject>(*hand);
-    effects->particleSystes = Burst(false);
+    effects->particleTemplate = Burst(false);
   }
 
   // Five particles at once, gone after half a second.
@@ -159,7 +159,7 @@ TEST_F(TouchEffects, FinishedBurstsAreRemovedAndLoopingOnesStay) {
   EXPECT_TRUE(effects->particleSystems.empty());
   EXPECT_TRUE(root->children().empty());
 
-  effects->particleSystes = Burst(true);
+  effects->particleTemplate = Burst(true);
   Tap({810, 1440});
   Frame(300);
   ASSERT_EQ(effects->particleSystems.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(TouchEffects, ACancelledTouchLetsTheNextTouchBurstToo) {
 }
 
 TEST_F(TouchEffects, WithoutATemplateATouchIsFollowedAndTheFaultReported) {
-  effects->particleSystes = {};
+  effects->particleTemplate = {};
   Frame();
   Tap({810, 1440});
   ExpectNear(follower().transform().position(), {2.7f, 4.8f, 2.0f});

@@ -10,12 +10,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "city/CitysObjTools.h"
-#include "city/CitysOrnamentlsManager.h"
-#include "core/MainPanelController.h"
+#include "city/CityObjTools.h"
+#include "city/CityOrnamentsManager.h"
+#include "city/CityScroller.h"
+#include "core/PlayerProgress.h"
 #include "effects/Floating.h"
 #include "effects/LockRotation.h"
-#include "effects/Position.h"
 #include "effects/Rotation.h"
 #include "effects/Shake.h"
 #include "platform/device/Random.h"
@@ -202,15 +202,15 @@ class PositionTest : public testing_support::Fresh {
     testing_support::InstallTable("LeevelStreetlampUpgrades_Decoration",
                                   {{1, 100.0f, 0.25f, 5.0f}, {2, 200.0f, 0.5f, 10.0f}});
     DataController::Instance().Init();
-    scene->CreateObject("World_1").AddComponent<CitysOrnamentlsManager>().scenesType =
-        SecenesType::World_1;
+    scene->CreateObject("World_1").AddComponent<CityOrnamentsManager>().scenesType =
+        WorldId::World_1;
   }
 
   // A mover turned a quarter about y, so that its own axes differ from the world's.
-  Position& MakeMover(PositionType type, bool on = true) {
+  CityScroller& MakeMover(ScrollAxis type, bool on = true) {
     GameObject& object = scene->CreateObject("Tile");
     object.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    auto& mover = object.AddComponent<Position>();
+    auto& mover = object.AddComponent<CityScroller>();
     mover.Type = type;
     mover.switchTag = on;
     return mover;
@@ -219,7 +219,7 @@ class PositionTest : public testing_support::Fresh {
 
 struct DriftCase {
   std::string name;
-  PositionType type;
+  ScrollAxis type;
   glm::vec3 ownAxis;
   friend void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -228,8 +228,8 @@ class PositionDrift : public PositionTest, public testing::WithParamInterface<Dr
 
 TEST_P(PositionDrift, MovesAlongItsOwnAxisByTheScrollDistanceEveryFrame) {
   const DriftCase& c = GetParam();
-  Position& mover = MakeMover(c.type);
-  CitysObjTools::TempCitySpeed() = 0.125f;
+  CityScroller& mover = MakeMover(c.type);
+  CityObjTools::TempCitySpeed() = 0.125f;
   const glm::quat turn = mover.transform().localRotation;
 
   Run(2, 1.0f / 60.0f);
@@ -237,23 +237,23 @@ TEST_P(PositionDrift, MovesAlongItsOwnAxisByTheScrollDistanceEveryFrame) {
   ExpectNear(mover.transform().localPosition, turn * (c.ownAxis * 2.0f * (0.5f + 0.125f + 0.25f)));
 
   // Not scaled by the frame time; levels are read at every frame.
-  MainPanelController::Instance().m_iSpeedLv(2);
+  PlayerProgress::Instance().SpeedLevel(2);
   platform::PlayerPrefs::SetInt("streetlamp_World_1", 2);
-  CitysObjTools::TempCitySpeed() = 0.0f;
+  CityObjTools::TempCitySpeed() = 0.0f;
   const glm::vec3 before = mover.transform().localPosition;
   Run(1, 0.5f);
   ExpectNear(mover.transform().localPosition - before, turn * (c.ownAxis * (0.75f + 0.5f)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PositionDrift,
-                         testing::Values(DriftCase{"x", PositionType::x, {-1, 0, 0}},
-                                         DriftCase{"y", PositionType::y, {0, 1, 0}},
-                                         DriftCase{"z", PositionType::z, {0, 0, -1}},
-                                         DriftCase{"None", PositionType::None, {0, 0, 0}}),
+                         testing::Values(DriftCase{"x", ScrollAxis::x, {-1, 0, 0}},
+                                         DriftCase{"y", ScrollAxis::y, {0, 1, 0}},
+                                         DriftCase{"z", ScrollAxis::z, {0, 0, -1}},
+                                         DriftCase{"None", ScrollAxis::None, {0, 0, 0}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(PositionTest, StandsStillWithItsSwitchOff) {
-  Position& mover = MakeMover(PositionType::x, false);
+  CityScroller& mover = MakeMover(ScrollAxis::x, false);
   Run(10);
   EXPECT_EQ(mover.transform().localPosition, glm::vec3(0.0f));
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "city/CitysObjTools.h"
-#include "core/MainPanelController.h"
+#include "city/CityObjTools.h"
+#include "city/FigureEmoji.h"
+#include "core/PlayerProgress.h"
 #include "effects/AnimationParticle.h"
-#include "effects/ParricleSystemUtils.h"
-#include "effects/PlayPS.h"
+#include "effects/StoppedEffectRemover.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "support/CaseName.h"
@@ -42,16 +42,16 @@ class EmojiReaction : public testing_support::Fresh,
                       public ::testing::WithParamInterface<EmojiCase> {};
 
 TEST_P(EmojiReaction, ShowsTheTopPictureOnlyWhenTheGarbageUpgradeIsAtItsMaximum) {
-  MainPanelController::Instance().m_iGarbagelv(GetParam().garbageLevel);
-  auto& tools = scene->CreateObject("CityTools").AddComponent<CitysObjTools>();
+  PlayerProgress::Instance().GarbageLevel(GetParam().garbageLevel);
+  auto& tools = scene->CreateObject("CityTools").AddComponent<CityObjTools>();
   tools.emoji = {"top", "more"};
 
   GameObject& figure = scene->CreateObject("Figure");
-  auto& reaction = figure.AddComponent<PlayPS>();
+  auto& reaction = figure.AddComponent<FigureEmoji>();
   ParticleEffect& emoji = Effect(scene->CreateObject("Emoji", &figure));
   reaction.ps = emoji;
   reaction.systemRenderer = emoji;
-  reaction.PlayPs();
+  reaction.ShowEmoji();
 
   EXPECT_EQ(emoji.picture, GetParam().picture);
   EXPECT_TRUE(emoji.isPlaying());
@@ -65,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, EmojiReaction,
 using FigureRegistry = testing_support::Fresh;
 
 TEST_F(FigureRegistry, TheLastFigureCreatedIsTheInstance) {
-  EXPECT_EQ(PlayPS::Instances(), nullptr);
-  scene->CreateObject("First").AddComponent<PlayPS>();
-  auto& last = scene->CreateObject("Last").AddComponent<PlayPS>();
-  EXPECT_EQ(PlayPS::Instances(), &last);
+  EXPECT_EQ(FigureEmoji::Instances(), nullptr);
+  scene->CreateObject("First").AddComponent<FigureEmoji>();
+  auto& last = scene->CreateObject("Last").AddComponent<FigureEmoji>();
+  EXPECT_EQ(FigureEmoji::Instances(), &last);
 }
 
 struct EffectIdCase {
@@ -111,10 +111,10 @@ TEST_F(OneShotEffects, AStoppedEffectIsRemovedInTheNextFrameALoopingOneNever) {
   once.loop = false;
   once.duration = 0.2f;
   once.startLifetime = 0.3f;
-  burst.AddComponent<ParricleSystemUtils>();
+  burst.AddComponent<StoppedEffectRemover>();
   GameObject& fountain = scene->CreateObject("Fountain");
   fountain.AddComponent<ParticleEffect>().startLifetime = 0.3f;
-  fountain.AddComponent<ParricleSystemUtils>();
+  fountain.AddComponent<StoppedEffectRemover>();
   const Ref<GameObject> burstRef = burst;
   const Ref<GameObject> fountainRef = fountain;
   const Ref<ParticleEffect> onceRef = once;

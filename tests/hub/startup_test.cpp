@@ -4,7 +4,7 @@
 
 #include "content/GameScene.h"
 #include "core/Logger.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "hub/Controller.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
@@ -57,7 +57,7 @@ TEST_F(StartUp, LoadsTablesAndLogsOnceThroughTheTestLog) {
   Start();
   EXPECT_EQ(CountLines("Loading data completed...."), 1);
   EXPECT_EQ(CountLines(kLoadedLine), 1);
-  EXPECT_FALSE(DataController::Instance().levelUpDatas.empty());
+  EXPECT_FALSE(DataController::Instance().LevelUpDataList.empty());
   EXPECT_EQ(CountLines("", LogLevel::Error), 0);
 }
 
@@ -83,7 +83,7 @@ TEST_F(StartUp, KeyGapStopsStartUpWithTheErrorLogged) {
   EXPECT_FALSE(DataController::Instance().CitySpeedDataList.empty());
   EXPECT_TRUE(DataController::Instance().GarbageDataList.empty());
   EXPECT_EQ(CountLines("resume  List"), 0);
-  EXPECT_FALSE(MainPanelController::Instance().m_iOfflineRewaed());
+  EXPECT_FALSE(PlayerProgress::Instance().ChosenOfflineReward());
 }
 
 TEST_F(StartUp, PauseAndQuitStoreTheLeaveTimeResumeDoesNot) {
@@ -100,12 +100,12 @@ TEST_F(StartUp, PauseAndQuitStoreTheLeaveTimeResumeDoesNot) {
 
 TEST_F(StartUp, FreshInstallationStartsAtTheFirstLevelsWithNoOfflineReward) {
   Start();
-  MainPanelController& progress = MainPanelController::Instance();
-  EXPECT_EQ(progress.m_iToolsLv(), 1);
-  EXPECT_EQ(progress.m_iSpeedLv(), 1);
-  EXPECT_EQ(progress.m_iGarbagelv(), 1);
-  EXPECT_EQ(progress.m_iCurrentLevelUp(), 1);
-  EXPECT_FALSE(progress.m_iOfflineRewaed());
+  PlayerProgress& progress = PlayerProgress::Instance();
+  EXPECT_EQ(progress.ToolsLevel(), 1);
+  EXPECT_EQ(progress.SpeedLevel(), 1);
+  EXPECT_EQ(progress.GarbageLevel(), 1);
+  EXPECT_EQ(progress.PlayerLevel(), 1);
+  EXPECT_FALSE(progress.ChosenOfflineReward());
   EXPECT_EQ(PlayerPrefs::GetString("SecenesType", "World_1"), "World_1");
 }
 
@@ -125,7 +125,7 @@ TEST_F(StartUp, OfflineRewardTakesTheLastRowStrictlyExceeded) {
         {{1, 60.0f, 10.0f, 30.0f}, {2, 600.0f, 20.0f, 60.0f}, {3, 3600.0f, 40.0f, 120.0f}});
     LeftAgo(c.away);  // negative: the device clock was set back
     Start();
-    const auto& offered = MainPanelController::Instance().m_iOfflineRewaed();
+    const auto& offered = PlayerProgress::Instance().ChosenOfflineReward();
     if (c.chosen == 0) {
       EXPECT_FALSE(offered) << c.away << " s away";
     } else {
@@ -139,7 +139,7 @@ TEST_F(StartUp, EmptyOfflineTableNeverOffers) {
   InstallTable("LevelOfflineRewardModel_OfflineReward", {});
   LeftAgo(100000);
   Start();
-  EXPECT_FALSE(MainPanelController::Instance().m_iOfflineRewaed());
+  EXPECT_FALSE(PlayerProgress::Instance().ChosenOfflineReward());
 }
 
 TEST(LoggerFacade, DropsWarningsAndErrorsKeepsInformation) {

@@ -79,7 +79,7 @@ std::string Rgb(const Color& color) {
 // A world shown, with no coins (every price out of reach, its button grey)
 // or with plenty.
 struct Shown {
-  SecenesType world;
+  WorldId world;
   bool rich;
 };
 
@@ -101,7 +101,7 @@ class InterfaceContrast : public testing_support::Fresh, public testing::WithPar
   }
 
   // What can lie behind the interface: the shown world's colours.
-  static std::vector<Color> Backdrops(SecenesType world) {
+  static std::vector<Color> Backdrops(WorldId world) {
     for (const content::WorldLook& look : content::WorldLooks()) {
       if (look.world == world) {
         return {look.road, look.pavement, look.ground, look.house, look.foliage};
@@ -181,8 +181,8 @@ TEST(FloatingNumberContrast, ReadsOnEveryWorld) {
 
 std::vector<Shown> AllShown() {
   std::vector<Shown> all;
-  for (const SecenesType world :
-       {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3, SecenesType::World_4}) {
+  for (const WorldId world :
+       {WorldId::World_1, WorldId::World_2, WorldId::World_3, WorldId::World_4}) {
     all.push_back({world, false});
     all.push_back({world, true});
   }

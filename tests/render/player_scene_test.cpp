@@ -4,7 +4,7 @@
 
 #include "content/PlayerScene.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -83,10 +83,10 @@ TEST_F(PlayerSceneInWindow, TappingTheSettingsButtonOpensItsPopupAndTheBackKeyCl
 TEST_F(PlayerSceneInWindow, TappingAnAffordableUpgradeButtonRaisesItsLevel) {
   CoinsController::Instance().IncreaseCoins(1000000, true);
   Frames(5);
-  ASSERT_EQ(MainPanelController::Instance().m_iGarbagelv(), 1);
+  ASSERT_EQ(PlayerProgress::Instance().GarbageLevel(), 1);
   TapOn("GarbageButton");
   Frames(5);
-  EXPECT_EQ(MainPanelController::Instance().m_iGarbagelv(), 2);
+  EXPECT_EQ(PlayerProgress::Instance().GarbageLevel(), 2);
 }
 
 }  // namespace

@@ -68,19 +68,19 @@ TEST_F(AdFacade, AnEarnedVideoSilencesTheGameWhileShownThenPaysItsPurposeOnce) {
   ListenForRewards();
   ASSERT_TRUE(source->enabled());
 
-  EXPECT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
+  EXPECT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::SpeedReward));
   EXPECT_FALSE(source->enabled());
-  EXPECT_EQ(VessaHelper::watchVedioType(), WatchVedioType::SpeedReward);
+  EXPECT_EQ(VessaHelper::watchVideoType(), WatchVideoType::SpeedReward);
   EXPECT_EQ(LinesReading("blb show rewardedVideo"), 1);
   // Counted when it starts, whether or not it then earns its reward.
-  EXPECT_EQ(VessaHelper::VedioPopAdCount(), 1);
-  EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::EventVedioPopAdCount), 1);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::EventVideoPopAdCount), 1);
   EXPECT_EQ(LinesReading("视频计数:1"), 1);
 
   Seconds(network.settings().videoSeconds - 1);
   EXPECT_TRUE(paid.empty());
   Seconds(1 + kStep);
-  EXPECT_EQ(paid, std::vector<WatchVedioType>{WatchVedioType::SpeedReward});
+  EXPECT_EQ(paid, std::vector<WatchVideoType>{WatchVideoType::SpeedReward});
   EXPECT_TRUE(source->enabled());
   EXPECT_FALSE(VessaHelper::IsRewardBased());
   EXPECT_EQ(LinesReading("CP:RewardVideoOnAdRewarded"), 1);
@@ -96,11 +96,11 @@ TEST_F(AdFacade, NoVideoReadyShowsNothingChangesNothingAndNeverPays) {
   source->setEnabled(false);  // sound switched off by the player
 
   EXPECT_FALSE(VessaHelper::Vessa_IsRewardedVideoReady());
-  EXPECT_FALSE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  EXPECT_FALSE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   EXPECT_FALSE(source->enabled());
-  EXPECT_EQ(VessaHelper::watchVedioType(), WatchVedioType::None);
-  EXPECT_EQ(VessaHelper::VedioPopAdCount(), 0);
-  EXPECT_FALSE(PlayerPrefs::HasKey(StoreKeys::EventVedioPopAdCount));
+  EXPECT_EQ(VessaHelper::watchVideoType(), WatchVideoType::None);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount(), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey(StoreKeys::EventVideoPopAdCount));
   EXPECT_FALSE(network.showing().has_value());
 
   Seconds(30);
@@ -117,7 +117,7 @@ TEST_P(UnearnedVideo, TurnsTheSoundBackOnAndPaysNothing) {
   if (!closedByHand) network.settings().outcome = VideoOutcome::ClosedEarly;
   StartUpAndLoad();
   ListenForRewards();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::UFOReward));
   Seconds(2);
   if (closedByHand) network.CloseShowing();
   Seconds(network.settings().videoSeconds);
@@ -125,7 +125,7 @@ TEST_P(UnearnedVideo, TurnsTheSoundBackOnAndPaysNothing) {
   EXPECT_EQ(LinesReading("CP:RewardVideoOnAdRewarded"), 0);
   EXPECT_TRUE(source->enabled());
   EXPECT_TRUE(paid.empty());
-  EXPECT_EQ(VessaHelper::VedioPopAdCount(), 1);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedByHandOrHalfway, UnearnedVideo, ::testing::Bool(),
@@ -134,44 +134,44 @@ INSTANTIATE_TEST_SUITE_P(ClosedByHandOrHalfway, UnearnedVideo, ::testing::Bool()
 TEST_F(AdFacade, ARewardGoesToThePurposeOfTheLastVideoThatStarted) {
   StartUpAndLoad();
   ListenForRewards();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::OfflineReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::OfflineReward));
   // A second request while the first video is on screen starts nothing.
-  EXPECT_FALSE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
-  EXPECT_EQ(VessaHelper::watchVedioType(), WatchVedioType::OfflineReward);
-  EXPECT_EQ(VessaHelper::VedioPopAdCount(), 1);
+  EXPECT_FALSE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
+  EXPECT_EQ(VessaHelper::watchVideoType(), WatchVideoType::OfflineReward);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount(), 1);
   Seconds(network.settings().videoSeconds + kStep);
-  EXPECT_EQ(paid, std::vector<WatchVedioType>{WatchVedioType::OfflineReward});
+  EXPECT_EQ(paid, std::vector<WatchVideoType>{WatchVideoType::OfflineReward});
 
   // The purpose stays until the next successful show.
   Seconds(network.settings().loadSeconds);
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::ThreReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::TripleReward));
   Seconds(network.settings().videoSeconds + kStep);
-  EXPECT_EQ(paid, (std::vector<WatchVedioType>{WatchVedioType::OfflineReward,
-                                               WatchVedioType::ThreReward}));
+  EXPECT_EQ(paid, (std::vector<WatchVideoType>{WatchVideoType::OfflineReward,
+                                               WatchVideoType::TripleReward}));
 }
 
 TEST_F(AdFacade, EveryHandlerHearsThePurposeAndAHandlerRemovedMeanwhileLosesIt) {
   StartUpAndLoad();
-  std::vector<WatchVedioType> stillListening, leftMeanwhile;
-  VessaHelper::WatchVedioCallBack().Add([&](WatchVedioType t) { stillListening.push_back(t); });
+  std::vector<WatchVideoType> stillListening, leftMeanwhile;
+  VessaHelper::WatchVideoCallBack().Add([&](WatchVideoType t) { stillListening.push_back(t); });
   const auto leaving =
-      VessaHelper::WatchVedioCallBack().Add([&](WatchVedioType t) { leftMeanwhile.push_back(t); });
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
+      VessaHelper::WatchVideoCallBack().Add([&](WatchVideoType t) { leftMeanwhile.push_back(t); });
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::SpeedReward));
   Seconds(1);
-  VessaHelper::WatchVedioCallBack().Remove(leaving);  // its object went inactive
+  VessaHelper::WatchVideoCallBack().Remove(leaving);  // its object went inactive
   Seconds(network.settings().videoSeconds);
-  EXPECT_EQ(stillListening, std::vector<WatchVedioType>{WatchVedioType::SpeedReward});
+  EXPECT_EQ(stillListening, std::vector<WatchVideoType>{WatchVideoType::SpeedReward});
   EXPECT_TRUE(leftMeanwhile.empty());
 
   // Nothing was queued for it: coming back later pays nothing.
-  VessaHelper::WatchVedioCallBack().Add([&](WatchVedioType t) { leftMeanwhile.push_back(t); });
+  VessaHelper::WatchVideoCallBack().Add([&](WatchVideoType t) { leftMeanwhile.push_back(t); });
   Seconds(5);
   EXPECT_TRUE(leftMeanwhile.empty());
 }
 
 TEST_F(AdFacade, OnlyAClosedNoticeAfterARewardedOnePays) {
   ListenForRewards();
-  VessaHelper::watchVedioType() = WatchVedioType::MinuteReward;
+  VessaHelper::watchVideoType() = WatchVideoType::MinuteReward;
   VessaHelper::RewardVideoOnAdClosed(true);  // the notice's own flag is not consulted
   EXPECT_TRUE(paid.empty());
 
@@ -180,7 +180,7 @@ TEST_F(AdFacade, OnlyAClosedNoticeAfterARewardedOnePays) {
   EXPECT_TRUE(paid.empty());
   VessaHelper::RewardVideoOnAdClosed(false);
   VessaHelper::RewardVideoOnAdClosed(false);
-  EXPECT_EQ(paid, std::vector<WatchVedioType>{WatchVedioType::MinuteReward});
+  EXPECT_EQ(paid, std::vector<WatchVideoType>{WatchVideoType::MinuteReward});
 }
 
 TEST_F(AdFacade, AReadyInterstitialIsShownCountedAndReplacedWhenItCloses) {

@@ -55,7 +55,7 @@ TEST_F(Milestones, AdCountsSendTheirMilestonesAtThreeFiveSevenAndNineOnly) {
         {"interstitial_ad_3", {{"用户看9个插屏", "9"}}}}},
       {"rewarded video",
        false,
-       StoreKeys::EventVedioPopAdCount,
+       StoreKeys::EventVideoPopAdCount,
        {{"reward_ad_3", {{"用户看3个激励视频", "3"}}},
         {"reward_ad_5", {{"用户看5个激励视频", "5"}}},
         {"reward_ad_7", {{"用户看7个激励视频", "7"}}},
@@ -76,7 +76,7 @@ TEST_F(Milestones, AdCountsSendTheirMilestonesAtThreeFiveSevenAndNineOnly) {
     ExpectSent({all.begin() + static_cast<std::ptrdiff_t>(before), all.end()}, c.expected);
   }
   EXPECT_EQ(VessaHelper::PopAdCount(), 12);
-  EXPECT_EQ(VessaHelper::VedioPopAdCount(), 12);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount(), 12);
 }
 
 TEST_F(Milestones, TheThirdInterstitialShownSendsItsEventWithTheUtf8Entry) {
@@ -96,11 +96,11 @@ TEST_F(Milestones, TheThirdInterstitialShownSendsItsEventWithTheUtf8Entry) {
 }
 
 TEST_F(Milestones, TheVideoCountCarriesOnAcrossRestarts) {
-  PlayerPrefs::SetInt(StoreKeys::EventVedioPopAdCount, 2);
+  PlayerPrefs::SetInt(StoreKeys::EventVideoPopAdCount, 2);
   StartUpAndLoad();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   ExpectSent(RichEvents(), {{"reward_ad_3", {{"用户看3个激励视频", "3"}}}});
-  EXPECT_EQ(VessaHelper::VedioPopAdCount(), 3);
+  EXPECT_EQ(VessaHelper::VideoPopAdCount(), 3);
 }
 
 using PlayTime = FacadeScene;

@@ -59,7 +59,7 @@ class SoundOff : public FacadeScene {
 TEST_F(SoundOff, AFinishedVideoKeepsTheSoundThePlayerSwitchedOff) {
   EXPECT_FALSE(source->audible());
   StartUpAndLoad();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   Seconds(network.settings().videoSeconds + kStep);
   EXPECT_FALSE(source->audible());
   EXPECT_EQ(PlayerPrefs::GetString("IsAudioOnOff"), "off");
@@ -67,7 +67,7 @@ TEST_F(SoundOff, AFinishedVideoKeepsTheSoundThePlayerSwitchedOff) {
 
 TEST_F(SoundOff, AVideoClosedEarlyKeepsItOffToo) {
   StartUpAndLoad();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   Seconds(1);
   network.CloseShowing();
   Seconds(kStep);
@@ -81,7 +81,7 @@ class SoundOn : public FacadeScene {
 
 TEST_F(SoundOn, AVideoMutesWhileItPlaysAndGivesTheSoundBack) {
   StartUpAndLoad();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   Seconds(1);
   EXPECT_FALSE(source->audible());
   Seconds(network.settings().videoSeconds + kStep);

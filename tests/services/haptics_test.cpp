@@ -168,7 +168,7 @@ TEST_F(Haptics, AmplitudesAndQueriesFollowTheApiLevel) {
   NewCalls();
   AndroidHapticFeedback::CreateOneShot(20, 128);
   AndroidHapticFeedback::CreateWaveform({0, 30, 40, 30}, {0, 255, 0, 90}, 1);
-  EXPECT_TRUE(AndroidHapticFeedback::HasAmplituideControl());
+  EXPECT_TRUE(AndroidHapticFeedback::HasAmplitudeControl());
   EXPECT_EQ(NewCalls(), (Calls{"Build$VERSION.SDK_INT", "VibrationEffect.createOneShot(20L, 128)",
                                "Vibrator.vibrate(VibrationEffect)", "Build$VERSION.SDK_INT",
                                "VibrationEffect.createWaveform([0L,30L,40L,30L], [0,255,0,90], 1)",
@@ -178,7 +178,7 @@ TEST_F(Haptics, AmplitudesAndQueriesFollowTheApiLevel) {
   SystemInfo::SetAndroidApiLevel(25);
   AndroidHapticFeedback::CreateOneShot(20, 128);
   AndroidHapticFeedback::CreateWaveform({0, 30, 40, 30}, {0, 255, 0, 90}, 1);
-  EXPECT_FALSE(AndroidHapticFeedback::HasAmplituideControl());
+  EXPECT_FALSE(AndroidHapticFeedback::HasAmplitudeControl());
   EXPECT_EQ(NewCalls(),
             (Calls{"Build$VERSION.SDK_INT", "Vibrator.vibrate(20L)", "Build$VERSION.SDK_INT",
                    "Vibrator.vibrate([0L,30L,40L,30L], 1)", "Build$VERSION.SDK_INT"}));

@@ -16,9 +16,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "services/SafeAreaCamera.h"
 #include "services/SafeAreaCameraHelper.h"
 #include "services/SafeAreaCanvas.h"
-#include "services/SafeAreaComera.h"
 #include "services/SafeAreaController.h"
 #include "services/SafeAreaStretch.h"
 #include "support/CaseName.h"
@@ -174,18 +174,18 @@ class SafeAreaInit : public testing_support::Fresh, public testing::WithParamInt
 
 TEST_P(SafeAreaInit, SetsTheIphoneXPaddingAndAnnouncesItOnlyOnThatFamily) {
   SystemInfo::SetDeviceModel(GetParam().model);
-  SafeArea().iPhoneVerticalfieldOfView = 45.0f;
+  SafeArea().iPhoneVerticalFieldOfView = 45.0f;
   int announced = 0;
   SafeArea().SafeAreaInitDoneEvent.Add([&] { ++announced; });
   SafeArea().Inits();
   if (GetParam().setsIphoneXValues) {
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(SafeArea().iPhoneXVerticalPadding(), glm::vec2(130, 40)) << "top 130, bottom 40";
-    EXPECT_EQ(SafeArea().iPhoneVerticalfieldOfView, 60.0f);
+    EXPECT_EQ(SafeArea().iPhoneVerticalFieldOfView, 60.0f);
   } else {
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(SafeArea().iPhoneXVerticalPadding(), glm::vec2(110, 110));
-    EXPECT_EQ(SafeArea().iPhoneVerticalfieldOfView, 45.0f);
+    EXPECT_EQ(SafeArea().iPhoneVerticalFieldOfView, 45.0f);
   }
   EXPECT_EQ(SafeArea().iPhoneXHorizontalPadding(), glm::vec2(0, 0));
 }
@@ -405,18 +405,18 @@ TEST_F(SafeAreaCanvasTest, RemovesItselfFromAnObjectWithoutACanvas) {
   EXPECT_TRUE(plain.children().empty());
 }
 
-TEST_F(SafeAreaCanvasTest, ComeraTakesTheControllersFieldOfViewAtCreationAndEachActivation) {
+TEST_F(SafeAreaCanvasTest, CameraTakesTheControllersFieldOfViewAtCreationAndEachActivation) {
   SystemInfo::SetDeviceModel("citysweep desktop");
   Camera* camera;
   {
     platform::Scene::Construction building(*scene);
     camera = &scene->CreateObject("camera").AddComponent<Camera>();
     camera->fieldOfView = 30.0f;
-    camera->gameObject().AddComponent<SafeAreaComera>();
+    camera->gameObject().AddComponent<SafeAreaCamera>();
   }
   EXPECT_EQ(camera->fieldOfView, 60.0f);
   camera->fieldOfView = 30.0f;
-  SafeArea().iPhoneVerticalfieldOfView = 75.0f;
+  SafeArea().iPhoneVerticalFieldOfView = 75.0f;
   camera->gameObject().SetActive(false);
   camera->gameObject().SetActive(true);
   EXPECT_EQ(camera->fieldOfView, 75.0f);
@@ -495,11 +495,11 @@ TEST_F(UguiToScreen, SizeFollowsTheCanvasScaleFactor) {
 
 TEST_F(SafeAreaRules, PositionAdapterScalesOnlyOnTheAdaptedModels) {
   float left = 540, bottom = 960, width = 1080, height = 480;
-  SafeArea().GetReallyPostion(left, bottom, width, height);
+  SafeArea().GetRealPosition(left, bottom, width, height);
   EXPECT_EQ(glm::vec4(left, bottom, width, height), glm::vec4(540, 960, 1080, 480));
 
   SystemInfo::SetDeviceModel("iPhone8,2");
-  SafeArea().GetReallyPostion(left, bottom, width, height);
+  SafeArea().GetRealPosition(left, bottom, width, height);
   EXPECT_FLOAT_EQ(left, 621.0f);
   EXPECT_FLOAT_EQ(bottom, 1104.0f);
   EXPECT_FLOAT_EQ(width, 1242.0f);

@@ -59,14 +59,14 @@ class WorldActivation : public testing_support::Fresh {
     {
       platform::Scene::Construction building(*scene);
       scenes = &scene->CreateObject("Scenes").AddComponent<ScenesController>();
-      for (SecenesType type : {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3}) {
+      for (WorldId type : {WorldId::World_1, WorldId::World_2, WorldId::World_3}) {
         worlds.push_back(AddWorld(type));
       }
       GameObject& ui = scene->CreateObject("MainPanel");
       auto& panel = ui.AddComponent<MainPanel>();
       GameObject& upgrades = scene->CreateObject("Upgrades", &ui);
       panel.Root = upgrades;
-      for (ItemType type : {ItemType::m_iToolslv, ItemType::m_iSpeedlv, ItemType::m_iGarbagelv}) {
+      for (ItemType type : {ItemType::ToolsLevel, ItemType::SpeedLevel, ItemType::GarbageLevel}) {
         GameObject& object = scene->CreateObject("ItemButton", &upgrades);
         auto& button = object.AddComponent<ItemButton>();
         button.itemType = type;
@@ -85,11 +85,11 @@ class WorldActivation : public testing_support::Fresh {
     Run(1);  // the panel starts and shows the stored world
   }
 
-  World AddWorld(SecenesType type) {
+  World AddWorld(WorldId type) {
     World world;
-    world.root = &scene->CreateObject(SecenesTypeName(type));
+    world.root = &scene->CreateObject(WorldIdName(type));
     world.manager = &world.root->AddComponent<ScenesManager>();
-    world.manager->secenesType = type;
+    world.manager->worldId = type;
     world.celebration = &world.root->AddComponent<platform::ParticleEffect>();
     world.celebration->playOnAwake = false;
     world.content = &scene->CreateObject("City", world.root).AddComponent<WorldContent>();
@@ -133,10 +133,10 @@ TEST_F(WorldActivation, SwitchingShowsOnlyTheChosenWorldAndRefreshesWhatReadsIts
   PlayerPrefs::SetFloat("MinuteReward_World_2", 120);
   ASSERT_FALSE(CountdownTimeController::Off());
 
-  scenes->ChangeScenarios(SecenesType::World_2);
+  scenes->ChangeScenarios(WorldId::World_2);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(ScenesManager::Instances(), worlds[1].manager);
-  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::SecenesType), "World_2");
+  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::WorldId), "World_2");
   EXPECT_EQ(LevelLabels(), (Labels{"Lv.7", "Lv.3", "Lv.20"}));
   const DataController& tables = DataController::Instance();
   EXPECT_EQ(buttons[0]->LvPrice->text,
@@ -148,9 +148,9 @@ TEST_F(WorldActivation, SwitchingShowsOnlyTheChosenWorldAndRefreshesWhatReadsIts
 }
 
 TEST_F(WorldActivation, WhatWakesUnderTheNewRootStillFindsThePreviousWorldStored) {
-  scenes->ChangeScenarios(SecenesType::World_3);
+  scenes->ChangeScenarios(WorldId::World_3);
   EXPECT_EQ(worlds[2].content->storedWorldOnEnable, "World_1");
-  scenes->ChangeScenarios(SecenesType::World_2);
+  scenes->ChangeScenarios(WorldId::World_2);
   EXPECT_EQ(worlds[1].content->storedWorldOnEnable, "World_3");
 }
 
@@ -158,15 +158,15 @@ TEST_F(WorldActivation, ChoosingTheCurrentWorldAgainRestartsEverythingUnderItsRo
   WorldContent& content = *worlds[0].content;
   const int enabled = content.enabled;
   const int disabled = content.disabled;
-  scenes->ChangeScenarios(SecenesType::World_1);
+  scenes->ChangeScenarios(WorldId::World_1);
   EXPECT_EQ(content.disabled, disabled + 1);
   EXPECT_EQ(content.enabled, enabled + 1);
   EXPECT_TRUE(worlds[0].root->activeSelf());
 }
 
 TEST_F(WorldActivation, TwoRootsOfOneWorldAreBothShownAndTheLastBecomesCurrent) {
-  worlds.push_back(AddWorld(SecenesType::World_2));
-  scenes->ChangeScenarios(SecenesType::World_2);
+  worlds.push_back(AddWorld(WorldId::World_2));
+  scenes->ChangeScenarios(WorldId::World_2);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, true}));
   EXPECT_EQ(ScenesManager::Instances(), worlds[3].manager);
 }
@@ -174,9 +174,9 @@ TEST_F(WorldActivation, TwoRootsOfOneWorldAreBothShownAndTheLastBecomesCurrent) 
 TEST_F(WorldActivation, AWorldNoRootCarriesHidesEveryRootYetIsStoredAndRefreshed) {
   PlayerPrefs::SetInt("m_iToolsLv_World_4", 9);
   PlayerPrefs::SetFloat("MinuteReward_World_4", 30);
-  scenes->ChangeScenarios(SecenesType::World_4);
+  scenes->ChangeScenarios(WorldId::World_4);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::SecenesType), "World_4");
+  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::WorldId), "World_4");
   // The last world shown stays the current manager.
   EXPECT_EQ(ScenesManager::Instances(), worlds[0].manager);
   EXPECT_EQ(LevelLabels(), (Labels{"Lv.9", "Lv.1", "Lv.1"}));
@@ -184,7 +184,7 @@ TEST_F(WorldActivation, AWorldNoRootCarriesHidesEveryRootYetIsStoredAndRefreshed
 }
 
 TEST_F(WorldActivation, ACarReachingTheRouteEndPlaysTheCurrentWorldsCelebration) {
-  scenes->ChangeScenarios(SecenesType::World_2);
+  scenes->ChangeScenarios(WorldId::World_2);
   auto& end = scene->CreateObject("EndPoint", worlds[1].root).AddComponent<EndPoint>();
   GameObject& car = scene->CreateObject("Car");
   car.tag = "Car";

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "city/Citys.h"
-#include "city/CitysItemsTips.h"
+#include "city/CityItemsTips.h"
+#include "city/CityTile.h"
 #include "core/SharedTypes.h"
 #include "platform/device/AudioSource.h"
 #include "platform/outside/EventLogAnalytics.h"
@@ -56,7 +56,7 @@ class FacadeScene : public Fresh {
 
   // The purposes every reward handler would be called with.
   void ListenForRewards() {
-    VessaHelper::WatchVedioCallBack().Add([this](WatchVedioType type) { paid.push_back(type); });
+    VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { paid.push_back(type); });
   }
 
   // The rich events sent so far, in order.
@@ -89,13 +89,13 @@ class FacadeScene : public Fresh {
   // flows show and hide; the sign of tip `id`.
   platform::GameObject& TileWithTipSign(int id) {
     platform::GameObject& tile = scene->CreateObject("Tile");
-    auto& city = tile.AddComponent<Citys>();
-    auto& tips = scene->CreateObject("Tips", &tile).AddComponent<CitysItemsTips>();
+    auto& city = tile.AddComponent<CityTile>();
+    auto& tips = scene->CreateObject("Tips", &tile).AddComponent<CityItemsTips>();
     for (int sign = 1; sign <= 2; ++sign) {
       platform::GameObject& board = scene->CreateObject("Sign_" + std::to_string(sign), &tile);
       tips.ItemsTips.push_back({sign, static_cast<ItemsTips>(sign - 1), &board});
     }
-    city.CitysItemsTips.emplace_back(tips);
+    city.CityItemsTips.emplace_back(tips);
     return *tips.ItemsTips[static_cast<std::size_t>(id - 1)].Tips;
   }
 
@@ -112,7 +112,7 @@ class FacadeScene : public Fresh {
   platform::EventLogAnalytics& analytics = platform::EventLogAnalytics::Current();
   platform::AudioSource* source = nullptr;
   VessaHelper* helper = nullptr;
-  std::vector<WatchVedioType> paid;
+  std::vector<WatchVideoType> paid;
 };
 
 }  // namespace testing_support

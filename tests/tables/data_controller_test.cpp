@@ -61,7 +61,7 @@ class DataControllerTest : public testing_support::Fresh {
 
   static std::vector<std::size_t> MapSizes() {
     const DataController& data = DataController::Instance();
-    return {data.levelUpDatas.size(),          data.CitySpeedDataList.size(),
+    return {data.LevelUpDataList.size(),       data.CitySpeedDataList.size(),
             data.ToolsDataList.size(),         data.GarbageDataList.size(),
             data.OfflineRewardDataList.size(), data.BusDataList.size(),
             data.StreetlampDataList.size()};
@@ -75,7 +75,7 @@ TEST_F(DataControllerTest, CopiesEveryColumnIntoItsRecordField) {
   DataController& data = DataController::Instance();
   data.Init();
 
-  const LevelUpData& level = data.levelUpDatas.at(1);
+  const LevelUpData& level = data.LevelUpDataList.at(1);
   EXPECT_EQ(level.LV, 1);
   EXPECT_EQ(level.LvExpectedReward, 2000000000);
   EXPECT_EQ(level.LvRewardTimes, -7);
@@ -85,7 +85,7 @@ TEST_F(DataControllerTest, CopiesEveryColumnIntoItsRecordField) {
   EXPECT_EQ(speed.Lv, 2);
   EXPECT_EQ(speed.CitySpeeds, 21.0f);
   EXPECT_EQ(speed.LvPice, 22.0f);
-  const ToolPirceData& tools = data.ToolsDataList.at(3);
+  const ToolPriceData& tools = data.ToolsDataList.at(3);
   EXPECT_EQ(tools.BasePrice, 31.0f);
   EXPECT_EQ(tools.LvPice, 32.0f);
   const GarbageData& garbage = data.GarbageDataList.at(2);
@@ -152,7 +152,7 @@ TEST_F(DataControllerTest, StartUpLogsTheCompletionLineOnceThroughTheHub) {
   scene->CreateObject("Root").AddComponent<Controller>();  // runs start-up when created
 
   EXPECT_EQ(LinesContaining("Loading data completed...."), 1);
-  EXPECT_EQ(DataController::Instance().levelUpDatas.size(), 2u);
+  EXPECT_EQ(DataController::Instance().LevelUpDataList.size(), 2u);
 }
 
 TEST_F(DataControllerTest, WithoutAHubTheCompletionLineIsSkipped) {
@@ -174,7 +174,8 @@ TEST_F(DataControllerTest, TheRealTablesCoverEveryLevelTheGameReaches) {
     EXPECT_TRUE(data.CitySpeedDataList.contains(level)) << level;
     EXPECT_TRUE(data.GarbageDataList.contains(level)) << level;
   }
-  for (int level = 1; level <= 35; ++level) EXPECT_TRUE(data.levelUpDatas.contains(level)) << level;
+  for (int level = 1; level <= 35; ++level)
+    EXPECT_TRUE(data.LevelUpDataList.contains(level)) << level;
   for (int level = 1; level <= 5; ++level) {
     EXPECT_TRUE(data.BusDataList.contains(level)) << level;
     EXPECT_TRUE(data.StreetlampDataList.contains(level)) << level;

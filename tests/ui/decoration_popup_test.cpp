@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "city/CitysOrnamentlsManager.h"
+#include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
 #include "effects/Shake.h"
 #include "platform/scene/Scene.h"
@@ -70,8 +70,8 @@ class DecorationShop : public testing_support::Fresh {
     testing_support::InstallTable("LeevelStreetlampUpgrades_Decoration", kStreetlampRows);
     testing_support::InstallTable("LeevelBusUpgrades_Stands", kBusRows);
     DataController::Instance().Init();
-    scene->CreateObject("World_1").AddComponent<CitysOrnamentlsManager>().scenesType =
-        SecenesType::World_1;
+    scene->CreateObject("World_1").AddComponent<CityOrnamentsManager>().scenesType =
+        WorldId::World_1;
 
     platform::Scene::Construction build(*scene);
     popupObject = &scene->CreateObject("OrnamentalPopUp");
@@ -98,7 +98,7 @@ class DecorationShop : public testing_support::Fresh {
     row.buy->onClick.AddListener([item = row.item] { item->OnClick(); });
     row.item->Lv = row.level;
     row.item->LvPrice = row.price;
-    row.item->LvBttton = row.buy;
+    row.item->LvButton = row.buy;
     row.item->NoColor = "Grey";
     button.AddComponent<platform::Image>();
     return row;

@@ -296,7 +296,7 @@ TEST_F(CoinPopups, FourAtOnceEachWaitAtAnAnchorThenFlyShrinkFadeAndGo) {
     EXPECT_EQ(object.GetComponent<platform::TextMesh>()->text, "x2");
     EXPECT_EQ(popup->Speed, 1.0f);
     EXPECT_EQ(popup->EndPosition->name(), "CoinsEndPoint");
-    watched.push_back({object, object.transform().position(), popup->DeltayPlay});
+    watched.push_back({object, object.transform().position(), popup->DelayPlay});
   }
 
   const float dt = 0.01f;
@@ -331,8 +331,8 @@ TEST_F(CoinPopups, SpreadOverAllFiveAnchorsWithDelaysOfOneToFourTenths) {
   for (int i = 0; i < 200; ++i) Fly().ShowCoinsUpAnim("x2", anchors);
   for (MoveUI* popup : Popups()) {
     used.insert(popup->gameObject().parent());
-    delays.insert(static_cast<int>(popup->DeltayPlay * 10.0f + 0.5f));
-    EXPECT_NEAR(popup->DeltayPlay * 10.0f, std::round(popup->DeltayPlay * 10.0f), 1e-5f);
+    delays.insert(static_cast<int>(popup->DelayPlay * 10.0f + 0.5f));
+    EXPECT_NEAR(popup->DelayPlay * 10.0f, std::round(popup->DelayPlay * 10.0f), 1e-5f);
   }
   std::set<const GameObject*> all;
   for (const auto& anchor : anchors) all.insert(anchor.get());
@@ -344,7 +344,7 @@ TEST_F(CoinPopups, LandsOnTheEndPointItWasGiven) {
   Fly().ShowCoinsUpAnim("+5", anchors);
   ASSERT_EQ(Popups().size(), 1u);
   GameObject& popup = Popups().front()->gameObject();
-  const float delay = Popups().front()->DeltayPlay;
+  const float delay = Popups().front()->DelayPlay;
   Run(static_cast<int>((delay + 1.0f) / 0.01f) - 2, 0.01f);
   ASSERT_EQ(Popups().size(), 1u);
   EXPECT_LT(glm::distance(popup.transform().position(), kEndPoint), 0.05f);
@@ -364,7 +364,7 @@ TEST_F(CoinPopups, FlyInAnArcBowedAwayFromTheEndPoint) {
   Fly().ShowCoinsUpAnim("+5", anchors);
   ASSERT_EQ(Popups().size(), 1u);
   GameObject& popup = Popups().front()->gameObject();
-  const float delay = Popups().front()->DeltayPlay;
+  const float delay = Popups().front()->DelayPlay;
   const glm::vec3 start = popup.transform().position();
   float farthest = 0.0f;
   float bowX = 0.0f;
@@ -403,7 +403,7 @@ TEST_F(CoinPopups, FromTheCityFliesToWhereAnOverlayEndPointShows) {
   Fly().ShowCoinsUpAnim("x2", anchors);
   ASSERT_EQ(Popups().size(), 1u);
   GameObject& popup = Popups().front()->gameObject();
-  const float delay = Popups().front()->DeltayPlay;
+  const float delay = Popups().front()->DelayPlay;
   Run(static_cast<int>((delay + 1.0f) / 0.01f) - 2, 0.01f);
   ASSERT_EQ(Popups().size(), 1u);
   const glm::vec3 seen = camera.WorldToScreenPoint(popup.transform().position());

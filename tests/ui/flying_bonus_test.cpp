@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/resources/Resources.h"
@@ -48,7 +48,7 @@ class FlyingBonus : public testing_support::FacadeScene {
     path->ease = platform::Ease::Linear;
     path->autoPlay = false;
     button = &bonus->AddComponent<platform::Button>();
-    button->onClick.AddListener([this] { ufo->PlayWatchVedio(); });
+    button->onClick.AddListener([this] { ufo->PlayWatchVideo(); });
     controller = &scene->CreateObject("UFOController").AddComponent<UFOController>();
     controller->UFO = bonus;
   }
@@ -106,7 +106,7 @@ class BonusPayout : public FlyingBonus, public testing::WithParamInterface<int> 
 
 TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait) {
   const int level = GetParam();
-  MainPanelController::Instance().m_iCurrentLevelUp(level);
+  PlayerProgress::Instance().PlayerLevel(level);
   CoinsController::Instance().Coins(50.0f);
   StartWithVideoReady();
   Seconds(31);
@@ -120,7 +120,7 @@ TEST_P(BonusPayout, ATapAndAWatchedVideoPayTheLevelsPlainRewardAndRestartTheWait
   ASSERT_TRUE(network.showing().has_value());
   UntilVideoClosed();
 
-  const auto reward = DataController::Instance().levelUpDatas.at(level).LvExpectedReward;
+  const auto reward = DataController::Instance().LevelUpDataList.at(level).LvExpectedReward;
   const float paid = 50.0f + static_cast<float>(reward);
   EXPECT_EQ(Balance(), paid);
   ASSERT_FALSE(announced.empty());
@@ -156,7 +156,7 @@ TEST_F(FlyingBonus, AFrameWithoutAReadyVideoWhileWaitingRestartsTheWait) {
   StartWithVideoReady();
   Seconds(20);
   // Another purpose's video, closed at once: the next one takes a while to load.
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   network.CloseShowing();
   Run(1, kStep);
   EXPECT_EQ(controller->GameTime, 30.0f);
@@ -171,14 +171,14 @@ TEST_F(FlyingBonus, AnotherPurposesVideoHidesTheBonusAtOnceAndItsResultPaysNothi
   StartWithVideoReady();
   Seconds(31 + 2);
   ASSERT_TRUE(Out());
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::SpeedReward));
   Run(1, kStep);
   EXPECT_FALSE(Out());
   EXPECT_FALSE(path->isPlaying());
   UntilVideoClosed();
   EXPECT_EQ(Balance(), 0.0f);
   EXPECT_EQ(TimesSent("rewardvideo_ufo"), 0);
-  EXPECT_EQ(VessaHelper::WatchVedioCallBack().size(), 0u);
+  EXPECT_EQ(VessaHelper::WatchVideoCallBack().size(), 0u);
 }
 
 struct EarlyClose {

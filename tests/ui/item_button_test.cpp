@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "city/CitysGarbageItem.h"
-#include "city/CitysGarbageManager.h"
-#include "city/CitysObjTools.h"
+#include "city/CityGarbageItem.h"
+#include "city/CityGarbageManager.h"
+#include "city/CityObjTools.h"
 #include "city/VenueUpLvItems.h"
 #include "city/VenueUpLvManager.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/resources/Resources.h"
@@ -32,8 +32,8 @@ using platform::Ref;
 constexpr const char* kGrey = "UI/NoColor";
 constexpr int kTopLevel = GameLimits::kTopUpgradeLevel;
 
-MainPanelController& Progress() {
-  return MainPanelController::Instance();
+PlayerProgress& Progress() {
+  return PlayerProgress::Instance();
 }
 CoinsController& Wallet() {
   return CoinsController::Instance();
@@ -50,14 +50,14 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {ItemType::m_iToolslv, "tools", "world1_tools_lv", StoreKeys::ToolsLvPrefix,
-     [] { return Progress().m_iToolsLv(); },
+    {ItemType::ToolsLevel, "tools", "world1_tools_lv", StoreKeys::ToolsLvPrefix,
+     [] { return Progress().ToolsLevel(); },
      [](int lv) { return DataController::Instance().ToolsDataList.at(lv).LvPice; }},
-    {ItemType::m_iSpeedlv, "speed", "world1_speed_lv", StoreKeys::SpeedLvPrefix,
-     [] { return Progress().m_iSpeedLv(); },
+    {ItemType::SpeedLevel, "speed", "world1_speed_lv", StoreKeys::SpeedLvPrefix,
+     [] { return Progress().SpeedLevel(); },
      [](int lv) { return DataController::Instance().CitySpeedDataList.at(lv).LvPice; }},
-    {ItemType::m_iGarbagelv, "garbage", "world1_garbage_lv", StoreKeys::GarbageLvPrefix,
-     [] { return Progress().m_iGarbagelv(); },
+    {ItemType::GarbageLevel, "garbage", "world1_garbage_lv", StoreKeys::GarbageLvPrefix,
+     [] { return Progress().GarbageLevel(); },
      [](int lv) { return DataController::Instance().GarbageDataList.at(lv).LvPice; }},
 };
 
@@ -83,14 +83,14 @@ class UpgradeButtons : public testing_support::FacadeScene {
     button.LvText = scene->CreateObject("Lv", &object).AddComponent<platform::Text>();
     button.LvPrice = scene->CreateObject("Price", &object).AddComponent<platform::Text>();
     button.LvPrice->gameObject().AddComponent<RefusedFlash>();
-    button.NoColorbg = object.AddComponent<platform::Image>();
+    button.NoColorBg = object.AddComponent<platform::Image>();
     button.animator = object.AddComponent<platform::Animator>();
     button.animator->AddState("LevelUpButton", 0.2f);
     return button;
   }
 
   ItemButton& Button(ItemType type) { return *buttons[static_cast<std::size_t>(type)]; }
-  static bool Grey(const ItemButton& button) { return button.NoColorbg->material == kGrey; }
+  static bool Grey(const ItemButton& button) { return button.NoColorBg->material == kGrey; }
   void Frame() { Run(1, kStep); }
 
   std::vector<std::string> SimpleEvents() const {
@@ -149,7 +149,7 @@ TEST_F(UpgradeButtons, EachKindClimbsOneLevelPerTapAtTablePricesUpToMax) {
 }
 
 TEST_F(UpgradeButtons, ABalanceEqualToThePriceDoesNotBuyAndStaysGreyed) {
-  ItemButton& tools = Button(ItemType::m_iToolslv);
+  ItemButton& tools = Button(ItemType::ToolsLevel);
   const float price = kKinds[0].price(1);
   Wallet().Coins(price);
   Frame();
@@ -157,7 +157,7 @@ TEST_F(UpgradeButtons, ABalanceEqualToThePriceDoesNotBuyAndStaysGreyed) {
   const auto& flash = *tools.LvPrice->gameObject().GetComponent<RefusedFlash>();
   EXPECT_FALSE(flash.flashing());
   tools.OnClickButton();
-  EXPECT_EQ(Progress().m_iToolsLv(), 1);
+  EXPECT_EQ(Progress().ToolsLevel(), 1);
   EXPECT_FLOAT_EQ(Wallet().Coins(), price);
   EXPECT_TRUE(flash.flashing()) << "the refusal shows on the price";
   EXPECT_EQ(tools.LvPrice->color, flash.color);
@@ -166,7 +166,7 @@ TEST_F(UpgradeButtons, ABalanceEqualToThePriceDoesNotBuyAndStaysGreyed) {
   Frame();
   EXPECT_FALSE(Grey(tools));
   tools.OnClickButton();
-  EXPECT_EQ(Progress().m_iToolsLv(), 2);
+  EXPECT_EQ(Progress().ToolsLevel(), 2);
   EXPECT_FLOAT_EQ(Wallet().Coins(), 0.5f);
   Frame();
   EXPECT_TRUE(Grey(tools));
@@ -182,16 +182,16 @@ TEST_F(UpgradeButtons, OnlyTheFirstLevelIsReportedInEveryWorldAndEachPurchaseInT
     Strings events;
   };
   const Case cases[] = {
-      {"World_2", ItemType::m_iToolslv, 1, 0, 2, {"world1_tools_lv1", "world1_tools_lv1"}},
-      {"World_2", ItemType::m_iToolslv, 1, 1e6f, 1, {"world1_tools_lv1"}},
-      {"World_1", ItemType::m_iToolslv, 1, 1e6f, 1, {"world1_tools_lv1", "world1_tools_lv2"}},
-      {"World_1", ItemType::m_iSpeedlv, 6, 1e6f, 1, {"world1_speed_lv7"}},
-      {"World_1", ItemType::m_iGarbagelv, 1, 0, 1, {"world1_garbage_lv1"}},
-      {"World_3", ItemType::m_iGarbagelv, 4, 1e6f, 1, {}},
+      {"World_2", ItemType::ToolsLevel, 1, 0, 2, {"world1_tools_lv1", "world1_tools_lv1"}},
+      {"World_2", ItemType::ToolsLevel, 1, 1e6f, 1, {"world1_tools_lv1"}},
+      {"World_1", ItemType::ToolsLevel, 1, 1e6f, 1, {"world1_tools_lv1", "world1_tools_lv2"}},
+      {"World_1", ItemType::SpeedLevel, 6, 1e6f, 1, {"world1_speed_lv7"}},
+      {"World_1", ItemType::GarbageLevel, 1, 0, 1, {"world1_garbage_lv1"}},
+      {"World_3", ItemType::GarbageLevel, 4, 1e6f, 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.world) + " " + kKinds[static_cast<int>(c.type)].name);
-    PlayerPrefs::SetString(StoreKeys::SecenesType, c.world);
+    PlayerPrefs::SetString(StoreKeys::WorldId, c.world);
     PlayerPrefs::SetInt(StoreKeys::WorldKey(StoreKeys::ToolsLvPrefix), c.level);
     PlayerPrefs::SetInt(StoreKeys::WorldKey(StoreKeys::SpeedLvPrefix), c.level);
     PlayerPrefs::SetInt(StoreKeys::WorldKey(StoreKeys::GarbageLvPrefix), c.level);
@@ -204,14 +204,14 @@ TEST_F(UpgradeButtons, OnlyTheFirstLevelIsReportedInEveryWorldAndEachPurchaseInT
 }
 
 TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
-  ItemButton& speed = Button(ItemType::m_iSpeedlv);
+  ItemButton& speed = Button(ItemType::SpeedLevel);
   PlayerPrefs::SetInt("m_iSpeedLv_World_1", 5);
   Wallet().Coins(1e6f);
   Frame();
   EXPECT_EQ(speed.LvPrice->text, PriceText(kKinds[1].price(5)));
   EXPECT_FALSE(Grey(speed));
 
-  PlayerPrefs::SetString(StoreKeys::SecenesType, "World_2");
+  PlayerPrefs::SetString(StoreKeys::WorldId, "World_2");
   Frame();
   EXPECT_EQ(speed.LvPrice->text, PriceText(kKinds[1].price(1)));
   EXPECT_TRUE(Grey(speed));  // nothing earned in this world yet
@@ -221,7 +221,7 @@ TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
 // formatting would: a level written straight to the store, the top level,
 // and a text someone else put on the label.
 TEST_F(UpgradeButtons, ThePriceLabelIsNeverLeftStale) {
-  ItemButton& tools = Button(ItemType::m_iToolslv);
+  ItemButton& tools = Button(ItemType::ToolsLevel);
   Frame();
   EXPECT_EQ(tools.LvPrice->text, PriceText(kKinds[0].price(1)));
   PlayerPrefs::SetInt("m_iToolsLv_World_1", 7);
@@ -239,14 +239,14 @@ TEST_F(UpgradeButtons, ThePriceLabelIsNeverLeftStale) {
 }
 
 TEST_F(UpgradeButtons, ATapPlaysThePressAnimation) {
-  ItemButton& garbage = Button(ItemType::m_iGarbagelv);
+  ItemButton& garbage = Button(ItemType::GarbageLevel);
   garbage.OnClickButton();
   EXPECT_EQ(garbage.animator->currentState(), "LevelUpButton");
 }
 
 TEST_F(UpgradeButtons, AValueOutsideTheThreeKindsDoesNothing) {
   const auto unknown = static_cast<ItemType>(3);
-  ItemButton& tools = Button(ItemType::m_iToolslv);
+  ItemButton& tools = Button(ItemType::ToolsLevel);
   tools.Init();
   Wallet().Coins(1e6f);
   EXPECT_FLOAT_EQ(tools.RefreshPrice(unknown), 0.0f);
@@ -266,11 +266,11 @@ class PurchaseInTheCity : public UpgradeButtons {
     {
       platform::Scene::Construction building(*scene);
       GameObject& root = scene->CreateObject("World_1");
-      city = &scene->CreateObject("CityTools", &root).AddComponent<CitysObjTools>();
+      city = &scene->CreateObject("CityTools", &root).AddComponent<CityObjTools>();
       city->Root = root;
       city->CityObj = {platform::Template{"Tile", nullptr}};
       venue = &scene->CreateObject("Venue", &root).AddComponent<VenueUpLvManager>();
-      venue->scenesType = SecenesType::World_1;
+      venue->scenesType = WorldId::World_1;
       GameObject& stands = scene->CreateObject("Stands", &root);
       auto& character = stands.AddComponent<VenueUpLvItems>();
       character.venueType = venueType::character;
@@ -283,7 +283,7 @@ class PurchaseInTheCity : public UpgradeButtons {
     Wallet().Coins(1e6f);
   }
 
-  CitysObjTools* city = nullptr;
+  CityObjTools* city = nullptr;
   VenueUpLvManager* venue = nullptr;
 };
 
@@ -293,7 +293,7 @@ TEST_F(PurchaseInTheCity, AToolsPurchaseRemovesTheFloatingNumbersAndAdvancesTheC
     numbers.emplace_back(scene->CreateObject("Number"));
     city->NumberListPool.push_back(numbers.back());
   }
-  Button(ItemType::m_iToolslv).OnClickButton();
+  Button(ItemType::ToolsLevel).OnClickButton();
   EXPECT_TRUE(city->NumberListPool.empty());
   Frame();
   for (const auto& number : numbers) EXPECT_FALSE(number);
@@ -301,20 +301,20 @@ TEST_F(PurchaseInTheCity, AToolsPurchaseRemovesTheFloatingNumbersAndAdvancesTheC
 
   // The other kinds leave both alone.
   city->NumberListPool.emplace_back(scene->CreateObject("Number"));
-  Button(ItemType::m_iSpeedlv).OnClickButton();
-  Button(ItemType::m_iGarbagelv).OnClickButton();
+  Button(ItemType::SpeedLevel).OnClickButton();
+  Button(ItemType::GarbageLevel).OnClickButton();
   EXPECT_EQ(city->NumberListPool.size(), 1u);
   EXPECT_EQ(venue->GetCurrentItemsLv(venueType::character), 2);
 }
 
 TEST_F(PurchaseInTheCity, ASpeedPurchaseSpeedsUpTheCharacterOfTheCurrentToolLevel) {
-  Progress().m_iToolsLv(3);
+  Progress().ToolsLevel(3);
   for (int i = 0; i < kTopLevel; ++i) {
     city->PlayerAnim.emplace_back(
         scene->CreateObject("Character").AddComponent<platform::Animator>());
   }
-  Button(ItemType::m_iSpeedlv).OnClickButton();
-  ASSERT_EQ(Progress().m_iSpeedLv(), 2);
+  Button(ItemType::SpeedLevel).OnClickButton();
+  ASSERT_EQ(Progress().SpeedLevel(), 2);
   const float expected = DataController::Instance().CitySpeedDataList.at(2).CitySpeeds + 1.0f;
   EXPECT_FLOAT_EQ(city->PlayerAnim[2]->speed, expected);
   EXPECT_FLOAT_EQ(city->PlayerAnim[1]->speed, 1.0f);
@@ -322,8 +322,8 @@ TEST_F(PurchaseInTheCity, ASpeedPurchaseSpeedsUpTheCharacterOfTheCurrentToolLeve
   // Without a character for the tool level the purchase still completes.
   city->PlayerAnim[2] = nullptr;
   const float balance = Wallet().Coins();
-  Button(ItemType::m_iSpeedlv).OnClickButton();
-  EXPECT_EQ(Progress().m_iSpeedLv(), 3);
+  Button(ItemType::SpeedLevel).OnClickButton();
+  EXPECT_EQ(Progress().SpeedLevel(), 3);
   EXPECT_FLOAT_EQ(Wallet().Coins(), balance - kKinds[1].price(2));
 }
 
@@ -336,8 +336,8 @@ class GarbageOnTiles : public PurchaseInTheCity {
       GameObject& tile = scene->CreateObject("Tile");
       glows[2].push_back(Item(2, tile));
       glows[3].push_back(Item(3, tile));
-      tiles.push_back(&tile.AddComponent<CitysGarbageManager>());
-      city->CitysListPool.emplace_back(tile);
+      tiles.push_back(&tile.AddComponent<CityGarbageManager>());
+      city->CityTileList.emplace_back(tile);
     }
   }
 
@@ -346,36 +346,36 @@ class GarbageOnTiles : public PurchaseInTheCity {
     auto& glow = scene->CreateObject("Glow", &object).AddComponent<platform::ParticleEffect>();
     glow.playOnAwake = false;
     glow.loop = false;
-    object.AddComponent<CitysGarbageItem>().garbageLv = level;
+    object.AddComponent<CityGarbageItem>().garbageLv = level;
     return &glow;
   }
 
-  static std::vector<int> Levels(const CitysGarbageManager& tile) {
+  static std::vector<int> Levels(const CityGarbageManager& tile) {
     std::vector<int> levels;
-    for (const auto& item : tile.citysGarbageItems) levels.push_back(item->garbageLv);
+    for (const auto& item : tile.cityGarbageItems) levels.push_back(item->garbageLv);
     return levels;
   }
 
   std::map<int, std::vector<platform::ParticleEffect*>> glows;
-  std::vector<CitysGarbageManager*> tiles;
+  std::vector<CityGarbageManager*> tiles;
 };
 
 TEST_F(GarbageOnTiles, APurchaseShowsTheNewlyCollectableItemsAndListsTheNextOnes) {
-  for (const CitysGarbageManager* tile : tiles) ASSERT_EQ(Levels(*tile), (std::vector<int>{2, 2}));
-  Button(ItemType::m_iGarbagelv).OnClickButton();
-  ASSERT_EQ(Progress().m_iGarbagelv(), 2);
+  for (const CityGarbageManager* tile : tiles) ASSERT_EQ(Levels(*tile), (std::vector<int>{2, 2}));
+  Button(ItemType::GarbageLevel).OnClickButton();
+  ASSERT_EQ(Progress().GarbageLevel(), 2);
   for (const platform::ParticleEffect* glow : glows[2]) EXPECT_TRUE(glow->isPlaying());
   for (const platform::ParticleEffect* glow : glows[3]) EXPECT_FALSE(glow->isPlaying());
-  for (const CitysGarbageManager* tile : tiles) EXPECT_EQ(Levels(*tile), (std::vector<int>{3, 3}));
+  for (const CityGarbageManager* tile : tiles) EXPECT_EQ(Levels(*tile), (std::vector<int>{3, 3}));
 }
 
 TEST_F(GarbageOnTiles, APurchaseThatFailsShowsNothing) {
   Wallet().Coins(0);
-  Button(ItemType::m_iGarbagelv).OnClickButton();
+  Button(ItemType::GarbageLevel).OnClickButton();
   for (const auto& [level, effects] : glows) {
     for (const platform::ParticleEffect* glow : effects) EXPECT_FALSE(glow->isPlaying());
   }
-  for (const CitysGarbageManager* tile : tiles) EXPECT_EQ(Levels(*tile), (std::vector<int>{2, 2}));
+  for (const CityGarbageManager* tile : tiles) EXPECT_EQ(Levels(*tile), (std::vector<int>{2, 2}));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "city/CitysOrnamentlsManager.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityOrnamentsManager.h"
+#include "city/CityTimeCountDown.h"
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
@@ -92,15 +92,15 @@ class MainScreen : public testing_support::FacadeScene {
       panel->CoinsAnimPoint = point;
       panel->LvUpButton = BadgedButton("LvUpButton", ui);
       lvUpAnimator = &panel->LvUpButton->gameObject().AddComponent<platform::Animator>();
-      panel->ChangeScenarBtn = BadgedButton("ChangeScenarBtn", ui);
+      panel->WorldsButton = BadgedButton("ChangeScenarBtn", ui);
       panel->OrnamentalBtn = BadgedButton("OrnamentalBtn", ui);
       panel->venueStandsPopUp = Popup("venueStandsPopUp");
       panel->UpgradePopup = Popup("UpgradePopup");
-      panel->ChangeScenar = Popup("ChangeScenar");
+      panel->WorldsPopup = Popup("ChangeScenar");
       panel->SettingPopup = Popup("SettingPopup");
       panel->ExitPopup = Popup("ExitPopup");
       panel->NewGarbagePopup = Popup("NewGarbagePopup");
-      panel->OfflineRewaedPopup = Popup("OfflineRewaedPopup");
+      panel->OfflineRewardWindow = Popup("OfflineRewaedPopup");
     }
     Frame();
   }
@@ -140,11 +140,11 @@ class MainScreen : public testing_support::FacadeScene {
 
   // At `level` with the bar filled by `collected` coins.
   static void SetProgress(int level, float collected) {
-    MainPanelController::Instance().m_iCurrentLevelUp(level);
+    PlayerProgress::Instance().PlayerLevel(level);
     CoinsController::Instance().TempCoins(collected);
   }
 
-  static int Level() { return MainPanelController::Instance().m_iCurrentLevelUp(); }
+  static int Level() { return PlayerProgress::Instance().PlayerLevel(); }
   static float Balance() { return CoinsController::Instance().Coins(); }
 
   std::vector<std::string> SimpleEvents() const {
@@ -167,7 +167,7 @@ TEST_F(MainScreen, StartsWithTheStoredLevelAndRegistersItself) {
   EXPECT_EQ(MainPanel::Instance(), panel);
   EXPECT_EQ(panel->Lv->text, "LV.1");
   EXPECT_EQ(panel->processText->text, "0 / 100");
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
 }
 
 TEST_F(MainScreen, TheBarShowsTheShareOfTheLevelsExperienceAndOffersTheClaimOnlyWhenFull) {
@@ -209,7 +209,7 @@ TEST_F(MainScreen, TheBarLabelShowsTheNumbersOfEveryFrameWhateverWroteItBetween)
   panel->processText->text = "written elsewhere";
   Frame();
   EXPECT_EQ(panel->processText->text, "37 / 100") << "same numbers, label put back";
-  MainPanelController::Instance().m_iProgressMaxNumber(250.0f);
+  PlayerProgress::Instance().ProgressMaxNumber(250.0f);
   Frame();
   EXPECT_EQ(panel->processText->text, "37 / 250") << "a new maximum alone";
   SetProgress(1, 380);
@@ -242,7 +242,7 @@ TEST_P(PlainClaim, PaysTheExpectedRewardEmptiesTheBarAndRaisesTheLevel) {
   EXPECT_EQ(FlyAniController::Instance().canvasPos, kCoinsAnimPoint);
   // Closing is left to the popup's own binding.
   EXPECT_TRUE(panel->UpgradePopup->activeSelf());
-  EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
 }
 
 INSTANTIATE_TEST_SUITE_P(InterstitialReadyOrNot, PlainClaim, ::testing::Bool(),
@@ -278,7 +278,7 @@ TEST_F(MainScreen, TheVideoClaimPaysTheVideoRewardOnlyOnceTheVideoHasEarnedItAnd
   EXPECT_FLOAT_EQ(CoinsController::Instance().TempCoins(), 0.0f);
   EXPECT_EQ(Level(), 5);
   EXPECT_FALSE(panel->UpgradePopup->activeSelf());
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
 }
 
 // How a video claim can end without a reward for the level-up.
@@ -304,7 +304,7 @@ TEST_P(VideoClaimWithoutReward, PaysNothingAndLeavesThePopupOpen) {
   SetProgress(2, 1000);
   panel->OpenUpgradePopup();
   if (how == NoReward::AnotherPurpose) {
-    ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
+    ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::SpeedReward));
   } else {
     panel->LvUpClicks(2);
   }
@@ -315,7 +315,7 @@ TEST_P(VideoClaimWithoutReward, PaysNothingAndLeavesThePopupOpen) {
   EXPECT_FLOAT_EQ(CoinsController::Instance().TempCoins(), 1000.0f);
   EXPECT_TRUE(SimpleEvents().empty());
   EXPECT_TRUE(panel->UpgradePopup->activeSelf());
-  EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, VideoClaimWithoutReward,
@@ -377,18 +377,18 @@ TEST_F(MainScreen, TheNewWorldBadgeShowsOnReachingLevel15Only) {
     panel->LvUpClicks(1);
   };
   claimFrom(14);
-  EXPECT_TRUE(BadgeShown(panel->ChangeScenarBtn));
+  EXPECT_TRUE(BadgeShown(panel->WorldsButton));
   claimFrom(15);
-  EXPECT_FALSE(BadgeShown(panel->ChangeScenarBtn));
+  EXPECT_FALSE(BadgeShown(panel->WorldsButton));
   for (int level : {24, 34}) {
     claimFrom(level);
-    EXPECT_FALSE(BadgeShown(panel->ChangeScenarBtn)) << "at " << level + 1;
+    EXPECT_FALSE(BadgeShown(panel->WorldsButton)) << "at " << level + 1;
   }
   claimFrom(14);
-  ASSERT_TRUE(BadgeShown(panel->ChangeScenarBtn));
+  ASSERT_TRUE(BadgeShown(panel->WorldsButton));
   panel->OpenChangeScenariosPopup();
-  EXPECT_FALSE(BadgeShown(panel->ChangeScenarBtn));
-  EXPECT_TRUE(panel->ChangeScenar->activeSelf());
+  EXPECT_FALSE(BadgeShown(panel->WorldsButton));
+  EXPECT_TRUE(panel->WorldsPopup->activeSelf());
 }
 
 TEST_F(MainScreen, EveryPopupOpensWithTheFlagAndClosesClearingIt) {
@@ -404,23 +404,23 @@ TEST_F(MainScreen, EveryPopupOpensWithTheFlagAndClosesClearingIt) {
       {"upgrade", &MainPanel::OpenUpgradePopup, &MainPanel::CloseUpgradePopup,
        &MainPanel::UpgradePopup},
       {"world", &MainPanel::OpenChangeScenariosPopup, &MainPanel::CloseChangeScenariosPopup,
-       &MainPanel::ChangeScenar},
+       &MainPanel::WorldsPopup},
       {"settings", &MainPanel::OpenSettingPopup, &MainPanel::CloseSettingPopup,
        &MainPanel::SettingPopup},
       {"exit", &MainPanel::OpenExitPopup, &MainPanel::CloseExitPopup, &MainPanel::ExitPopup},
       {"garbage", &MainPanel::OpenNewGarbagePopup, &MainPanel::CloseNewGarbagePopup,
        &MainPanel::NewGarbagePopup},
-      {"offline", &MainPanel::OpenOfflineRewaedPopup, &MainPanel::CloseOfflineRewaedPopup,
-       &MainPanel::OfflineRewaedPopup},
+      {"offline", &MainPanel::OpenOfflineRewardPopup, &MainPanel::CloseOfflineRewardPopup,
+       &MainPanel::OfflineRewardWindow},
   };
   MainPanel& screen = *panel;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     (screen.*c.open)();
-    EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+    EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
     EXPECT_TRUE((screen.*c.popup)->activeSelf());
     (screen.*c.close)();
-    EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+    EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
     EXPECT_FALSE((screen.*c.popup)->activeSelf());
   }
 
@@ -428,7 +428,7 @@ TEST_F(MainScreen, EveryPopupOpensWithTheFlagAndClosesClearingIt) {
   panel->OpenSettingPopup();
   panel->OpenNewGarbagePopup();
   panel->CloseNewGarbagePopup();
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
   EXPECT_TRUE(panel->SettingPopup->activeSelf());
 }
 
@@ -440,7 +440,7 @@ TEST_F(MainScreen, TheBackKeyAsksToQuitOnlyWhileNoPopupIsOpen) {
   panel->CloseSettingPopup();
   PressBack();
   EXPECT_TRUE(panel->ExitPopup->activeSelf());
-  EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
 }
 
 TEST_F(MainScreen, QuittingAsksTheAppToEndAndStoresTheTimeOfLeaving) {
@@ -454,15 +454,15 @@ TEST_F(MainScreen, TheMinuteRewardActionStartsAVideoForTheMinuteReward) {
   StartUpAndLoad();
   panel->OnPlayAd();
   ASSERT_TRUE(network.showing().has_value());
-  EXPECT_EQ(VessaHelper::watchVedioType(), WatchVedioType::MinuteReward);
+  EXPECT_EQ(VessaHelper::watchVideoType(), WatchVideoType::MinuteReward);
 }
 
 // A decoration manager of world 1 holding the given levels.
 class DecorationIndicator : public MainScreen {
  protected:
   DecorationIndicator() {
-    auto& manager = scene->CreateObject("Decorations").AddComponent<CitysOrnamentlsManager>();
-    manager.scenesType = SecenesType::World_1;
+    auto& manager = scene->CreateObject("Decorations").AddComponent<CityOrnamentsManager>();
+    manager.scenesType = WorldId::World_1;
   }
 
   void Hold(int busLv, int streetlampLv, float coins) {
@@ -508,7 +508,7 @@ TEST_F(DecorationIndicator, OpeningTheShopHidesItUntilTheNextFrame) {
 }
 
 TEST_F(DecorationIndicator, ClosingTheShopPlaysThePendingUpgradeEffectsOnce) {
-  CitysOrnamentlsManager& manager = *CitysOrnamentlsManager::Instances();
+  CityOrnamentsManager& manager = *CityOrnamentsManager::Instances();
   int played = 0;
   manager.OrnamentalPlayParticleEvent.Add([&] { ++played; });
   manager.OrnamentalPlayParticleEvent.Add([&] { ++played; });
@@ -526,7 +526,7 @@ class SpeedBurst : public MainScreen {
  protected:
   SpeedBurst() {
     scene->CreateObject("Haptics").AddComponent<AndroidHapticFeedback>();
-    boost = &scene->CreateObject("CityBoost").AddComponent<CitysTimeCountDown>();
+    boost = &scene->CreateObject("CityBoost").AddComponent<CityTimeCountDown>();
   }
 
   int Vibrations() const {
@@ -536,7 +536,7 @@ class SpeedBurst : public MainScreen {
   }
 
   platform::SimulatedAndroid& device = platform::SimulatedAndroid::Current();
-  CitysTimeCountDown* boost = nullptr;
+  CityTimeCountDown* boost = nullptr;
 };
 
 TEST_F(SpeedBurst, VibratesWhenSwitchedOnAndAlwaysSpeedsTheCityUp) {

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "city/Citys.h"
-#include "city/CitysItemsTips.h"
-#include "city/CitysObjTools.h"
+#include "city/CityItemsTips.h"
+#include "city/CityObjTools.h"
+#include "city/CityTile.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
 #include "platform/fx/Animator.h"
@@ -51,7 +51,7 @@ class MinuteRewards : public testing_support::FacadeScene {
       PlayerPrefs::SetFloat(StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix), storedSeconds);
     }
     platform::Scene::Construction build(*scene);
-    scene->CreateObject("World_1").AddComponent<CitysObjTools>().CityObj.push_back(
+    scene->CreateObject("World_1").AddComponent<CityObjTools>().CityObj.push_back(
         {"Tile", nullptr});
     doubleIncomeSign = &TileWithTipSign(2);
 
@@ -173,7 +173,7 @@ TEST_F(MinuteRewards, TakingTheFiveMinuteOfferStartsThePeriodAndOffersTheOtherKi
   EXPECT_EQ(StoredSeconds(), 300.0f);
   EXPECT_TRUE(CountdownTimeController::Off());
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
-  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "0");
+  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFifteenPrefix), "0");
   EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 1);
   EXPECT_EQ(TimesSent("rewardvideo_coin15min"), 0);
   EXPECT_TRUE(doubleIncomeSign->activeSelf());
@@ -195,7 +195,7 @@ TEST_F(MinuteRewards, TakingBothKindsInOnePeriodAddsBothAndClearsTheScreenUntilI
   const float left = 300.0f - static_cast<float>(frames / kFramesPerSecond) + 900.0f;
   EXPECT_EQ(StoredSeconds(), left);
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
-  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "1");
+  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFifteenPrefix), "1");
   EXPECT_EQ(TimesSent("rewardvideo_coin15min"), 1);
   EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 1);
   EXPECT_FALSE(five.shown());
@@ -210,7 +210,7 @@ TEST_F(MinuteRewards, TakingBothKindsInOnePeriodAddsBothAndClearsTheScreenUntilI
   EXPECT_TRUE(five.shown());
   EXPECT_FALSE(fifteen.shown());
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "0");
-  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "0");
+  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFifteenPrefix), "0");
 }
 
 TEST_F(MinuteRewards, TakingTheFlaggedKindAgainAfterAHandOverAddsItsSecondsAgain) {
@@ -225,7 +225,7 @@ TEST_F(MinuteRewards, TakingTheFlaggedKindAgainAfterAHandOverAddsItsSecondsAgain
   const int frames = Take(five, "rewardvideo_coin5min");
   EXPECT_EQ(StoredSeconds(), before - static_cast<float>(frames / kFramesPerSecond) + 300.0f);
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
-  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFiffttePrefix), "0");
+  EXPECT_EQ(Flag(StoreKeys::IsPlayAdFifteenPrefix), "0");
   EXPECT_EQ(TimesSent("rewardvideo_coin5min"), 2);
   EXPECT_FALSE(five.shown());
   EXPECT_TRUE(fifteen.shown());
@@ -233,7 +233,7 @@ TEST_F(MinuteRewards, TakingTheFlaggedKindAgainAfterAHandOverAddsItsSecondsAgain
 
 TEST_F(MinuteRewards, AMinuteRewardVideoStartedElsewhereIsCreditedByTheOfferOnScreen) {
   StartUpAndLoad();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));  // the main panel's
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));  // the main panel's
   FramesUntilSent("rewardvideo_coin5min");
   EXPECT_EQ(StoredSeconds(), 300.0f);
   EXPECT_EQ(Flag(StoreKeys::IsPlayAdFivePrefix), "1");
@@ -244,8 +244,8 @@ TEST_F(MinuteRewards, AMinuteRewardVideoStartedElsewhereIsCreditedByTheOfferOnSc
 TEST_F(MinuteRewards, ResultsOfOtherPurposesAreIgnored) {
   StartUpAndLoad();
   Run(1, kStep);
-  for (WatchVedioType other : {WatchVedioType::SpeedReward, WatchVedioType::ThreReward,
-                               WatchVedioType::UFOReward, WatchVedioType::OfflineReward}) {
+  for (WatchVideoType other : {WatchVideoType::SpeedReward, WatchVideoType::TripleReward,
+                               WatchVideoType::UFOReward, WatchVideoType::OfflineReward}) {
     FramesUntilVideoReady();
     ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(other));
     Seconds(network.settings().videoSeconds + 1);

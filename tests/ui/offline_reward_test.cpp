@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "hub/Controller.h"
 #include "platform/resources/Resources.h"
@@ -61,10 +61,10 @@ class OfflineStart : public testing_support::FacadeScene {
     panel->CoinsAnimPoint = point;
     GameObject& popupObject = scene->CreateObject("OfflineRewaedPopup", &ui);
     popup = &popupObject.AddComponent<OfflineRewardPopUp>();
-    popup->BasePirce =
+    popup->PlainAmountText =
         scene->CreateObject("BasePirce", &popupObject).AddComponent<platform::Text>();
     popupObject.SetActive(false);
-    panel->OfflineRewaedPopup = popupObject;
+    panel->OfflineRewardWindow = popupObject;
     if (panelFirst) MakeHub();
   }
 
@@ -92,9 +92,10 @@ TEST_P(StartUpCheck, OpensThePopupWithThePlainAmountOfTheLongestTimeExceeded) {
     if (away > offer.timer) chosen = &offer;
   }
   EXPECT_EQ(Open(), chosen != nullptr);
-  EXPECT_EQ(MainPanelController::IsCurrentPanel(), chosen != nullptr);
+  EXPECT_EQ(PlayerProgress::IsCurrentPanel(), chosen != nullptr);
   if (chosen) {
-    EXPECT_EQ(popup->BasePirce->text, "+" + CoinsController::GetCoinUnitNumber(chosen->plain));
+    EXPECT_EQ(popup->PlainAmountText->text,
+              "+" + CoinsController::GetCoinUnitNumber(chosen->plain));
   }
 }
 
@@ -118,7 +119,7 @@ TEST_F(OfflinePopup, CollectPaysThePlainAmountWithABurstAndCloses) {
   popup->ClosePopUp();
   EXPECT_FLOAT_EQ(Balance(), offer.plain);
   EXPECT_FALSE(Open());
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
   EXPECT_EQ(FlyAniController::Instance().flyCount, 100);
   EXPECT_EQ(FlyAniController::Instance().canvasPos, kCoinsAnimPoint);
 }
@@ -127,7 +128,7 @@ TEST_F(OfflinePopup, TheVideoPaysTheVideoAmountInsteadOnceItHasEarnedIt) {
   LoadAds();
   popup->OnPlayAd();
   ASSERT_TRUE(network.showing().has_value());
-  EXPECT_EQ(VessaHelper::watchVedioType(), WatchVedioType::OfflineReward);
+  EXPECT_EQ(VessaHelper::watchVideoType(), WatchVideoType::OfflineReward);
   Seconds(network.settings().videoSeconds - 1);
   EXPECT_FLOAT_EQ(Balance(), 0.0f);
   EXPECT_TRUE(Open());
@@ -135,7 +136,7 @@ TEST_F(OfflinePopup, TheVideoPaysTheVideoAmountInsteadOnceItHasEarnedIt) {
   Seconds(1 + kStep);
   EXPECT_FLOAT_EQ(Balance(), offer.video);
   EXPECT_FALSE(Open());
-  EXPECT_FALSE(MainPanelController::IsCurrentPanel());
+  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
   EXPECT_EQ(FlyAniController::Instance().flyCount, 500);
 }
 
@@ -158,10 +159,10 @@ TEST_P(OfflineVideoWithoutReward, PaysNothingAndLeavesThePlainCollect) {
   if (how != NoReward::NoVideoReady) LoadAds();
   switch (how) {
     case NoReward::SpeedReward:
-      ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::SpeedReward));
+      ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::SpeedReward));
       break;
     case NoReward::FlyingBonus:
-      ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward));
+      ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::UFOReward));
       break;
     default:
       popup->OnPlayAd();
@@ -169,7 +170,7 @@ TEST_P(OfflineVideoWithoutReward, PaysNothingAndLeavesThePlainCollect) {
   WatchToTheEnd();
   EXPECT_FLOAT_EQ(Balance(), 0.0f);
   EXPECT_TRUE(Open());
-  EXPECT_TRUE(MainPanelController::IsCurrentPanel());
+  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
 
   popup->ClosePopUp();
   EXPECT_FLOAT_EQ(Balance(), offer.plain);
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, OfflineVideoWithoutReward,
 TEST_F(OfflinePopup, OnceClosedItNoLongerHearsVideoResults) {
   LoadAds();
   popup->ClosePopUp();
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::OfflineReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::OfflineReward));
   WatchToTheEnd();
   EXPECT_FLOAT_EQ(Balance(), offer.plain);
 }

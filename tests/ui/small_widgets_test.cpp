@@ -9,8 +9,8 @@
 #include "services/VessaHelper.h"
 #include "support/Fresh.h"
 #include "ui/BackButton.h"
-#include "ui/IsVedioReady.h"
 #include "ui/ScaleIn.h"
+#include "ui/VideoReadyButton.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(SmallWidgets, VideoButtonsAreInteractableExactlyWhileAVideoIsReady) {
   for (const char* name : {"MinuteReward", "SpeedReward"}) {
     GameObject& object = scene->CreateObject(name);
     buttons.push_back(&object.AddComponent<Button>());
-    object.AddComponent<IsVedioReady>();
+    object.AddComponent<VideoReadyButton>();
   }
   auto interactable = [&] {
     std::vector<bool> states;
@@ -127,7 +127,7 @@ TEST_F(SmallWidgets, VideoButtonsAreInteractableExactlyWhileAVideoIsReady) {
   for (int frame = 0; frame < 8; ++frame) Frame();  // the first video loads in two seconds
   EXPECT_EQ(interactable(), (std::vector<bool>{true, true}));
 
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::MinuteReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::MinuteReward));
   Frame();
   EXPECT_EQ(interactable(), (std::vector<bool>{false, false}));
   network.CloseShowing();

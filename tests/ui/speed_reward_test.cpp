@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "city/Citys.h"
-#include "city/CitysItemsTips.h"
-#include "city/CitysObjTools.h"
-#include "city/CitysTimeCountDown.h"
+#include "city/CityItemsTips.h"
+#include "city/CityObjTools.h"
+#include "city/CityTile.h"
+#include "city/CityTimeCountDown.h"
 #include "city/VenueUpLvManager.h"
 #include "platform/fx/Animator.h"
 #include "platform/fx/ParticleEffect.h"
@@ -36,14 +36,14 @@ class SpeedReward : public testing_support::FacadeScene {
     DataController::Instance().Init();
     platform::Scene::Construction build(*scene);
     GameObject& world = scene->CreateObject("World_1");
-    world.AddComponent<VenueUpLvManager>().scenesType = SecenesType::World_1;
-    tools = &world.AddComponent<CitysObjTools>();
+    world.AddComponent<VenueUpLvManager>().scenesType = WorldId::World_1;
+    tools = &world.AddComponent<CityObjTools>();
     tools->CityObj.push_back({"Tile", nullptr});
     tools->PlayerAnim.emplace_back(
         scene->CreateObject("Character").AddComponent<platform::Animator>());
     tools->particleSystem.push_back({lvType::lv_1, nullptr, &Effect("Boost")});
-    tools->Maxparticle = &Effect("Max");
-    world.AddComponent<CitysTimeCountDown>();
+    tools->MaxParticle = &Effect("Max");
+    world.AddComponent<CityTimeCountDown>();
 
     speedSign = &TileWithTipSign(1);
   }
@@ -83,9 +83,9 @@ class SpeedReward : public testing_support::FacadeScene {
     FAIL() << "the speed reward was not paid";
   }
 
-  static bool Boosted() { return CitysObjTools::TempCitySpeed() > 0; }
+  static bool Boosted() { return CityObjTools::TempCitySpeed() > 0; }
 
-  CitysObjTools* tools = nullptr;
+  CityObjTools* tools = nullptr;
   GameObject* speedSign = nullptr;
   GameObject* offer = nullptr;
   platform::Button* offerButton = nullptr;
@@ -145,7 +145,7 @@ TEST_F(SpeedReward, TheVideoBoostsTheCityForSixteenReadyTicksThenTheNextWaitStar
     Run(1, kStep);
     ASSERT_TRUE(Boosted()) << "frame " << frame;
   }
-  EXPECT_TRUE(tools->Maxparticle->isEmitting());
+  EXPECT_TRUE(tools->MaxParticle->isEmitting());
   EXPECT_TRUE(SpeedRewardController::IsOpenProcess());
   Seconds(1);
   EXPECT_FALSE(SpeedRewardController::IsOpenProcess());
@@ -169,7 +169,7 @@ TEST_F(SpeedReward, AFrameWithoutAReadyVideoHidesTheOfferAtOnceAndTheWaitStartsA
   ASSERT_LT(ring->fillAmount(), 1.0f);
 
   // Another purpose's video takes the ready one; its result is not this reward's.
-  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVedioType::UFOReward));
+  ASSERT_TRUE(VessaHelper::Vessa_PlayVideoAD(WatchVideoType::UFOReward));
   Run(1, kStep);
   EXPECT_FALSE(offer->activeSelf());
   EXPECT_EQ(ring->fillAmount(), 1.0f);
@@ -225,7 +225,7 @@ TEST_F(SpeedReward, WithoutReadyVideosATappedSpeedBurstStillRuns) {
   StartUpAndLoad();
   BuildReward();
   Seconds(2);
-  CitysTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
+  CityTimeCountDown::Instances()->StartCarsSpeedOpen(fireworksType::white);
   Run(1, kStep);
   EXPECT_TRUE(Boosted());
   Seconds(5);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/CoinsController.h"
-#include "core/MainPanelController.h"
+#include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
@@ -13,8 +13,8 @@
 #include "services/ScenesManager.h"
 #include "support/Fresh.h"
 #include "tables/DataController.h"
+#include "ui/ChangeScenariosItem.h"
 #include "ui/ChangeScenariosWin.h"
-#include "ui/ChangsScenariosItem.h"
 #include "ui/ItemButton.h"
 #include "ui/MainPanel.h"
 
@@ -28,13 +28,13 @@ using platform::PlayerPrefs;
 const Color kCurrentTint = Color(134, 197, 255, 255) / 255.0f;
 const Color kDisabledTint = Color(255, 255, 255, 150) / 255.0f;
 
-constexpr SecenesType kWorlds[] = {SecenesType::World_1, SecenesType::World_2, SecenesType::World_3,
-                                   SecenesType::World_4};
+constexpr WorldId kWorlds[] = {WorldId::World_1, WorldId::World_2, WorldId::World_3,
+                               WorldId::World_4};
 
 // One world button of the popup: its lock overlay, lock label and button.
 struct WorldButton {
   Button* button = nullptr;
-  ChangsScenariosItem* item = nullptr;
+  ChangeScenariosItem* item = nullptr;
   GameObject* lock = nullptr;
 };
 
@@ -44,14 +44,14 @@ struct WorldButton {
 class WorldPopup : public testing_support::Fresh {
  protected:
   void Build(const char* storedWorld = nullptr) {
-    if (storedWorld) PlayerPrefs::SetString(StoreKeys::SecenesType, storedWorld);
+    if (storedWorld) PlayerPrefs::SetString(StoreKeys::WorldId, storedWorld);
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
     DataController::Instance().Init();
     platform::Scene::Construction building(*scene);
     auto& scenes = scene->CreateObject("Scenes").AddComponent<ScenesController>();
     for (std::size_t i = 0; i < roots.size(); ++i) {
-      roots[i] = &scene->CreateObject(SecenesTypeName(kWorlds[i]));
-      roots[i]->AddComponent<ScenesManager>().secenesType = kWorlds[i];
+      roots[i] = &scene->CreateObject(WorldIdName(kWorlds[i]));
+      roots[i]->AddComponent<ScenesManager>().worldId = kWorlds[i];
       roots[i]->SetActive(false);
       scenes.Scenes.emplace_back(*roots[i]);
     }
@@ -66,18 +66,18 @@ class WorldPopup : public testing_support::Fresh {
 
     GameObject& popup = scene->CreateObject("ChangeScenar");
     popup.SetActive(false);
-    panel->ChangeScenar = popup;
+    panel->WorldsPopup = popup;
     popup.AddComponent<ChangeScenariosWin>();
     placeholder = &scene->CreateObject("Item-No", &popup).AddComponent<Button>();
-    void (MainPanel::*switches[])() = {&MainPanel::ChangeWord_1, &MainPanel::ChangeWord_2,
-                                       &MainPanel::ChangeWord_3, &MainPanel::ChangeWord_4};
+    void (MainPanel::*switches[])() = {&MainPanel::ChangeWorld_1, &MainPanel::ChangeWorld_2,
+                                       &MainPanel::ChangeWorld_3, &MainPanel::ChangeWorld_4};
     for (std::size_t i = 0; i < worlds.size(); ++i) {
       GameObject& object = scene->CreateObject("World", &popup);
       WorldButton& world = worlds[i];
       world.button = &object.AddComponent<Button>();
       world.button->onClick.AddListener(
           [screen = panel, change = switches[i]] { (screen->*change)(); });
-      world.item = &object.AddComponent<ChangsScenariosItem>();
+      world.item = &object.AddComponent<ChangeScenariosItem>();
       world.item->scenesType = kWorlds[i];
       world.item->LockTextLv =
           scene->CreateObject("LockText", &object).AddComponent<platform::Text>();
@@ -91,7 +91,7 @@ class WorldPopup : public testing_support::Fresh {
     panel->OpenChangeScenariosPopup();
     Frame();
   }
-  static void SetLevel(int level) { MainPanelController::Instance().m_iCurrentLevelUp(level); }
+  static void SetLevel(int level) { PlayerProgress::Instance().PlayerLevel(level); }
 
   // The world whose root is active, the only one.
   int ActiveWorld() const {
@@ -154,7 +154,7 @@ TEST_F(WorldPopup, TheLevelUpTo15UnlocksTheSecondWorldWithinAFrame) {
   EXPECT_FALSE(worlds[1].lock->activeSelf());
   worlds[1].button->Click();
   EXPECT_EQ(ActiveWorld(), 2);
-  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::SecenesType), "World_2");
+  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::WorldId), "World_2");
 }
 
 TEST_F(WorldPopup, SwitchingTintsTheNewWorldBlueAndTheOthersWhite) {
@@ -197,7 +197,7 @@ TEST_F(WorldPopup, TheFirstOpeningTintsTheStoredWorldAndLaterSwitchesRetint) {
   Build();
   SetLevel(35);
   EXPECT_EQ(ChangeScenariosWin::Instance(), nullptr);
-  panel->ChangeWord_4();  // before the popup was ever opened
+  panel->ChangeWorld_4();  // before the popup was ever opened
   EXPECT_EQ(ActiveWorld(), 4);
   OpenPopup();
   EXPECT_TRUE(Tinted(3));
@@ -208,36 +208,36 @@ TEST_F(WorldPopup, TheMainPanelRestoresTheStoredWorldWhenItStarts) {
   Build("World_3");
   Frame();
   EXPECT_EQ(ActiveWorld(), 3);
-  EXPECT_EQ(ScenesManager::Instances()->secenesType, SecenesType::World_3);
+  EXPECT_EQ(ScenesManager::Instances()->worldId, WorldId::World_3);
 }
 
 TEST_F(WorldPopup, AStoredNameThatIsNoWorldSwitchesNothing) {
   Build("World_9");
   Frame();
   EXPECT_EQ(ActiveWorld(), 0);
-  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::SecenesType), "World_9");
+  EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::WorldId), "World_9");
 }
 
 TEST_F(WorldPopup, EachWorldKeepsItsOwnProgressAndThePlayerLevelIsShared) {
   Build();
   SetLevel(20);
   OpenPopup();
-  MainPanelController& progress = MainPanelController::Instance();
+  PlayerProgress& progress = PlayerProgress::Instance();
   CoinsController& wallet = CoinsController::Instance();
   wallet.Coins(500);
-  progress.m_iToolsLv(4);
+  progress.ToolsLevel(4);
 
   worlds[1].button->Click();
   EXPECT_FLOAT_EQ(wallet.Coins(), 0.0f);
-  EXPECT_EQ(progress.m_iToolsLv(), 1);
-  EXPECT_EQ(progress.m_iCurrentLevelUp(), 20);
+  EXPECT_EQ(progress.ToolsLevel(), 1);
+  EXPECT_EQ(progress.PlayerLevel(), 20);
   EXPECT_EQ(tools->LvText->text, "Lv.1");
   wallet.Coins(50);
 
   Frame();  // a later tap
   worlds[0].button->Click();
   EXPECT_FLOAT_EQ(wallet.Coins(), 500.0f);
-  EXPECT_EQ(progress.m_iToolsLv(), 4);
+  EXPECT_EQ(progress.ToolsLevel(), 4);
   EXPECT_EQ(tools->LvText->text, "Lv.4");
   Frame();
   worlds[1].button->Click();

@@ -1,0 +1,69 @@
+#include "city/CityOrnamentsManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/SaveRepair.h"
+#include "core/StoreKeys.h"
+#include "platform/ClassWide.h"
+#include "platform/store/PlayerPrefs.h"
+#include "tables/DataController.h"
+
+namespace {
+platform::ClassWide<platform::Ref<CityOrnamentsManager>> instances;
+
+// The highest level of a kind is its table's last row; other kinds have no table.
+int HighestLevel(Ornamental kind) {
+  const DataController& tables = DataController::Instance();
+  switch (kind) {
+    case Ornamental::bus:
+      return static_cast<int>(tables.BusDataList.size());
+    case Ornamental::streetlamp:
+      return static_cast<int>(tables.StreetlampDataList.size());
+    case Ornamental::none:
+      break;
+  }
+  return 0;
+}
+}  // namespace
+
+CityOrnamentsManager* CityOrnamentsManager::Instances() {
+  return instances->get();
+}
+
+CityOrnamentsManager& CityOrnamentsManager::Current() {
+  CityOrnamentsManager* manager = Instances();
+  if (!manager) throw std::logic_error("No CitysOrnamentlsManager holds the decoration levels");
+  return *manager;
+}
+
+void CityOrnamentsManager::Awake() {
+  *instances = platform::Ref<CityOrnamentsManager>(this);
+}
+void CityOrnamentsManager::OnEnable() {
+  *instances = platform::Ref<CityOrnamentsManager>(this);
+}
+
+int CityOrnamentsManager::CurrentItemLevel() {
+  const std::string& key = StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType);
+  currentItemLevel_ = SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1),
+                                        HighestLevel(ornamentalTypeTemp));
+  return currentItemLevel_;
+}
+
+void CityOrnamentsManager::CurrentItemLevel(int value) {
+  currentItemLevel_ = value;
+  platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType),
+                                value);
+}
+
+int CityOrnamentsManager::GetCurrentItemsLv(Ornamental _ornamental) {
+  ornamentalTypeTemp = _ornamental;
+  return CurrentItemLevel();
+}
+
+void CityOrnamentsManager::OrnamentalLvUp(Ornamental _ornamental) {
+  ornamentalTypeTemp = _ornamental;
+  CurrentItemLevel(CurrentItemLevel() + 1);
+  OrnamentalLvUpEvent.Raise(_ornamental);
+}

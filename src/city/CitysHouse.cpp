@@ -1,9 +1,0 @@
-#include "city/CitysHouse.h"
-
-#include "platform/physics/Collider.h"
-#include "platform/scene/Scene.h"
-
-void CitysHouse::OnTriggerEnter(platform::Collider& other) {
-  if (other.gameObject().tag == "UninstallCityCollision")
-    gameObject().scene().Destroy(gameObject());
-}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Values read from the store made fit for use where they are read, so that a
+// save damaged on disk or edited by hand cannot crash the game or spoil it
+// for good. Each repair writes one log line naming the key and the value
+// (once per key and value, not at every read); the store is left as it is.
+namespace SaveRepair {
+
+// A level into 1 to `highest` (its table's highest key); `highest` 0 (no
+// table read yet) leaves the top open.
+std::int32_t Level(const std::string& key, std::int32_t stored, std::int32_t highest);
+// A coin balance or the level-up accumulator: not a number, infinite or
+// negative reads as 0.
+float Amount(const std::string& key, float stored);
+// Seconds left on a countdown: not a number or infinite reads as 0; below -1
+// (where an ended countdown stops) as -1, above a year as a year.
+float CountdownSeconds(const std::string& key, float stored);
+// A count of shown ads plus one, staying at the largest int instead of
+// overflowing.
+std::int32_t NextCount(const std::string& key, std::int32_t stored);
+
+}  // namespace SaveRepair

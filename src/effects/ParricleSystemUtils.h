@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/scene/Behaviour.h"
-
-// On a one-shot effect: removes its object once the effect has stopped.
-class ParricleSystemUtils : public platform::Behaviour {
- public:
-  void Update() override;
-};
