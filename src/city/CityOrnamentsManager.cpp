@@ -44,26 +44,13 @@ void CityOrnamentsManager::OnEnable() {
   *instances = platform::Ref<CityOrnamentsManager>(this);
 }
 
-int CityOrnamentsManager::CurrentItemLevel() {
-  const std::string& key = StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType);
-  currentItemLevel_ = SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1),
-                                        HighestLevel(ornamentalTypeTemp));
-  return currentItemLevel_;
+int CityOrnamentsManager::GetCurrentItemsLv(Ornamental kind) const {
+  const std::string& key = StoreKeys::DecorationLevelKey(kind, scenesType);
+  return SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(kind));
 }
 
-void CityOrnamentsManager::CurrentItemLevel(int value) {
-  currentItemLevel_ = value;
-  platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(ornamentalTypeTemp, scenesType),
-                                value);
-}
-
-int CityOrnamentsManager::GetCurrentItemsLv(Ornamental _ornamental) {
-  ornamentalTypeTemp = _ornamental;
-  return CurrentItemLevel();
-}
-
-void CityOrnamentsManager::OrnamentalLvUp(Ornamental _ornamental) {
-  ornamentalTypeTemp = _ornamental;
-  CurrentItemLevel(CurrentItemLevel() + 1);
-  OrnamentalLvUpEvent.Raise(_ornamental);
+void CityOrnamentsManager::OrnamentalLvUp(Ornamental kind) {
+  platform::PlayerPrefs::SetInt(StoreKeys::DecorationLevelKey(kind, scenesType),
+                                GetCurrentItemsLv(kind) + 1);
+  OrnamentalLvUpEvent.Raise(kind);
 }

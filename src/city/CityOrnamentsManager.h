@@ -20,18 +20,11 @@ class CityOrnamentsManager : public platform::Behaviour {
   platform::Event<> OrnamentalPlayParticleEvent;
 
   WorldId scenesType = WorldId::None;
-  Ornamental ornamentalTypeTemp = Ornamental::none;
 
-  // The stored level of `ornamentalTypeTemp` in this manager's world.
-  int CurrentItemLevel();
-  void CurrentItemLevel(int value);
-
-  int GetCurrentItemsLv(Ornamental _ornamental);
-  void OrnamentalLvUp(Ornamental _ornamental);
+  // The stored level of the kind in this manager's world.
+  int GetCurrentItemsLv(Ornamental kind) const;
+  void OrnamentalLvUp(Ornamental kind);
 
   void Awake() override;
   void OnEnable() override;
-
- private:
-  int currentItemLevel_ = 1;
 };

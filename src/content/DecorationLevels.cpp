@@ -30,18 +30,10 @@ void DecorationLevels::OnEnable() {
   CityOrnamentsManager* manager = CityOrnamentsManager::Instances();
   if (!manager) return;
   manager_ = manager;
-  levelUps_ =
-      manager->OrnamentalLvUpEvent.Add([this](Ornamental kind) { Show(kind, LevelOf(kind)); });
-  for (const Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) Show(kind, LevelOf(kind));
-}
-
-int DecorationLevels::LevelOf(Ornamental kind) const {
-  // Reading a level makes its kind the manager's current one, which its
-  // purchases go by: the look leaves it as it was.
-  const Ornamental current = manager_->ornamentalTypeTemp;
-  const int level = manager_->GetCurrentItemsLv(kind);
-  manager_->ornamentalTypeTemp = current;
-  return level;
+  levelUps_ = manager->OrnamentalLvUpEvent.Add(
+      [this](Ornamental kind) { Show(kind, manager_->GetCurrentItemsLv(kind)); });
+  for (const Ornamental kind : {Ornamental::streetlamp, Ornamental::bus})
+    Show(kind, manager_->GetCurrentItemsLv(kind));
 }
 
 void DecorationLevels::OnDisable() {

@@ -32,7 +32,6 @@ class DecorationLevels : public platform::Behaviour {
 
  private:
   void Show(Ornamental kind, int level);
-  int LevelOf(Ornamental kind) const;
 
   platform::Ref<CityOrnamentsManager> manager_;
   platform::Event<Ornamental>::Token levelUps_ = 0;
