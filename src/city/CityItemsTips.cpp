@@ -13,8 +13,11 @@ namespace {
 platform::ClassWide<bool> speedBoostRuns(false);
 }
 
-bool& CityItemsTips::SpeedBoostRuns() {
+bool CityItemsTips::SpeedBoostRuns() {
   return *speedBoostRuns;
+}
+void CityItemsTips::SetSpeedBoostRuns(bool value) {
+  *speedBoostRuns = value;
 }
 
 std::vector<int>& CityItemsTips::Queue() {

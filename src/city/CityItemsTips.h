@@ -32,7 +32,8 @@ class CityItemsTips : public platform::Behaviour {
   static glm::vec3 GetObtainPosition(int index);
   // True while the video speed boost runs: the speed reward sets it, and a
   // sign set that wakes up then shows the speed tip.
-  static bool& SpeedBoostRuns();
+  static bool SpeedBoostRuns();
+  static void SetSpeedBoostRuns(bool value);
 
   void OnEnable() override;
   void Start() override;

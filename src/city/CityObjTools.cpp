@@ -43,8 +43,11 @@ CityObjTools* CityObjTools::Instances() {
 float& CityObjTools::TempCitySpeed() {
   return *tempCitySpeed;
 }
-bool& CityObjTools::particleSystemTag() {
+bool CityObjTools::particleSystemTag() {
   return *particleSystemTagValue;
+}
+void CityObjTools::SetParticleSystemTag(bool value) {
+  *particleSystemTagValue = value;
 }
 
 void CityObjTools::OnEnable() {
@@ -91,7 +94,7 @@ void CityObjTools::AllCitySpeedOpen(fireworksType fireworksType) {
   TempCitySpeed() = speed + kBoostAddend;
   if (platform::Animator* animator = CharacterAnimator()) animator->speed = speed + 1.0f + 1.5f;
   if (particleSystemTag()) {
-    particleSystemTag() = false;
+    SetParticleSystemTag(false);
     platform::ParticleEffect& effect = CharacterBoostEffect();
     effect.simulationSpeed = speed + 1.0f;
     effect.Play();
@@ -113,6 +116,6 @@ void CityObjTools::AllCitySpeedClose() {
     started->Stop();
   }
   *startedBoostEffect = nullptr;
-  particleSystemTag() = true;
+  SetParticleSystemTag(true);
   if (MaxParticle) MaxParticle->Stop();
 }

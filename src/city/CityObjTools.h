@@ -49,7 +49,8 @@ class CityObjTools : public platform::Behaviour {
   // Boost addend to the city speed: 0, or C(S) + 0.015 during a boost; one for all worlds.
   static float& TempCitySpeed();
   // True when the character's boost effect may be started.
-  static bool& particleSystemTag();
+  static bool particleSystemTag();
+  static void SetParticleSystemTag(bool value);
 
   platform::Ref<platform::GameObject> Root;
   platform::Ref<platform::ParticleEffect> MaxParticle;

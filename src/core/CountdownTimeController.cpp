@@ -35,8 +35,11 @@ bool Taken(const char* prefix) {
 CountdownTimeController* CountdownTimeController::Instances() {
   return instances->get();
 }
-bool& CountdownTimeController::Off() {
+bool CountdownTimeController::Off() {
   return *off;
+}
+void CountdownTimeController::SetOff(bool value) {
+  *off = value;
 }
 CountdownTimeController::Ended& CountdownTimeController::CountdownEnded() {
   return *countdownEnded;
@@ -60,7 +63,7 @@ void CountdownTimeController::Awake() {
 
 void CountdownTimeController::DetectionTimer() {
   if (SecondsLeft() > 0) {
-    Off() = true;
+    SetOff(true);
     OpenTimer();
   }
   if (Taken(StoreKeys::IsPlayAdFivePrefix) && Taken(StoreKeys::IsPlayAdFifteenPrefix)) {
@@ -82,7 +85,7 @@ void CountdownTimeController::OnStartTime(TimeType timeType) {
   }
   CountDownTime = duration;
   SecondsLeft(SecondsLeft() + CountDownTime);
-  Off() = true;
+  SetOff(true);
   OpenTimer();
   PlayerPrefs::SetString(StoreKeys::WorldKey(flag), "1");
 }
@@ -126,7 +129,7 @@ void CountdownTimeController::Update() {
   std::snprintf(text, sizeof text, "%d:%02d", mins, static_cast<int>(std::lround(secs)));
   time = text;
   if (secs <= 0 && mins <= 0) {
-    Off() = false;
+    SetOff(false);
     PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix), "0");
     PlayerPrefs::SetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFifteenPrefix), "0");
     SetOpenMinuteReward(TimeType::FiveMinutes);

@@ -16,7 +16,8 @@ class CountdownTimeController : public platform::Behaviour {
  public:
   static CountdownTimeController* Instances();
   // True while a countdown runs.
-  static bool& Off();
+  static bool Off();
+  static void SetOff(bool value);
   // Called when a countdown runs out; the city installs it to take down its
   // double-income tip.
   using Ended = void (*)();

@@ -28,8 +28,11 @@ const std::string& CurrentLvKey() {
 PlayerProgress& PlayerProgress::Instance() {
   return instance.get();
 }
-bool& PlayerProgress::IsCurrentPanel() {
+bool PlayerProgress::IsCurrentPanel() {
   return *isCurrentPanel;
+}
+void PlayerProgress::SetIsCurrentPanel(bool value) {
+  *isCurrentPanel = value;
 }
 
 template <class Rows>

@@ -13,7 +13,8 @@ class PlayerProgress {
   static PlayerProgress& Instance();
 
   // True while a popup of the player interface is open.
-  static bool& IsCurrentPanel();
+  static bool IsCurrentPanel();
+  static void SetIsCurrentPanel(bool value);
 
   // Upgrade levels: a write while the level last read is at the top or above is ignored.
   int ToolsLevel();

@@ -82,8 +82,11 @@ WatchVideoType& VessaHelper::watchVideoType() {
 platform::Event<WatchVideoType>& VessaHelper::WatchVideoCallBack() {
   return state->watchVideoCallBack;
 }
-bool& VessaHelper::IsRewardBased() {
+bool VessaHelper::IsRewardBased() {
   return state->isRewardBased;
+}
+void VessaHelper::SetIsRewardBased(bool value) {
+  state->isRewardBased = value;
 }
 bool VessaHelper::isRegistered() {
   return state->isRegistered;

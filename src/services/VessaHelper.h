@@ -30,7 +30,8 @@ class VessaHelper : public platform::Behaviour, public platform::MessageReceiver
   // video that earned its reward and acts on its own purpose only.
   static platform::Event<WatchVideoType>& WatchVideoCallBack();
   // The video on screen earned its reward and it has not been paid yet.
-  static bool& IsRewardBased();
+  static bool IsRewardBased();
+  static void SetIsRewardBased(bool value);
   static bool isRegistered();
   static int PopAdCount();
   static int VideoPopAdCount();

@@ -50,7 +50,7 @@ void SetSecondChildActive(const platform::Ref<platform::Button>& button, bool ac
 }
 
 void SetPopup(const platform::Ref<platform::GameObject>& popup, bool open) {
-  PlayerProgress::IsCurrentPanel() = open;
+  PlayerProgress::SetIsCurrentPanel(open);
   if (popup) popup->SetActive(open);
 }
 

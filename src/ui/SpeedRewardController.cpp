@@ -27,17 +27,29 @@ constexpr float kOfferSeconds = 15;
 SpeedRewardController* SpeedRewardController::Instances() {
   return instances->get();
 }
-bool& SpeedRewardController::IsOpenClose() {
+bool SpeedRewardController::IsOpenClose() {
   return *isOpenClose;
 }
-bool& SpeedRewardController::IsOpenProcessImage() {
+void SpeedRewardController::SetIsOpenClose(bool value) {
+  *isOpenClose = value;
+}
+bool SpeedRewardController::IsOpenProcessImage() {
   return *isOpenProcessImage;
 }
-bool& SpeedRewardController::IsOpenProcess() {
+void SpeedRewardController::SetIsOpenProcessImage(bool value) {
+  *isOpenProcessImage = value;
+}
+bool SpeedRewardController::IsOpenProcess() {
   return *isOpenProcess;
 }
-bool& SpeedRewardController::MaxSpeedTag() {
+void SpeedRewardController::SetIsOpenProcess(bool value) {
+  *isOpenProcess = value;
+}
+bool SpeedRewardController::MaxSpeedTag() {
   return CityItemsTips::SpeedBoostRuns();
+}
+void SpeedRewardController::SetMaxSpeedTag(bool value) {
+  CityItemsTips::SetSpeedBoostRuns(value);
 }
 
 void SpeedRewardController::Start() {
@@ -46,7 +58,7 @@ void SpeedRewardController::Start() {
 
 void SpeedRewardController::OnEnable() {
   GameTime = CountDownTime;
-  IsOpenClose() = true;
+  SetIsOpenClose(true);
   videoCallBack_ =
       VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
@@ -74,7 +86,7 @@ void SpeedRewardController::Update() {
     }
   }
   if (IsOpenProcessImage()) {
-    IsOpenProcessImage() = false;
+    SetIsOpenProcessImage(false);
     DrainRing();
   }
   if (!ready) ProcessCallBack();
@@ -96,23 +108,23 @@ void SpeedRewardController::DrainRing() {
 
 void SpeedRewardController::EndPhase() {
   if (IsOpenClose()) {
-    IsOpenProcessImage() = true;
+    SetIsOpenProcessImage(true);
     CountDownTime = GameTime = kOfferSeconds;
     ShowSpeedObject(true);
-    IsOpenClose() = false;
+    SetIsOpenClose(false);
     return;
   }
   CountDownTime = GameTime = kWaitSeconds;
-  IsOpenClose() = true;
-  IsOpenProcess() = false;
+  SetIsOpenClose(true);
+  SetIsOpenProcess(false);
   if (CityTile* city = CityTile::Instances()) city->CloseItemsTips(kSpeedTip);
-  MaxSpeedTag() = false;
+  SetMaxSpeedTag(false);
 }
 
 void SpeedRewardController::ProcessCallBack() {
   ShowSpeedObject(false);
   if (processImg) processImg->setFillAmount(1.0f);
-  IsOpenClose() = false;
+  SetIsOpenClose(false);
   processTween.Kill();
   // Only the reward's own boost: a speed burst the player tapped for is not
   // this offer's to end (without videos it would never run at all).
@@ -126,10 +138,10 @@ void SpeedRewardController::OnClick() {
 
 void SpeedRewardController::OnVideoCallBack(WatchVideoType videoType) {
   if (videoType != WatchVideoType::SpeedReward) return;
-  MaxSpeedTag() = true;
+  SetMaxSpeedTag(true);
   VessaHelper::Vessa_EventStatistics(SDKConstant::REWARDVIDEO_SPEED);
   if (CityTile* city = CityTile::Instances()) city->OpenItemsTips(kSpeedTip);
-  IsOpenProcess() = true;
+  SetIsOpenProcess(true);
   CountDownTime = GameTime = kOfferSeconds;
   ShowSpeedObject(false);
   VessaHelper::Vessa_GetVideoAD();

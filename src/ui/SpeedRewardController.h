@@ -17,13 +17,17 @@ class SpeedRewardController : public platform::Behaviour {
   // The controller, once its object has started.
   static SpeedRewardController* Instances();
   // True while the wait runs; false in the offer-and-boost phase.
-  static bool& IsOpenClose();
+  static bool IsOpenClose();
+  static void SetIsOpenClose(bool value);
   // One-shot request to start the ring's drain.
-  static bool& IsOpenProcessImage();
+  static bool IsOpenProcessImage();
+  static void SetIsOpenProcessImage(bool value);
   // True while a boost runs.
-  static bool& IsOpenProcess();
+  static bool IsOpenProcess();
+  static void SetIsOpenProcess(bool value);
   // True while the video speed boost runs.
-  static bool& MaxSpeedTag();
+  static bool MaxSpeedTag();
+  static void SetMaxSpeedTag(bool value);
 
   platform::Ref<platform::Image> processImg;
   platform::Ref<platform::GameObject> SpeedObject;  // the offer; its button calls OnClick

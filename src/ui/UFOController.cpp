@@ -16,8 +16,11 @@ platform::ClassWide<bool> ufoOff(true);
 UFOController* UFOController::Instance() {
   return instance->get();
 }
-bool& UFOController::UFOOff() {
+bool UFOController::UFOOff() {
   return *ufoOff;
+}
+void UFOController::SetUFOOff(bool value) {
+  *ufoOff = value;
 }
 
 void UFOController::Awake() {
@@ -35,7 +38,7 @@ void UFOController::Update() {
       timer = 0;
       GameTime -= 1;
       if (seconds <= 0 && minutes <= 0) {
-        UFOOff() = false;
+        SetUFOOff(false);
         StartUFO();
       }
     }
@@ -56,13 +59,13 @@ void UFOController::EndUFO() {
   timer = 0;
   if (platform::PathAnimation* path = FlightPath()) path->Pause();
   if (UFO) UFO->SetActive(false);
-  UFOOff() = true;
+  SetUFOOff(true);
 }
 
 void UFOController::StartTime() {
   GameTime = CountDownTime;
   timer = 0;
-  UFOOff() = true;
+  SetUFOOff(true);
 }
 
 platform::PathAnimation* UFOController::FlightPath() const {

@@ -15,7 +15,8 @@ class UFOController : public platform::Behaviour {
   // The controller, once its object has been created.
   static UFOController* Instance();
   // True while waiting, with the bonus object not out.
-  static bool& UFOOff();
+  static bool UFOOff();
+  static void SetUFOOff(bool value);
 
   // The bonus object: it carries the UFO behaviour and its flight path.
   platform::Ref<platform::GameObject> UFO;

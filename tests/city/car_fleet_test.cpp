@@ -422,7 +422,7 @@ TEST_P(EndPointBonus, PaysTheToolsRowOfTheSpeedLevelIgnoringTheProgressCap) {
   auto& progression = PlayerProgress::Instance();
   progression.SpeedLevel(2);
   progression.ToolsLevel(7);
-  CountdownTimeController::Off() = c.doubleIncome;
+  CountdownTimeController::SetOff(c.doubleIncome);
   CoinsController& wallet = CoinsController::Instance();
   wallet.Coins(5.0f);
   wallet.TempCoins(1.0e6f);  // far beyond any full bar

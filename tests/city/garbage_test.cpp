@@ -217,10 +217,10 @@ class PayoutDoubling : public Garbage, public ::testing::WithParamInterface<Doub
 TEST_P(PayoutDoubling, DoubleIncomeCountsAsItStandsAtPayoutTime) {
   const DoublingCase c = GetParam();
   SetLevels(4, 1, 5);
-  CountdownTimeController::Off() = c.doubleAtPickup;
+  CountdownTimeController::SetOff(c.doubleAtPickup);
   Item(1);
   Run(1, kFrame);
-  CountdownTimeController::Off() = c.doubleAtPayout;
+  CountdownTimeController::SetOff(c.doubleAtPayout);
 
   RunSeconds(0.9f, kFrame);
   EXPECT_EQ(Coins(), 0.0f) << "the payout waits a second";

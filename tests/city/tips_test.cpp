@@ -142,7 +142,7 @@ class NewTipSigns : public TipSigns, public testing::WithParamInterface<Creation
 
 TEST_P(NewTipSigns, ShowTheTipsOfTheBoostsRunning) {
   const CreationCase& c = GetParam();
-  SpeedRewardController::MaxSpeedTag() = c.speedBoostRunning;
+  SpeedRewardController::SetMaxSpeedTag(c.speedBoostRunning);
   platform::PlayerPrefs::SetFloat("MinuteReward_World_1", c.minuteRewardSeconds);
   scene->CreateObject("Countdown").AddComponent<CountdownTimeController>();
 
