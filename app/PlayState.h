@@ -9,7 +9,7 @@
 // The progress a balance run looks at, read from the store: what the player
 // would see of every world at this moment.
 struct PlayState {
-  static constexpr int kWorlds = 4;
+  static constexpr int kWorlds = GameLimits::kWorlds;
   static constexpr int kUpgradeTop = GameLimits::kTopUpgradeLevel;
   static constexpr int kDecorationTop = GameLimits::kTopDecorationLevel;
 

@@ -8,6 +8,7 @@
 
 #include "GreedyPolicy.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/FrameStep.h"
 
 enum class SimPolicy { Idle, Greedy };
 // Which log lines the text report prints.
@@ -17,7 +18,7 @@ enum class LogShown { All, Warnings, None };
 struct SimOptions {
   std::optional<double> seconds;  // neither this nor frames: 60 s
   std::optional<long long> frames;
-  float step = 1.0f / 60.0f;
+  float step = platform::kFrameStep;
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> save;  // none: a fresh in-memory store
   bool userSave = false;

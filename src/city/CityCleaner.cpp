@@ -10,6 +10,7 @@
 #include "core/IncomeTally.h"
 #include "core/Logger.h"
 #include "core/PlayerProgress.h"
+#include "core/SceneTags.h"
 #include "effects/StoppedEffectRemover.h"
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
@@ -31,8 +32,8 @@ CityCleaner::CityCleaner() {
 
 void CityCleaner::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& object = other.gameObject();
-  if (object.tag == "Rubbish") PickUp(object);
-  if (object.tag == "Player") {
+  if (object.tag == SceneTags::kRubbish) PickUp(object);
+  if (object.tag == SceneTags::kPlayer) {
     if (auto* reaction = object.GetComponent<FigureEmoji>()) reaction->ShowEmoji();
   }
 }

@@ -3,6 +3,7 @@
 #include "city/CityItemsTips.h"
 #include "city/CityObjTools.h"
 #include "core/CountdownTimeController.h"
+#include "core/SceneTags.h"
 #include "core/SharedTypes.h"
 #include "platform/ClassWide.h"
 #include "platform/physics/Collider.h"
@@ -36,9 +37,9 @@ void CityTile::CloseItemsTips(int index) {
 
 void CityTile::OnTriggerExit(platform::Collider& other) {
   const std::string& tag = other.gameObject().tag;
-  if (tag == "CreateCollision") {
+  if (tag == SceneTags::kCreateCollision) {
     if (CityObjTools* tools = CityObjTools::Instances()) tools->InstancesCityObj();
-  } else if (tag == "UninstallCollison") {
+  } else if (tag == SceneTags::kUninstallCollison) {
     if (CityObjTools* tools = CityObjTools::Instances()) tools->DestroyCityObj(gameObject());
   }
 }

@@ -4,6 +4,7 @@
 #include "core/CountdownTimeController.h"
 #include "core/IncomeTally.h"
 #include "core/PlayerProgress.h"
+#include "core/SceneTags.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collision.h"
@@ -20,7 +21,7 @@ EndPoint::CoinsUpShow& EndPoint::ShowCoinsUp() {
 }
 
 void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
-  if (collision.gameObject.tag != "Car") return;
+  if (collision.gameObject.tag != SceneTags::kCar) return;
   const bool doubled = CountdownTimeController::Off();
   ScenesManager* world = ScenesManager::Instances();
   if (doubled && world && ShowCoinsUp()) {

@@ -1,5 +1,6 @@
 #include "city/Magnetic.h"
 
+#include "core/SceneTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -20,7 +21,7 @@ void Magnetic::Update() {
 
 void Magnetic::OnCollisionEnter(const platform::Collision& collision) {
   platform::GameObject& item = collision.gameObject;
-  if (item.tag != "Rubbish") return;
+  if (item.tag != SceneTags::kRubbish) return;
   item.SetParent(&gameObject(), true);
   if (auto* sphere = item.GetComponent<platform::SphereCollider>()) sphere->setEnabled(false);
   if (auto* body = item.GetComponent<platform::Rigidbody>()) {

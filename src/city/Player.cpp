@@ -4,6 +4,7 @@
 
 #include "city/PlayerManager.h"
 #include "core/PlayerProgress.h"
+#include "core/SceneTags.h"
 #include "platform/device/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -29,7 +30,7 @@ void Player::OnTriggerEnter(platform::Collider& other) {
   PlayerManager* manager = PlayerManager::Instance();
   if (!manager) return;
   const std::string& tag = other.gameObject().tag;
-  if (tag == "PlayerEnd") {
+  if (tag == SceneTags::kPlayerEnd) {
     const int cars = static_cast<int>(manager->CarsListPool.size());
     if (PlayerProgress::Instance().GarbageLevel() != cars) manager->InstantCars();
     auto& queue = manager->PlayerListPool;
@@ -37,7 +38,7 @@ void Player::OnTriggerEnter(platform::Collider& other) {
     if (self != queue.end()) queue.erase(self);
     gameObject().scene().Destroy(gameObject());
     manager->PlayerTweenPlay();
-  } else if (tag == "PlayerDoorEnd") {
+  } else if (tag == SceneTags::kPlayerDoorEnd) {
     manager->IsPlayerDoorEnd = true;
   }
 }

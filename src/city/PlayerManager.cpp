@@ -8,6 +8,7 @@
 #include "platform/device/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/PathAnimation.h"
+#include "tables/GameLimits.h"
 
 namespace {
 platform::ClassWide<platform::Ref<PlayerManager>> instance;
@@ -59,7 +60,7 @@ void PlayerManager::OnEnable() {
 
 void PlayerManager::Start() {
   *instance = platform::Ref<PlayerManager>(this);
-  InvokeRepeating("LineUps", 0.2f, 0.35f);
+  InvokeRepeating("LineUps", kFirstPedestrianSeconds, kPedestrianEverySeconds);
 }
 
 float PlayerManager::CarBasedSpeed() {
@@ -69,7 +70,7 @@ float PlayerManager::CarBasedSpeed() {
 
 void PlayerManager::LineUps() {
   IsPlayerDoorEnd = false;
-  if (static_cast<int>(PlayerListPool.size()) > 20 - GarbageLevel()) {
+  if (static_cast<int>(PlayerListPool.size()) > GameLimits::kTopUpgradeLevel - GarbageLevel()) {
     // A full queue only shrinks from now on.
     CancelInvoke("LineUps");
     return;

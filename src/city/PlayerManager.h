@@ -25,6 +25,10 @@ class PlayerManager : public platform::Behaviour {
   // kCarEverySeconds until the convoy is as long as the garbage level.
   static constexpr float kFirstCarSeconds = 0.2f;
   static constexpr float kCarEverySeconds = 0.6f;
+  // How pedestrians line up from the start: the first this long after, then
+  // one every kPedestrianEverySeconds until the queue is full.
+  static constexpr float kFirstPedestrianSeconds = 0.2f;
+  static constexpr float kPedestrianEverySeconds = 0.35f;
 
   platform::Ref<platform::GameObject> root;
   std::vector<platform::Template> Player;  // pedestrian templates

@@ -10,6 +10,7 @@
 #include "content/GarbageContent.h"
 #include "content/SceneKit.h"
 #include "content/SweptItems.h"
+#include "core/SceneTags.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace content {
@@ -152,7 +153,7 @@ void BuildMagnet(GameObject& world, const WorldLook& look) {
   for (std::size_t i = 0; i < std::size(kLooseGarbage); ++i) {
     const GarbageKind& kind = look.garbage[i % look.garbage.size()];
     GameObject& item = Child(world, "LooseGarbage", kMagnetPosition + kLooseGarbage[i]);
-    item.tag = "Rubbish";
+    item.tag = SceneTags::kRubbish;
     item.layer = layout::kLooseGarbageLayer;
     AddLook(item, kind.shape, kind.size, kind.color);
     item.AddComponent<platform::SphereCollider>().radius = 0.3f;

@@ -8,12 +8,14 @@
 #include "platform/fx/Animator.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
+#include "tables/GameLimits.h"
 
 // The cleaning crew on the road: the cleaner volume that sweeps the passing
 // garbage, and the character with one look per tool level.
 namespace content {
 
-inline constexpr int kCharacterLooks = 20;
+// One look per tool level.
+inline constexpr int kCharacterLooks = GameLimits::kTopUpgradeLevel;
 
 // What the world's registries need to know of the crew.
 struct Crew {

@@ -11,6 +11,7 @@
 #include "content/CityLayout.h"
 #include "content/SceneKit.h"
 #include "content/SoundCue.h"
+#include "core/SceneTags.h"
 #include "effects/StoppedEffectRemover.h"
 #include "platform/fx/Animator.h"
 #include "platform/resources/Resources.h"
@@ -41,7 +42,7 @@ constexpr float kPickupPitchSpread = 0.05f;
 
 void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at) {
   GameObject& item = Child(tile, "Garbage_" + std::to_string(level), at);
-  item.tag = "Rubbish";
+  item.tag = SceneTags::kRubbish;
   AddLook(item, kind.shape, kind.size * kGarbageScale, kind.color);
   AddBox(item, glm::vec3(layout::kItemSize), false);
   auto& garbage = item.AddComponent<CityGarbageItem>();

@@ -8,12 +8,13 @@
 #include "content/WorldLooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
+#include "tables/GameLimits.h"
 
 // The garbage of a tile, what sweeping it up looks like, and the floating
 // number every payout shows.
 namespace content {
 
-inline constexpr int kGarbageLevels = 20;
+inline constexpr int kGarbageLevels = GameLimits::kTopUpgradeLevel;
 inline constexpr int kItemsPerLevel = 2;
 inline constexpr int kItemsPerTile = kGarbageLevels * kItemsPerLevel;
 
@@ -25,7 +26,7 @@ inline constexpr float kFloatingNumberSeconds = 1.0f;
 // a number rises by about its own height.
 inline constexpr float kFloatingNumberMergeSeconds = 0.6f;
 
-// Every garbage level from 1 to 20, `kItemsPerLevel` times each, in an order
+// Every garbage level from 1 to the top upgrade level, `kItemsPerLevel` times each, in an order
 // shuffled by `seed`: the same seed always gives the same order.
 std::vector<int> GarbageLevels(std::uint32_t seed);
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "city/CityCleaner.h"
+#include "core/SceneTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 
@@ -19,7 +20,7 @@ constexpr float kPuffAlpha = 0.7f;
 
 void SweptItems::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& item = other.gameObject();
-  if (item.tag != "Rubbish") return;
+  if (item.tag != SceneTags::kRubbish) return;
   const auto* shown = item.GetComponent<platform::Look>();
   if (!shown || !CityCleaner::Takes(item)) return;
   Copy* copy = Free();

@@ -12,6 +12,7 @@
 #include "content/CityLayout.h"
 #include "content/GarbageContent.h"
 #include "content/SceneKit.h"
+#include "core/SceneTags.h"
 
 namespace content {
 
@@ -52,7 +53,7 @@ void AddTipSets(GameObject& tile, CityTile& city) {
 void AddPasserby(GameObject& tile, const WorldLook& look, int variant) {
   const float x = -50.0f + 45.0f * static_cast<float>(variant);
   GameObject& figure = Child(tile, "Passerby", {x, 0.95f, kPasserbyZ});
-  figure.tag = "Player";
+  figure.tag = SceneTags::kPlayer;
   AddLook(figure, LookShape::Box, {0.5f, 1.6f, 0.4f},
           look.walkers[static_cast<std::size_t>(variant) % look.walkers.size()]);
   AddBox(figure, {0.8f, 1.8f, 0.8f}, false);

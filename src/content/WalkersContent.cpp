@@ -12,6 +12,7 @@
 #include "content/QueueResumer.h"
 #include "content/SceneKit.h"
 #include "content/Vehicles.h"
+#include "core/SceneTags.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Component.h"
@@ -99,7 +100,7 @@ void TailFlame(GameObject& car, const char* name, platform::Color color) {
 
 platform::Template CarTemplate(platform::Color color, int variant) {
   return {"Car_" + std::to_string(variant + 1), [color, variant](GameObject& car) {
-            car.tag = "Car";
+            car.tag = SceneTags::kCar;
             car.layer = layout::kCarLayer;
             car.transform().localPosition = kRouteStart;
             TailFlame(car, "TailFlame", {1.0f, 0.55f, 0.15f, 1.0f});
@@ -147,8 +148,8 @@ void BuildStreets(GameObject& world, const WorldLook& look) {
 Walkers BuildWalkers(GameObject& world, const WorldLook& look) {
   BuildStreets(world, look);
   // The door is passed on the way to the queue's end, inside the house.
-  Trigger(world, "PlayerDoorEnd", {kDoor.x, 0.8f, 22.4f}, {1.2f, 2.0f, 0.4f});
-  Trigger(world, "PlayerEnd", kQueueEnd + glm::vec3(0.0f, 0.8f, 0.0f), {1.2f, 2.0f, 1.0f})
+  Trigger(world, SceneTags::kPlayerDoorEnd, {kDoor.x, 0.8f, 22.4f}, {1.2f, 2.0f, 0.4f});
+  Trigger(world, SceneTags::kPlayerEnd, kQueueEnd + glm::vec3(0.0f, 0.8f, 0.0f), {1.2f, 2.0f, 1.0f})
       .AddComponent<QueueResumer>();
 
   GameObject& end = Child(world, "EndPoint", kEndPoint);

@@ -14,6 +14,7 @@
 #include "content/SceneKit.h"
 #include "content/TileTemplates.h"
 #include "content/WalkersContent.h"
+#include "core/SceneTags.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Sky.h"
 #include "services/ScenesManager.h"
@@ -76,8 +77,8 @@ void BuildWorldContent(GameObject& world, const WorldLook& look) {
   city.Root = Child(world, "Citys");
   city.CityObj = TileTemplates(look);
   city.emoji = {"emoji_star", "emoji_smile"};
-  TileTrigger(world, "CreateCollision", layout::kCreateEdgeX);
-  TileTrigger(world, "UninstallCollison", layout::kUninstallEdgeX);
+  TileTrigger(world, SceneTags::kCreateCollision, layout::kCreateEdgeX);
+  TileTrigger(world, SceneTags::kUninstallCollison, layout::kUninstallEdgeX);
 
   const Crew crew = BuildCrew(world, look);
   city.PlayerAnim = crew.animators;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tables/GameLimits.h"
+
 // Where a payout comes from, for balance measurements.
 enum class IncomeSource {
   Garbage,        // swept-up items, at the single rate
@@ -18,7 +20,7 @@ inline constexpr int kIncomeSourceCount = 7;
 // The game only adds to it; a balance run takes the sums out as it goes.
 class IncomeTally {
  public:
-  static constexpr int kWorlds = 4;
+  static constexpr int kWorlds = GameLimits::kWorlds;
   // Coins by world (World_1 first), then by source.
   using Sums = std::array<std::array<double, kIncomeSourceCount>, kWorlds>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/time/FrameStep.h"
+
 namespace render {
 
 // Steps the game at a fixed rate whatever the drawing costs: the time each
@@ -8,7 +10,7 @@ namespace render {
 // the window) drops time rather than spiralling.
 class FixedStep {
  public:
-  static constexpr double kStep = 1.0 / 60.0;
+  static constexpr double kStep = 1.0 / platform::kFramesPerSecond;
   static constexpr int kMostSteps = 5;
 
   // The steps to run for a frame that took `seconds` since the last one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/time/FrameStep.h"
+
 #include <filesystem>
 
 namespace platform {
@@ -13,7 +15,7 @@ struct ScreenshotSettings {
   int width = 540;
   int height = 960;
   int frames = 60;
-  float step = 1.0f / 60.0f;
+  float step = platform::kFrameStep;
 };
 
 // Runs the scene's frames off screen (the window's renderer on an EGL

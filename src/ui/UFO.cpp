@@ -14,10 +14,6 @@
 #include "ui/MainPanel.h"
 #include "ui/UFOController.h"
 
-namespace {
-constexpr float kAppearanceSeconds = 15;
-}
-
 void UFO::OnEnable() {
   GameTime = CountDownTime;
   IsPlayAd = false;

@@ -4,12 +4,14 @@
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
 
-// The flying bonus object: each appearance lasts 15 seconds; a tap starts a
-// rewarded video, and the video's reward pays the plain level-up reward of
-// the current player level.
+// The flying bonus object: each appearance lasts kAppearanceSeconds; a tap
+// starts a rewarded video, and the video's reward pays the plain level-up
+// reward of the current player level.
 class UFO : public platform::Behaviour {
  public:
-  float CountDownTime = 15;
+  static constexpr float kAppearanceSeconds = 15;
+
+  float CountDownTime = kAppearanceSeconds;
   float GameTime = 0;
   float timer = 0;
   // A video started from this appearance is on screen; the appearance holds,

@@ -11,6 +11,7 @@
 
 #include "platform/device/DeviceInput.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/FrameStep.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ struct RecordingHeader {
   DateTime start;  // the local date-time at the first frame, whole seconds
   int width = 0;   // the window's drawing area at the start, in pixels
   int height = 0;
-  float step = 1.0f / 60.0f;                  // seconds per frame
+  float step = kFrameStep;                    // seconds per frame
   std::map<std::string, std::string> tables;  // table file name -> ContentHash
   bool adKeyValid = false;
   // The save as it was at the start: a file beside the recording and the
