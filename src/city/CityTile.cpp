@@ -39,7 +39,7 @@ void CityTile::OnTriggerExit(platform::Collider& other) {
   const std::string& tag = other.gameObject().tag;
   if (tag == SceneTags::kCreateCollision) {
     if (CityObjTools* tools = CityObjTools::Instances()) tools->InstancesCityObj();
-  } else if (tag == SceneTags::kUninstallCollison) {
+  } else if (tag == SceneTags::kUninstallCollision) {
     if (CityObjTools* tools = CityObjTools::Instances()) tools->DestroyCityObj(gameObject());
   }
 }

@@ -78,7 +78,7 @@ void BuildWorldContent(GameObject& world, const WorldLook& look) {
   city.CityObj = TileTemplates(look);
   city.emoji = {"emoji_star", "emoji_smile"};
   TileTrigger(world, SceneTags::kCreateCollision, layout::kCreateEdgeX);
-  TileTrigger(world, SceneTags::kUninstallCollison, layout::kUninstallEdgeX);
+  TileTrigger(world, SceneTags::kUninstallCollision, layout::kUninstallEdgeX);
 
   const Crew crew = BuildCrew(world, look);
   city.PlayerAnim = crew.animators;

@@ -12,7 +12,7 @@ inline constexpr const char* kPlayerEnd =
 inline constexpr const char* kPlayerDoorEnd = "PlayerDoorEnd";  // the door a pedestrian reaches
 // The tile edges: crossing the first asks for the next tile, the second removes the tile.
 inline constexpr const char* kCreateCollision = "CreateCollision";
-inline constexpr const char* kUninstallCollison = "UninstallCollison";
+inline constexpr const char* kUninstallCollision = "UninstallCollison";
 // Where the buildings beside the strip remove themselves.
 inline constexpr const char* kUninstallCityCollision = "UninstallCityCollision";
 
