@@ -16,7 +16,6 @@ using platform::PlayerPrefs;
 
 namespace {
 platform::ClassWideInstance<PlayerProgress> instance;
-platform::ClassWide<bool> isCurrentPanel(false);
 
 // Made once: the store knows a key read often by the address of its text.
 const std::string& CurrentLvKey() {
@@ -27,12 +26,6 @@ const std::string& CurrentLvKey() {
 
 PlayerProgress& PlayerProgress::Instance() {
   return instance.get();
-}
-bool PlayerProgress::IsCurrentPanel() {
-  return *isCurrentPanel;
-}
-void PlayerProgress::SetIsCurrentPanel(bool value) {
-  *isCurrentPanel = value;
 }
 
 template <class Rows>

@@ -12,10 +12,6 @@ class PlayerProgress {
  public:
   static PlayerProgress& Instance();
 
-  // True while a popup of the player interface is open.
-  static bool IsCurrentPanel();
-  static void SetIsCurrentPanel(bool value);
-
   // Upgrade levels: a write while the level last read is at the top or above is ignored.
   int ToolsLevel();
   void ToolsLevel(int value);

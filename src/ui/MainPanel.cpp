@@ -13,6 +13,7 @@
 #include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
+#include "platform/ClassWide.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
 #include "platform/fx/Animator.h"
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr int kPayoutFlyCount = 100;
+
+platform::ClassWide<bool> popupOpen(false);
 
 PlayerProgress& Progress() {
   return PlayerProgress::Instance();
@@ -50,7 +53,7 @@ void SetSecondChildActive(const platform::Ref<platform::Button>& button, bool ac
 }
 
 void SetPopup(const platform::Ref<platform::GameObject>& popup, bool open) {
-  PlayerProgress::SetIsCurrentPanel(open);
+  *popupOpen = open;
   if (popup) popup->SetActive(open);
 }
 
@@ -65,6 +68,10 @@ std::string NumberText(float value) {
 
 MainPanel* MainPanel::Instance() {
   return dynamic_cast<MainPanel*>(MainPanelView::Instance());
+}
+
+bool MainPanel::IsCurrentPanel() {
+  return *popupOpen;
 }
 
 void MainPanel::OnEnable() {
@@ -84,7 +91,7 @@ void MainPanel::Start() {
 
 void MainPanel::Update() {
   RefreshProgress();
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !PlayerProgress::IsCurrentPanel()) {
+  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !IsCurrentPanel()) {
     OpenExitPopup();
   }
   SetSecondChildActive(OrnamentalBtn, AnyDecorationAffordable());

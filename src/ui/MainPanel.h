@@ -19,6 +19,8 @@
 class MainPanel : public MainPanelView {
  public:
   static MainPanel* Instance();
+  // True while a popup of the main screen is open.
+  static bool IsCurrentPanel();
 
   platform::Ref<platform::GameObject> Root;  // holds the upgrade buttons
   platform::Ref<platform::Text> Lv;

@@ -517,11 +517,11 @@ TEST_P(PopupBackKey, OpensFromItsButtonAndClosesFromTheBackKeysButton) {
   Tap(GetParam().opener);
   Seconds(kStep);
   ASSERT_TRUE(Shown(GetParam().popup));
-  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+  EXPECT_TRUE(MainPanel::IsCurrentPanel());
   ASSERT_NE(At(GetParam().close).GetComponent<BackButton>(), nullptr);
   At(GetParam().close).GetComponent<BackButton>()->OnBack();
   EXPECT_FALSE(Shown(GetParam().popup));
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+  EXPECT_FALSE(MainPanel::IsCurrentPanel());
 }
 
 TEST_F(Interface, TheBackKeyAsksToLeaveEveryTimeAndTakesTheQuestionBack) {
@@ -530,14 +530,14 @@ TEST_F(Interface, TheBackKeyAsksToLeaveEveryTimeAndTakesTheQuestionBack) {
     SCOPED_TRACE(round);
     PressBack();
     ASSERT_TRUE(Shown("ExitPopup"));
-    EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+    EXPECT_TRUE(MainPanel::IsCurrentPanel());
     if (round % 2 == 0) {
       PressBack();
     } else {
       Tap("ExitPopup/Window/Stay");
     }
     EXPECT_FALSE(Shown("ExitPopup"));
-    EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+    EXPECT_FALSE(MainPanel::IsCurrentPanel());
   }
 }
 

@@ -40,7 +40,6 @@ TEST_F(Progression, LimitsAreFixed) {
   EXPECT_EQ(p.TopPlayerLevel(), GameLimits::kTopPlayerLevel);
   EXPECT_EQ(p.ProgressMaxNumber(), 100);
   EXPECT_EQ(p.TopUpgradeLevel(), GameLimits::kTopUpgradeLevel);
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
 }
 
 }  // namespace

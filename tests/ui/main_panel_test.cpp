@@ -167,7 +167,7 @@ TEST_F(MainScreen, StartsWithTheStoredLevelAndRegistersItself) {
   EXPECT_EQ(MainPanel::Instance(), panel);
   EXPECT_EQ(panel->Lv->text, "LV.1");
   EXPECT_EQ(panel->processText->text, "0 / 100");
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+  EXPECT_FALSE(MainPanel::IsCurrentPanel());
 }
 
 TEST_F(MainScreen, TheBarShowsTheShareOfTheLevelsExperienceAndOffersTheClaimOnlyWhenFull) {
@@ -242,7 +242,7 @@ TEST_P(PlainClaim, PaysTheExpectedRewardEmptiesTheBarAndRaisesTheLevel) {
   EXPECT_EQ(FlyAniController::Instance().canvasPos, kCoinsAnimPoint);
   // Closing is left to the popup's own binding.
   EXPECT_TRUE(panel->UpgradePopup->activeSelf());
-  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+  EXPECT_TRUE(MainPanel::IsCurrentPanel());
 }
 
 INSTANTIATE_TEST_SUITE_P(InterstitialReadyOrNot, PlainClaim, ::testing::Bool(),
@@ -278,7 +278,7 @@ TEST_F(MainScreen, TheVideoClaimPaysTheVideoRewardOnlyOnceTheVideoHasEarnedItAnd
   EXPECT_FLOAT_EQ(CoinsController::Instance().TempCoins(), 0.0f);
   EXPECT_EQ(Level(), 5);
   EXPECT_FALSE(panel->UpgradePopup->activeSelf());
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+  EXPECT_FALSE(MainPanel::IsCurrentPanel());
 }
 
 // How a video claim can end without a reward for the level-up.
@@ -315,7 +315,7 @@ TEST_P(VideoClaimWithoutReward, PaysNothingAndLeavesThePopupOpen) {
   EXPECT_FLOAT_EQ(CoinsController::Instance().TempCoins(), 1000.0f);
   EXPECT_TRUE(SimpleEvents().empty());
   EXPECT_TRUE(panel->UpgradePopup->activeSelf());
-  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+  EXPECT_TRUE(MainPanel::IsCurrentPanel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, VideoClaimWithoutReward,
@@ -417,10 +417,10 @@ TEST_F(MainScreen, EveryPopupOpensWithTheFlagAndClosesClearingIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     (screen.*c.open)();
-    EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+    EXPECT_TRUE(MainPanel::IsCurrentPanel());
     EXPECT_TRUE((screen.*c.popup)->activeSelf());
     (screen.*c.close)();
-    EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+    EXPECT_FALSE(MainPanel::IsCurrentPanel());
     EXPECT_FALSE((screen.*c.popup)->activeSelf());
   }
 
@@ -428,7 +428,7 @@ TEST_F(MainScreen, EveryPopupOpensWithTheFlagAndClosesClearingIt) {
   panel->OpenSettingPopup();
   panel->OpenNewGarbagePopup();
   panel->CloseNewGarbagePopup();
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+  EXPECT_FALSE(MainPanel::IsCurrentPanel());
   EXPECT_TRUE(panel->SettingPopup->activeSelf());
 }
 
@@ -440,7 +440,7 @@ TEST_F(MainScreen, TheBackKeyAsksToQuitOnlyWhileNoPopupIsOpen) {
   panel->CloseSettingPopup();
   PressBack();
   EXPECT_TRUE(panel->ExitPopup->activeSelf());
-  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+  EXPECT_TRUE(MainPanel::IsCurrentPanel());
 }
 
 TEST_F(MainScreen, QuittingAsksTheAppToEndAndStoresTheTimeOfLeaving) {

@@ -92,7 +92,7 @@ TEST_P(StartUpCheck, OpensThePopupWithThePlainAmountOfTheLongestTimeExceeded) {
     if (away > offer.timer) chosen = &offer;
   }
   EXPECT_EQ(Open(), chosen != nullptr);
-  EXPECT_EQ(PlayerProgress::IsCurrentPanel(), chosen != nullptr);
+  EXPECT_EQ(MainPanel::IsCurrentPanel(), chosen != nullptr);
   if (chosen) {
     EXPECT_EQ(popup->PlainAmountText->text,
               "+" + CoinsController::GetCoinUnitNumber(chosen->plain));
@@ -119,7 +119,7 @@ TEST_F(OfflinePopup, CollectPaysThePlainAmountWithABurstAndCloses) {
   popup->ClosePopUp();
   EXPECT_FLOAT_EQ(Balance(), offer.plain);
   EXPECT_FALSE(Open());
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+  EXPECT_FALSE(MainPanel::IsCurrentPanel());
   EXPECT_EQ(FlyAniController::Instance().flyCount, 100);
   EXPECT_EQ(FlyAniController::Instance().canvasPos, kCoinsAnimPoint);
 }
@@ -136,7 +136,7 @@ TEST_F(OfflinePopup, TheVideoPaysTheVideoAmountInsteadOnceItHasEarnedIt) {
   Seconds(1 + kStep);
   EXPECT_FLOAT_EQ(Balance(), offer.video);
   EXPECT_FALSE(Open());
-  EXPECT_FALSE(PlayerProgress::IsCurrentPanel());
+  EXPECT_FALSE(MainPanel::IsCurrentPanel());
   EXPECT_EQ(FlyAniController::Instance().flyCount, 500);
 }
 
@@ -170,7 +170,7 @@ TEST_P(OfflineVideoWithoutReward, PaysNothingAndLeavesThePlainCollect) {
   WatchToTheEnd();
   EXPECT_FLOAT_EQ(Balance(), 0.0f);
   EXPECT_TRUE(Open());
-  EXPECT_TRUE(PlayerProgress::IsCurrentPanel());
+  EXPECT_TRUE(MainPanel::IsCurrentPanel());
 
   popup->ClosePopUp();
   EXPECT_FLOAT_EQ(Balance(), offer.plain);
