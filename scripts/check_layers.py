@@ -2,7 +2,7 @@
 """Fails when a file under the source folder includes a folder above its own.
 
 The folders of src/, top to bottom; folders on one line may use each other,
-and render/ reads platform/ alone. Prints FILE:LINE includes FOLDER/... for
+and render/ and effects/ read platform/ alone. Prints FILE:LINE includes FOLDER/... for
 every include that points up, and exits 1 if there is one.
 
 usage: check_layers.py SRC_DIR
@@ -17,13 +17,15 @@ LAYERS = [
     ["content"],
     ["hub"],
     ["ui"],
-    ["city", "effects", "services"],
+    ["city"],
+    ["services"],
+    ["effects"],
     ["core"],
     ["tables"],
     ["platform"],
 ]
 # What each folder may include besides itself and the folders below it.
-ONLY = {"render": {"render", "platform"}}
+ONLY = {"render": {"render", "platform"}, "effects": {"effects", "platform"}}
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"/]+)/')
 
