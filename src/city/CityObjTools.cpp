@@ -40,8 +40,11 @@ const T& LevelEntry(const std::vector<T>& entries, int level, const char* field)
 CityObjTools* CityObjTools::Instances() {
   return instances->get();
 }
-float& CityObjTools::TempCitySpeed() {
+float CityObjTools::TempCitySpeed() {
   return *tempCitySpeed;
+}
+void CityObjTools::SetTempCitySpeed(float value) {
+  *tempCitySpeed = value;
 }
 bool CityObjTools::particleSystemTag() {
   return *particleSystemTagValue;
@@ -91,7 +94,7 @@ platform::ParticleEffect& CityObjTools::CharacterBoostEffect() {
 
 void CityObjTools::AllCitySpeedOpen(fireworksType fireworksType) {
   const float speed = PlayerProgress::Instance().CitySpeed();
-  TempCitySpeed() = speed + kBoostAddend;
+  SetTempCitySpeed(speed + kBoostAddend);
   if (platform::Animator* animator = CharacterAnimator()) animator->speed = speed + 1.0f + 1.5f;
   if (particleSystemTag()) {
     SetParticleSystemTag(false);
@@ -104,7 +107,7 @@ void CityObjTools::AllCitySpeedOpen(fireworksType fireworksType) {
 }
 
 void CityObjTools::AllCitySpeedClose() {
-  TempCitySpeed() = 0.0f;
+  SetTempCitySpeed(0.0f);
   const float speed = PlayerProgress::Instance().CitySpeed();
   if (platform::Animator* animator = CharacterAnimator()) animator->speed = speed + 1.0f;
   platform::ParticleEffect& effect = CharacterBoostEffect();

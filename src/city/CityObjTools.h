@@ -47,7 +47,8 @@ class CityObjTools : public platform::Behaviour {
  public:
   static CityObjTools* Instances();
   // Boost addend to the city speed: 0, or C(S) + 0.015 during a boost; one for all worlds.
-  static float& TempCitySpeed();
+  static float TempCitySpeed();
+  static void SetTempCitySpeed(float value);
   // True when the character's boost effect may be started.
   static bool particleSystemTag();
   static void SetParticleSystemTag(bool value);

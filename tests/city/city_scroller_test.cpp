@@ -63,7 +63,7 @@ class CityScrollerDrift : public CityScrollerTest, public testing::WithParamInte
 TEST_P(CityScrollerDrift, MovesAlongItsOwnAxisByTheScrollDistanceEveryFrame) {
   const DriftCase& c = GetParam();
   CityScroller& mover = MakeMover(c.type);
-  CityObjTools::TempCitySpeed() = 0.125f;
+  CityObjTools::SetTempCitySpeed(0.125f);
   const glm::quat turn = mover.transform().localRotation;
 
   Run(2, 1.0f / 60.0f);
@@ -73,7 +73,7 @@ TEST_P(CityScrollerDrift, MovesAlongItsOwnAxisByTheScrollDistanceEveryFrame) {
   // Not scaled by the frame time; levels are read at every frame.
   PlayerProgress::Instance().SpeedLevel(2);
   platform::PlayerPrefs::SetInt("streetlamp_World_1", 2);
-  CityObjTools::TempCitySpeed() = 0.0f;
+  CityObjTools::SetTempCitySpeed(0.0f);
   const glm::vec3 before = mover.transform().localPosition;
   Run(1, 0.5f);
   ExpectNear(mover.transform().localPosition - before, turn * (c.ownAxis * (0.75f + 0.5f)));

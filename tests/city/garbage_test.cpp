@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Garbage, EveryEffectEntryOfTheTypeSpawnsAtTheCitySpeedAndGoesWhenSpent) {
   SetLevels(1, 2, 5);
-  CityObjTools::TempCitySpeed() = 0.5f;
+  CityObjTools::SetTempCitySpeed(0.5f);
   cleaner->GarbageType = {{GarbageType::garbage_2, PickupEffect("Dust")},
                           {GarbageType::garbage_3, PickupEffect("Smoke")},
                           {GarbageType::garbage_2, PickupEffect("Sparkle")}};
