@@ -19,7 +19,7 @@ void VenueUpLvItems::Upgrades() {
   VenueUpLvManager& manager = VenueUpLvManager::Current();
   const int level = manager.GetCurrentItemsLv(venueType);
   if (level == static_cast<int>(UpgradeItems.size())) return;
-  manager.CurrentItemLevel(level + 1);
+  manager.SetCurrentItemsLv(venueType);
   if (platform::GameObject* next = Look(level + 1)) next->SetActive(true);
   if (platform::GameObject* previous = Look(level)) previous->SetActive(false);
   std::vector<::venueType>& upgraded = VenueUpLvManager::CurrentUpgradeTypeList();

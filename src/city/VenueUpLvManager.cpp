@@ -40,13 +40,6 @@ void VenueUpLvManager::OnEnable() {
   RefreshUpgrades();
 }
 
-int VenueUpLvManager::CurrentItemLevel() {
-  const std::string& key = StoreKeys::VenueLevelKey(venueTypeTemp, scenesType);
-  currentItemLevel_ =
-      SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(venueTypeTemp));
-  return currentItemLevel_;
-}
-
 int VenueUpLvManager::HighestLevel(venueType kind) const {
   std::size_t looks = 0;
   for (const auto& part : venueUpLvItems) {
@@ -55,19 +48,14 @@ int VenueUpLvManager::HighestLevel(venueType kind) const {
   return static_cast<int>(looks);
 }
 
-void VenueUpLvManager::CurrentItemLevel(int value) {
-  currentItemLevel_ = value;
-  platform::PlayerPrefs::SetInt(StoreKeys::VenueLevelKey(venueTypeTemp, scenesType), value);
+int VenueUpLvManager::GetCurrentItemsLv(venueType kind) const {
+  const std::string& key = StoreKeys::VenueLevelKey(kind, scenesType);
+  return SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(kind));
 }
 
-int VenueUpLvManager::GetCurrentItemsLv(venueType _venueType) {
-  venueTypeTemp = _venueType;
-  return CurrentItemLevel();
-}
-
-void VenueUpLvManager::SetCurrentItemsLv(venueType _venueType) {
-  venueTypeTemp = _venueType;
-  CurrentItemLevel(CurrentItemLevel() + 1);
+void VenueUpLvManager::SetCurrentItemsLv(venueType kind) {
+  platform::PlayerPrefs::SetInt(StoreKeys::VenueLevelKey(kind, scenesType),
+                                GetCurrentItemsLv(kind) + 1);
 }
 
 void VenueUpLvManager::RefreshUpgrades() {

@@ -21,14 +21,11 @@ class VenueUpLvManager : public platform::Behaviour {
 
   WorldId scenesType = WorldId::None;
   std::vector<platform::Ref<VenueUpLvItems>> venueUpLvItems;
-  venueType venueTypeTemp = venueType::none;
 
-  // The stored level of `venueTypeTemp` in this manager's world.
-  int CurrentItemLevel();
-  void CurrentItemLevel(int value);
-
-  int GetCurrentItemsLv(venueType _venueType);
-  void SetCurrentItemsLv(venueType _venueType);
+  // The stored level of the kind in this manager's world.
+  int GetCurrentItemsLv(venueType kind) const;
+  // Stores the kind's level one higher.
+  void SetCurrentItemsLv(venueType kind);
   void RefreshUpgrades();
   void UpgradeItems(venueType _venueType);
   void UpgradeItemsParticle();
@@ -39,6 +36,4 @@ class VenueUpLvManager : public platform::Behaviour {
  private:
   // The most looks a part of the kind has; 0 when no part has the kind.
   int HighestLevel(venueType kind) const;
-
-  int currentItemLevel_ = 1;
 };
