@@ -165,11 +165,14 @@ def level_up_rows(world_tables):
     model.run(max(WORLD_SECONDS) + 60)
     spans = level_spans()
     rows = []
+    reward = 1
     for level in range(1, PLAYER_LEVELS + 1):
         # The last level is never filled; it begins as the last world opens.
         _, begin, end = spans.get(level, (len(WORLD_LEVELS), 0.0, 0.0))
         experience = max(1, int(nice(model.bar_between(begin, end))))
-        reward = max(1, int(nice(REWARD_SECONDS * model.bar_rate_at(begin))))
+        # A world opens at level-1 upgrades, so its first levels would pay
+        # what the game's first level pays; a higher level never pays less.
+        reward = max(reward, int(nice(REWARD_SECONDS * model.bar_rate_at(begin))))
         rows.append([level, reward, VIDEO_MULTIPLE * reward, experience])
     return rows
 
