@@ -102,11 +102,12 @@ def decoration_price(factor, level):
 
 
 # --- Offline reward -----------------------------------------------------------
-# Row i pays OFFLINE_MINUTES[i] minutes of the model's income when it leaves
-# world 2 (OfflineBaseReward), three times that after a video. Fixed amounts:
-# worth more minutes in early worlds, fewer later.
+# Row i pays OFFLINE_MINUTES[i] minutes of the garbage income of the first
+# levels (OfflineBaseReward), three times that after a video. The game grows
+# both by the income multiple of the levels of the world the player left, so
+# they stay so many minutes of garbage income wherever that is.
 OFFLINE_TIMERS = [60, 300, 900, 1800, 3600, 7200, 14400, 28800]  # seconds away
-OFFLINE_MINUTES = [0.02, 0.08, 0.2, 0.5, 3, 12, 20, 30]
+OFFLINE_MINUTES = [0.2, 0.5, 1, 1.5, 2.5, 4, 6, 8]
 OFFLINE_VIDEO_MULTIPLE = 3
 
 
@@ -177,13 +178,10 @@ def level_up_rows(world_tables):
     return rows
 
 
-def offline_rows(world_tables):
-    model = Player(world_tables, level_up=None)
-    model.run(WORLD_SECONDS[1])
-    leaving = model.income_at(WORLD_SECONDS[1])
+def offline_rows():
     rows = []
     for i, (timer, minutes) in enumerate(zip(OFFLINE_TIMERS, OFFLINE_MINUTES), start=1):
-        plain = nice(minutes * 60 * leaving)
+        plain = nice(minutes * 60 * reference_income(1))
         rows.append([i, float(timer), plain, nice(OFFLINE_VIDEO_MULTIPLE * plain)])
     return rows
 
@@ -242,7 +240,7 @@ def registered_tables():
     tables["LevelUpModel_LevelUp"] = (["Lv", "LvExpectedReward", "LvRewardTimes", "LvExperience"],
                                       level_up_rows(tables))
     tables["LevelOfflineRewardModel_OfflineReward"] = (
-        ["Id", "Timer", "OfflineBaseReward", "OfflineReward"], offline_rows(tables))
+        ["Id", "Timer", "OfflineBaseReward", "OfflineReward"], offline_rows())
     return tables
 
 
@@ -253,8 +251,8 @@ def cell(value):
     return text[:-2] if text.endswith(".0") else text
 
 
-def write_csv(name, header, rows):
-    with open(os.path.join(HERE, name + ".csv"), "w", newline="\n") as out:
+def write_csv(folder, name, header, rows):
+    with open(os.path.join(folder, name + ".csv"), "w", newline="\n") as out:
         out.write(",".join(header) + "\n")
         for row in rows:
             out.write(",".join(cell(v) for v in row) + "\n")
@@ -395,7 +393,7 @@ def main():
     tables = registered_tables()
     if not args.check:
         for name, (header, rows) in {**tables, **unread_tables()}.items():
-            write_csv(name, header, rows)
+            write_csv(HERE, name, header, rows)
     print(report(tables))
     return 0
 
