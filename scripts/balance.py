@@ -551,8 +551,15 @@ def plot(targets, runs, measured, path):
         for source in SOURCES:
             values = [r["earned_" + source] / every for r in m.timeline]
             if any(values):
-                income.plot(hours, positive(smooth(values)), label=source.replace("_", " "),
+                smoothed = positive(smooth(values))
+                income.plot(hours, smoothed, label=source.replace("_", " "),
                             color=colours[source], linewidth=0.9)
+                if source == "flying_bonus":
+                    # Named on the line too: it runs flat among the others.
+                    middle = len(hours) // 2
+                    income.annotate("flying bonus", (hours[middle], smoothed[middle]),
+                                    xytext=(0, -12), textcoords="offset points",
+                                    color=colours[source], fontsize="x-small")
         income.set_yscale("log")
         income.yaxis.set_major_formatter(money_axis)
         away = (" (grey: a restart after %s away)" % clock(m.run.away_minutes * 60)
@@ -665,12 +672,14 @@ def main():
     parser.add_argument("--tables", default="data/tables", help="the balance CSVs")
     parser.add_argument("--targets", default=TARGETS_FILE, help="the targets file")
     parser.add_argument("--jobs", type=int, default=None, help="runs at once (every core)")
+    parser.add_argument("--resources", default=None,
+                        help="the folder holding the compiled tables (default: the build's)")
     args = parser.parse_args()
     targets, runs = load_targets(args.targets)
     os.makedirs(args.runs, exist_ok=True)
     os.makedirs(args.out, exist_ok=True)
 
-    failed_runs = run_all(args.citysweep, args.runs, runs, args.jobs)
+    failed_runs = run_all(args.citysweep, args.runs, runs, args.jobs, args.resources)
     for key, why in failed_runs.items():
         if why:
             raise SystemExit("balance: the %s run failed: %s" % (key, why))
