@@ -506,6 +506,7 @@ def plot(targets, runs, measured, path):
                 continue
             low, high = target.get("between", (target.get("at_least", 0),
                                                target.get("at_most", run.hours * H)))
+            high = min(high, run.hours * H)
             levels.fill_between([low / H, high / H], level - 0.4, level + 0.4,
                                 color=line[run.key], alpha=0.25, linewidth=0)
     for level in (15, 25, 35):
