@@ -8,7 +8,7 @@ GAME   := $(BUILD)/app/citysweep
 PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test bench balance debug-test fuzz crash-test format clean
+.PHONY: setup configure build game run test bench balance tune debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -46,10 +46,18 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
 
-# The standard balance runs (16 hours of play each, side by side) and the
-# report made from them: docs/balance.md and docs/balance.png.
+# The balance runs of data/balance/targets.json (continuous play and
+# sessions with time away, side by side on every core) and the report made
+# from them: docs/balance.md and docs/balance.png. Fails when a target does.
 balance: game
 	@$(PYTHON) scripts/balance.py --citysweep $(GAME) --runs $(BUILD)/balance
+
+# Searches the table formulas for the targets (TRIALS trials, default 20;
+# TUNE_ARGS for more of scripts/tune.py's options, e.g. --storage URL --apply).
+TRIALS ?= 20
+tune: game
+	@scripts/setup.sh tune
+	@$(PYTHON) scripts/tune.py --citysweep $(GAME) --work $(BUILD)/tune --trials $(TRIALS) $(TUNE_ARGS)
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug

@@ -1,5 +1,6 @@
 #include "SessionPlan.h"
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -66,7 +67,11 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
   if (timeline || milestones) recorder.emplace(timeline.get(), options.timelineEvery);
 
   const long long sessionFrames = options.FrameCount();
-  const double sessionSeconds = static_cast<double>(sessionFrames) * options.step;
+  // Frames of a float step add up to a few microseconds more than the
+  // session's length; the sessions are planned on whole milliseconds so that
+  // the time away is what was asked for.
+  const double sessionSeconds =
+      std::round(static_cast<double>(sessionFrames) * options.step * 1000.0) / 1000.0;
   platform::ResetClassWideState();  // the machine's clock, not one a caller left set
   const platform::DateTime begin = options.now.value_or(platform::Clock::Now());
   std::optional<ProgressLine> progress;

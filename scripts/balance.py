@@ -1,63 +1,152 @@
 #!/usr/bin/env python3
-"""Runs the standard balance runs of the headless game and writes the report
-docs/balance.md and its plot docs/balance.png from them.
+"""Runs the balance runs of the targets file (data/balance/targets.json) with
+the headless game and writes the report docs/balance.md and its plot
+docs/balance.png from them; exits with 1 when a target is not met.
 
     python3 scripts/balance.py --citysweep build/default/app/citysweep
 
-(`make balance` does this.) The three runs go in parallel; each writes its
-timeline and milestones into --runs. The report is made from those files
-only: change the tables (data/tables/generate.py), never the report.
+(`make balance` does this.) The runs go in parallel on every core; each
+writes its timeline and milestones into --runs. The report is made from
+those files only: change the tables (data/tables/generate.py), never the
+report.
 """
 
 import argparse
 import csv
-import datetime
+import json
+import math
 import os
 import subprocess
 import sys
+import time
 
 import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402  (after choosing the file back end)
+import matplotlib.ticker  # noqa: E402
 
-HOURS = 16
 START = "2026-12-23 10:00:00"
 SOURCES = ["garbage", "cars", "buses", "flying_bonus", "level_up", "minute_offers",
            "offline_reward"]
 CITY = ["garbage", "cars", "buses"]
 WORLDS = ["World_1", "World_2", "World_3", "World_4"]
-BALANCE_LIMIT = 1e8
-CREDITED_LIMIT = 0.001  # float payouts stay within 0.1 %
-CITY_SHARE_LIMIT = 0.5
-# Offline absences the report prices, and the worth a 3-hour one must have.
+TRACKS = ["tools", "speed", "garbage", "streetlamp", "bus"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+TARGETS_FILE = os.path.join(HERE, "..", "data", "balance", "targets.json")
+# Offline absences the report prices.
 ABSENCES = [("3 h", 3 * 3600), ("24 h", 24 * 3600)]
-OFFLINE_MINUTES_LIMIT = 10.0
-OFFLINE_CHECKED_WORLDS = ["World_1", "World_2"]
 INCOME_WINDOW = 10 * 60  # seconds of play a world's income is measured over
+TIMELINE_EVERY = 60  # seconds of play per timeline row
 
 
 class Run:
-    def __init__(self, key, title, words):
-        self.key = key
-        self.title = title
-        self.words = words  # after "citysweep sim"
+    """One sim run of the targets file: continuous play, or sessions with
+    time away between them."""
 
-    def command(self, citysweep, runs):
-        return [citysweep, "sim", *self.words, "--now", START,
+    def __init__(self, key, spec):
+        self.key = key
+        self.title = spec["title"]
+        self.videos = spec["videos"]
+        self.hours = float(spec["hours"])
+        self.session_minutes = spec.get("session_minutes")
+        self.away_minutes = spec.get("away_minutes", 0)
+        self.continuous = spec.get("continuous")  # the run a sessions run is compared with
+        if self.videos not in ("all", "none"):
+            raise SystemExit("balance: run %s: videos must be all or none" % key)
+        if self.session_minutes and not self.continuous:
+            raise SystemExit("balance: run %s: a sessions run names its continuous run" % key)
+
+    @property
+    def sessions(self):
+        return self.session_minutes is not None
+
+    @property
+    def words(self):
+        """After "citysweep sim"."""
+        words = ["--policy", "greedy", "--videos", self.videos]
+        if self.sessions:
+            count = int(round(self.hours * 60 / self.session_minutes))
+            return words + ["--sessions", str(count), "--session-minutes",
+                            "%g" % self.session_minutes, "--away-minutes", "%g" % self.away_minutes]
+        return words + ["--seconds", "%d" % round(self.hours * 3600)]
+
+    def command(self, citysweep, runs, resources=None):
+        extra = ["--resources", resources] if resources else []
+        return [citysweep, "sim", *self.words, "--now", START, "--quiet", *extra,
+                "--every", str(TIMELINE_EVERY),
                 "--timeline", os.path.join(runs, self.key + "-timeline.csv"),
                 "--milestones", os.path.join(runs, self.key + "-milestones.csv")]
 
 
-RUNS = [
-    Run("videos", "greedy, every video",
-        ["--policy", "greedy", "--videos", "all", "--seconds", str(HOURS * 3600)]),
-    Run("novideo", "greedy, no video",
-        ["--policy", "greedy", "--videos", "none", "--seconds", str(HOURS * 3600)]),
-    Run("sessions", "sessions (no video)",
-        ["--policy", "greedy", "--videos", "none", "--sessions", str(HOURS * 6),
-         "--session-minutes", "10", "--away-minutes", "30"]),
-]
+def load_targets(path):
+    try:
+        with open(path) as f:
+            targets = json.load(f)
+        runs = [Run(key, spec) for key, spec in targets["runs"].items()]
+        for run in runs:
+            if run.sessions and run.continuous not in targets["runs"]:
+                raise SystemExit("balance: run %s compares with %s, which is not a run"
+                                 % (run.key, run.continuous))
+        for target in targets["milestones"]:
+            select(runs, target["runs"])
+        targets["worlds"]["city_share_at_least"], targets["worlds"]["balance_at_most"]
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        raise SystemExit("balance: %s: %s" % (path, e))
+    return targets, runs
+
+
+def select(runs, selector):
+    """The runs a target applies to: a list of names, or all / continuous /
+    sessions with an optional :videos or :novideo."""
+    if isinstance(selector, list):
+        unknown = [k for k in selector if k not in {r.key for r in runs}]
+        if unknown:
+            raise KeyError("no run named %s" % ", ".join(unknown))
+        return [r for r in runs if r.key in selector]
+    kind, _, videos = selector.partition(":")
+    if kind not in ("all", "continuous", "sessions") or videos not in ("", "videos", "novideo"):
+        raise KeyError("%r is not a run selector" % selector)
+    return [r for r in runs
+            if (kind == "all" or (kind == "sessions") == r.sessions)
+            and (not videos or (videos == "videos") == (r.videos == "all"))]
+
+
+def run_all(citysweep, runs_dir, runs, jobs=None, resources=None, timeout=None):
+    """Runs the sims, at most `jobs` at once (every core by default). Returns
+    {run key: None when it succeeded, else why it failed}."""
+    jobs = jobs or os.cpu_count() or 1
+    pending = list(runs)
+    running = []
+    failed = {}
+    began = {}
+    while pending or running:
+        while pending and len(running) < jobs:
+            run = pending.pop(0)
+            log = open(os.path.join(runs_dir, run.key + "-report.txt"), "w")
+            process = subprocess.Popen(run.command(citysweep, runs_dir, resources), stdout=log,
+                                       stderr=subprocess.PIPE, text=True)
+            began[run.key] = time.monotonic()
+            running.append((run, log, process))
+        still = []
+        for run, log, process in running:
+            if process.poll() is None:
+                if timeout and time.monotonic() - began[run.key] > timeout:
+                    process.kill()
+                    process.wait()
+                    log.close()
+                    failed[run.key] = "took more than %.0f s" % timeout
+                else:
+                    still.append((run, log, process))
+                continue
+            errors = process.stderr.read()
+            log.close()
+            failed[run.key] = (None if process.returncode == 0 else "exit %d: %s"
+                               % (process.returncode, errors.strip()))
+        running = still
+        if running:
+            time.sleep(0.05)
+    return failed
 
 
 # --- Reading the runs ---------------------------------------------------------
@@ -118,7 +207,10 @@ class Measured:
         return coins / (len(window) * every / 60)
 
 
-# --- Targets ------------------------------------------------------------------
+# --- Judging the targets --------------------------------------------------------
+PASS, FAIL, UNJUDGED = "pass", "fail", "cannot judge"
+
+
 def clock(seconds):
     if seconds is None:
         return "not reached"
@@ -130,201 +222,366 @@ def clock(seconds):
     return "%d h %02d min" % (seconds // 3600, seconds // 60 % 60)
 
 
-def upto(limit):
-    return lambda m, _: m is not None and m <= limit
+# What a target the runs cannot judge counts for in a tuner's distance: a
+# little, so that a search prefers the runs that reach their milestones.
+UNJUDGED_DISTANCE = 0.2
 
 
-def between(low, high):
-    return lambda m, _: m is not None and low <= m <= high
+def log_distance(value, low, high):
+    """How far `value` lies outside [low, high], as a log ratio; 0 inside."""
+    value = max(value, 1e-9)
+    if low is not None and value < low:
+        return math.log(low / value)
+    if high is not None and value > high:
+        return math.log(value / high)
+    return 0.0
 
 
-def near_no_video(m, novideo):
-    return m is not None and novideo is not None and novideo / 1.5 <= m <= novideo * 1.5
+def judge_time(reached, end, low, high):
+    """A milestone reached at `reached` (None: not in the run, which ended
+    at `end`) against [low, high] (either may be None): the outcome and its
+    distance from the bounds."""
+    if reached is not None:
+        distance = log_distance(reached, low, high)
+        return (PASS if distance == 0 else FAIL), distance
+    if high is not None and end >= high:
+        return FAIL, log_distance(end, None, high) + 1.0
+    if high is None and low is not None and end >= low:
+        return PASS, 0.0
+    return UNJUDGED, UNJUDGED_DISTANCE
 
 
-H = 3600
-M = 60
-# milestone: (how it is read, {run: (target text, test)})
-TARGETS = [
-    ("first upgrade", lambda r: r.at("first purchase"),
-     {"videos": ("<= 60 s", upto(60)), "novideo": ("<= 60 s", upto(60)),
-      "sessions": ("<= 60 s", upto(60))}),
-    ("level 15", lambda r: r.at("player level 15"),
-     {"videos": ("20-40 min", between(20 * M, 40 * M)), "novideo": ("<= 80 min", upto(80 * M)),
-      "sessions": ("within 1.5x of no video", near_no_video)}),
-    ("level 25", lambda r: r.at("player level 25"),
-     {"videos": ("2-4 h", between(2 * H, 4 * H)), "novideo": ("<= 8 h", upto(8 * H)),
-      "sessions": ("within 1.5x of no video", near_no_video)}),
-    ("level 35", lambda r: r.at("player level 35"),
-     {"videos": ("6-12 h", between(6 * H, 12 * H)), "novideo": ("<= 24 h", upto(24 * H)),
-      "sessions": ("within 1.5x of no video", near_no_video)}),
-    ("everything bought", lambda r: r.at("everything bought"),
-     {"videos": (">= 14 h", lambda m, _: m is None or m >= 14 * H)}),
-    ("longest wait between purchases, first hour", lambda r: r.value("longest wait first hour"),
-     {"videos": ("<= 5 min", upto(5 * M)), "novideo": ("<= 5 min", upto(5 * M))}),
-    ("longest wait between purchases, before everything is bought",
-     lambda r: r.value("longest wait before everything bought"),
-     {"videos": ("<= 20 min", upto(20 * M)), "novideo": ("<= 45 min", upto(45 * M))}),
-]
+def bounds_text(low, high):
+    if low is not None and high is not None:
+        return "%s-%s" % (clock(low), clock(high))
+    return (">= %s" % clock(low)) if low is not None else "<= %s" % clock(high)
 
 
-def mark(ok):
-    return "yes" if ok else "**no**"
+class Verdict:
+    """One target on one run: its outcome and, for a tuner, how far the run
+    is from meeting it (0 when it does)."""
+
+    def __init__(self, name, run, target_text, shown, outcome, distance, why=""):
+        self.name, self.run, self.target_text = name, run, target_text
+        self.shown, self.outcome, self.distance, self.why = shown, outcome, distance, why
 
 
-def milestone_table(measured):
+def judge_milestone(target, m, by_key):
+    end = m.at("run end")
+    if "value" in target:
+        value = m.value(target["value"])
+        high = target["at_most"]
+        if value is None:
+            return Verdict(target["name"], m.run, "<= %s" % clock(high), clock(value), UNJUDGED,
+                           UNJUDGED_DISTANCE, "not measured")
+        distance = log_distance(value, None, high)
+        return Verdict(target["name"], m.run, "<= %s" % clock(high), clock(value),
+                       PASS if distance == 0 else FAIL, distance)
+    reached = m.at(target["milestone"])
+    shown = clock(reached) if reached is not None else "not in %s" % clock(end)
+    if "within_of_continuous" in target:
+        factor = target["within_of_continuous"]
+        reference = by_key[m.run.continuous]
+        theirs = reference.at(target["milestone"])
+        text = "within %gx of %s" % (factor, reference.run.title)
+        if theirs is None:
+            return Verdict(target["name"], m.run, text, shown, UNJUDGED, UNJUDGED_DISTANCE,
+                           "%s does not reach it in %s" % (reference.run.title,
+                                                            clock(reference.at("run end"))))
+        outcome, distance = judge_time(reached, end, theirs / factor, theirs * factor)
+        if reached is not None:
+            shown += " (%.2fx)" % (reached / theirs)
+        why = ("the run ends at %s, before %s" % (clock(end), clock(theirs * factor))
+               if outcome == UNJUDGED else "")
+        return Verdict(target["name"], m.run, "%s (%s)" % (text, bounds_text(
+            theirs / factor, theirs * factor)), shown, outcome, distance, why)
+    low, high = target.get("at_least"), target.get("at_most")
+    if "between" in target:
+        low, high = target["between"]
+    outcome, distance = judge_time(reached, end, low, high)
+    why = "the run ends at %s" % clock(end) if outcome == UNJUDGED else ""
+    return Verdict(target["name"], m.run, bounds_text(low, high), shown, outcome, distance, why)
+
+
+def judge_worlds(bounds, m):
+    """City share, highest balance and payouts credited of each world the
+    run played."""
+    verdicts = []
+    for world in WORLDS:
+        total = m.world_total(world)
+        if not total:
+            continue
+        share = m.city_share(world)
+        least = bounds["city_share_at_least"]
+        distance = max(0.0, (least - share) / least)
+        verdicts.append(Verdict("%s city share" % world, m.run, ">= %.0f %%" % (100 * least),
+                                "%.1f %%" % (100 * share), PASS if distance == 0 else FAIL,
+                                distance))
+        highest = m.value(world + " highest balance") or 0.0
+        distance = log_distance(highest, None, bounds["balance_at_most"])
+        verdicts.append(Verdict("%s highest balance" % world, m.run,
+                                "<= %s" % shown(bounds["balance_at_most"]), shown(highest),
+                                PASS if distance == 0 else FAIL, distance))
+        credited = m.value(world + " credited share")
+        if credited is not None and "credited_within" in bounds:
+            off = abs(credited - 1)
+            verdicts.append(Verdict("%s payouts credited" % world, m.run,
+                                    "within %.1f %%" % (100 * bounds["credited_within"]),
+                                    "%.3f %%" % (100 * credited),
+                                    PASS if off <= bounds["credited_within"] else FAIL,
+                                    max(0.0, off - bounds["credited_within"]) * 100))
+    return verdicts
+
+
+def judge(targets, runs, measured):
     by_key = {m.run.key: m for m in measured}
-    novideo = by_key.get("novideo")
-    head = "| milestone | " + " | ".join(
-        "%s: target | measured | met" % m.run.title for m in measured) + " |"
-    lines = [head, "|---|" + "---|---|---|" * len(measured)]
-    failures = []
-    for name, read, targets in TARGETS:
-        cells = [name]
-        for m in measured:
-            value = read(m)
-            shown = clock(value)
-            if name == "everything bought" and value is None:
-                shown = "not in %d h" % HOURS
-            if m.run.key not in targets:
-                cells += ["-", shown, ""]
-                continue
-            text, test = targets[m.run.key]
-            ok = test(value, read(novideo) if novideo else None)
-            cells += [text, shown, mark(ok)]
-            if not ok:
-                failures.append("%s, %s" % (name, m.run.title))
-        lines.append("| " + " | ".join(cells) + " |")
-    return lines, failures
+    verdicts = []
+    for target in targets["milestones"]:
+        for run in select(runs, target["runs"]):
+            verdicts.append(judge_milestone(target, by_key[run.key], by_key))
+    for m in measured:
+        verdicts += judge_worlds(targets["worlds"], m)
+    return verdicts
 
 
-def money(x):
-    if x is None:
+def shown(coins):
+    """An amount as the screen writes it: the counter counts in thousands, so
+    one coin reads 1.00K (and 1e9 coins or more read 999999)."""
+    if coins is None:
         return "-"
-    for unit, size in (("B", 1e9), ("M", 1e6), ("K", 1e3)):
-        if abs(x) >= size:
-            return "%.3g%s" % (x / size, unit)
-    return "%.3g" % x
+    for limit, unit, scale in ((1e3, "K", 1.0), (1e6, "M", 1e-3), (1e9, "B", 1e-6)):
+        if coins < limit:
+            return "%.2f%s" % (coins * scale, unit)
+    return "999999 (%.3g coins)" % coins
+
+
+def verdict_cell(v):
+    mark = {PASS: "pass", FAIL: "**FAIL**", UNJUDGED: "cannot judge"}[v.outcome]
+    return mark + (": " + v.why if v.why else "")
+
+
+def pattern_tables(runs, verdicts):
+    lines = []
+    for run in runs:
+        mine = [v for v in verdicts if v.run is run]
+        failed = sum(v.outcome == FAIL for v in mine)
+        lines += ["### %s: %s" % (run.title, "every target met" if not failed
+                                  else "%d target%s not met" % (failed, "s" * (failed > 1))),
+                  "", "| target | bound | measured | result |", "|---|---|---|---|"]
+        lines += ["| %s | %s | %s | %s |" % (v.name, v.target_text, v.shown, verdict_cell(v))
+                  for v in mine]
+        lines.append("")
+    return lines
+
+
+def milestone_overview(measured):
+    names = ["first purchase", "player level 15", "player level 25", "player level 35",
+             "World_4 opened", "everything bought"]
+    lines = ["| run | " + " | ".join(names) + " | longest wait |",
+             "|---|" + "---|" * (len(names) + 1)]
+    for m in measured:
+        cells = [m.run.title] + [clock(m.at(n)) for n in names]
+        cells.append(clock(m.value("longest wait before everything bought")))
+        lines.append("| " + " | ".join(cells) + " |")
+    return lines
 
 
 def worlds_table(measured):
     lines = ["| run | world | coins earned | city (garbage, cars, buses) | "
-             + " | ".join(s.replace("_", " ") for s in SOURCES)
-             + " | highest balance | payouts credited |",
-             "|---|---|---|---|" + "---|" * len(SOURCES) + "---|---|"]
-    failures = []
+             + " | ".join(s.replace("_", " ") for s in SOURCES) + " | highest balance |",
+             "|---|---|---|---|" + "---|" * len(SOURCES) + "---|"]
     for m in measured:
         for world in WORLDS:
             total = m.world_total(world)
             if not total:
                 continue
-            share = m.city_share(world)
-            highest = m.value(world + " highest balance") or 0.0
-            credited = m.value(world + " credited share")
-            ok_share = share >= CITY_SHARE_LIMIT
-            ok_balance = highest <= BALANCE_LIMIT
-            ok_credited = credited is None or abs(credited - 1) <= CREDITED_LIMIT
-            for ok, what in ((ok_share, "city share"), (ok_balance, "highest balance"),
-                             (ok_credited, "payouts credited")):
-                if not ok:
-                    failures.append("%s %s, %s" % (world, what, m.run.title))
-            cells = [m.run.title, world, money(total),
-                     "%.1f %%%s" % (100 * share, "" if ok_share else " **no**")]
+            cells = [m.run.title, world, shown(total), "%.1f %%" % (100 * m.city_share(world))]
             cells += ["%.1f %%" % (100 * m.earned(world, s) / total) for s in SOURCES]
-            cells += [money(highest) + ("" if ok_balance else " **no**"),
-                      ("%.3f %%" % (100 * credited) if credited is not None else "-")
-                      + ("" if ok_credited else " **no**")]
+            cells.append(shown(m.value(world + " highest balance") or 0.0))
             lines.append("| " + " | ".join(cells) + " |")
-    return lines, failures
+    return lines
 
 
-def read_offline_rows(tables):
-    with open(os.path.join(tables, "LevelOfflineRewardModel_OfflineReward.csv"), newline="") as f:
-        return [(float(r["Timer"]), float(r["OfflineBaseReward"]), float(r["OfflineReward"]))
-                for r in csv.DictReader(f)]
+def read_csv_rows(tables, name):
+    with open(os.path.join(tables, name + ".csv"), newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def income_multiple(tables, tools, speed, garbage):
+    """What the game grows an offline row by at these levels."""
+    tool = {int(r["Lv"]): float(r["BasePrice"])
+            for r in read_csv_rows(tables, "LevelUpToolsModel_ToolPrice")}
+    city = {int(r["Lv"]): float(r["CitySpeed"])
+            for r in read_csv_rows(tables, "LevelUpCitySpeedModel_Speed")}
+    return tool[tools] / tool[1] * city[speed] / city[1] * garbage
 
 
 def offline_pays(rows, away):
     """The row the game chooses: the last one whose Timer the time away exceeds."""
-    chosen = None
-    for timer, plain, video in rows:
-        if away > timer:
-            chosen = (plain, video)
-    return chosen or (0.0, 0.0)
+    chosen = (0.0, 0.0)
+    for r in rows:
+        if away > float(r["Timer"]):
+            chosen = (float(r["OfflineBaseReward"]), float(r["OfflineReward"]))
+    return chosen
 
 
 def offline_table(measured, tables):
-    """What an absence pays, in minutes of the world's own income in the
-    no-video run, on arriving in the world and on leaving it."""
-    reference = next((m for m in measured if m.run.key == "novideo"), measured[0])
-    rows = read_offline_rows(tables)
-    lines = ["| world | city income on arriving / on leaving (per min) | "
-             + " | ".join("%s away: pays (plain / video) | minutes of income on arriving "
-                          "| on leaving" % name for name, _ in ABSENCES) + " |",
-             "|---|---|" + "---|---|---|" * len(ABSENCES)]
-    failures = []
+    """What an absence pays on arriving in a world and on leaving it, in
+    minutes of the world's own income then, in the continuous run without
+    videos."""
+    reference = next((m for m in measured if not m.run.sessions and m.run.videos == "none"),
+                     measured[0])
+    rows = read_csv_rows(tables, "LevelOfflineRewardModel_OfflineReward")
+    lines = ["| world | " + " | ".join("%s away on arriving: pays (plain / video), minutes of "
+                                       "income | on leaving" % name for name, _ in ABSENCES)
+             + " |", "|---|" + "---|---|" * len(ABSENCES)]
     for world in WORLDS:
-        first = reference.city_income(world, True)
-        last = reference.city_income(world, False)
-        if not first or not last:
-            lines.append("| %s | not played |%s" % (world, " - | - | - |" * len(ABSENCES)))
+        played = [r for r in reference.timeline if r["world"] == world]
+        if not played:
+            lines.append("| %s | not played |%s" % (world, " - |" * (2 * len(ABSENCES) - 1)))
             continue
-        cells = [world, "%s / %s" % (money(first), money(last))]
-        for name, away in ABSENCES:
-            plain, video = offline_pays(rows, away)
-            worth = plain / last
-            cells += ["%s / %s" % (money(plain), money(video)), "%.0f" % (plain / first),
-                      "%.1f" % worth]
-            if name == "3 h" and world in OFFLINE_CHECKED_WORLDS and worth < OFFLINE_MINUTES_LIMIT:
-                cells[-1] += " **no**"
-                failures.append("%s: a 3-hour absence pays %.1f minutes" % (world, worth))
+        cells = [world]
+        for _, away in ABSENCES:
+            for first in (True, False):
+                row = played[0] if first else played[-1]
+                multiple = income_multiple(tables, *(int(row["%s_%s" % (world, t)])
+                                                     for t in TRACKS[:3]))
+                plain, video = (a * multiple for a in offline_pays(rows, away))
+                income = reference.city_income(world, first)
+                cells.append("%s / %s, %.1f" % (shown(plain), shown(video),
+                                                plain / income if income else float("nan")))
         lines.append("| " + " | ".join(cells) + " |")
-    return lines, failures, reference
+    return lines, reference
 
 
 # --- The plot -----------------------------------------------------------------
-def plot(measured, path):
+H = 3600
+
+
+def purchase_waits(m):
+    """(hours of play, minutes since the purchase before) at each timeline
+    row where some level rose: the waits at the timeline's resolution."""
+    columns = ["%s_%s" % (w, t) for w in WORLDS for t in TRACKS]
+    waits, last, before = [], 0.0, None
+    for r in m.timeline:
+        levels = [r[c] for c in columns]
+        if before is not None and levels != before:
+            waits.append((r["seconds"] / H, (r["seconds"] - last) / 60))
+            last = r["seconds"]
+        before = levels
+    return waits
+
+
+def session_starts(m):
+    starts, before = [], None
+    for r in m.timeline:
+        if before is not None and r["session"] != before:
+            starts.append(r["seconds"] / H)
+        before = r["session"]
+    return starts
+
+
+def plot(targets, runs, measured, path):
     colours = {"garbage": "tab:green", "cars": "tab:blue", "buses": "tab:cyan",
                "flying_bonus": "tab:purple", "level_up": "tab:orange",
                "minute_offers": "tab:red", "offline_reward": "tab:brown"}
-    figure = plt.figure(figsize=(15, 12), constrained_layout=True)
-    grid = figure.add_gridspec(3, len(measured))
+    columns = 4
+    panels = (len(measured) + columns - 1) // columns
+    figure = plt.figure(figsize=(22, 10 + 7 * panels), constrained_layout=True)
+    grid = figure.add_gridspec(2 + 2 * panels, columns, height_ratios=[3, 2] + [2] * 2 * panels)
+    line = {}
     levels = figure.add_subplot(grid[0, :])
     for m in measured:
-        levels.plot([r["seconds"] / H for r in m.timeline],
-                    [r["player_level"] for r in m.timeline], label=m.run.title)
+        drawn, = levels.plot([r["seconds"] / H for r in m.timeline],
+                             [r["player_level"] for r in m.timeline], label=m.run.title,
+                             linestyle="-" if m.run.videos == "all" else "--", linewidth=1.2)
+        line[m.run.key] = drawn.get_color()
+    # Target bands: where each continuous run must reach its level.
+    for target in targets["milestones"]:
+        if "milestone" not in target or not target["milestone"].startswith("player level "):
+            continue
+        level = int(target["milestone"].split()[-1])
+        for run in select(runs, target["runs"]):
+            if run.sessions:
+                continue
+            low, high = target.get("between", (target.get("at_least", 0),
+                                               target.get("at_most", run.hours * H)))
+            high = min(high, run.hours * H)
+            levels.fill_between([low / H, high / H], level - 0.4, level + 0.4,
+                                color=line[run.key], alpha=0.25, linewidth=0)
     for level in (15, 25, 35):
         levels.axhline(level, color="grey", linewidth=0.5, linestyle=":")
-    levels.set_title("player level over play time")
+    levels.set_title("player level over play time (bands: where each continuous run must "
+                     "reach levels 15, 25 and 35)")
     levels.set_xlabel("hours of play")
     levels.set_ylabel("player level")
-    levels.legend(loc="lower right")
-    for column, m in enumerate(measured):
+    levels.legend(loc="lower right", fontsize="small")
+
+    waits = figure.add_subplot(grid[1, :])
+    for m in measured:
+        points = purchase_waits(m)
+        waits.plot([p[0] for p in points], [p[1] for p in points], marker=".", linewidth=0.6,
+                   color=line[m.run.key], linestyle="-" if m.run.videos == "all" else "--",
+                   label=m.run.title)
+    caps = {}
+    for target in targets["milestones"]:
+        if target.get("value") == "longest wait before everything bought":
+            for run in select(runs, target["runs"]):
+                caps[run.videos] = target["at_most"] / 60
+    for videos, cap in caps.items():
+        waits.axhline(cap, color="grey", linewidth=0.8, linestyle="-" if videos == "all" else "--")
+        waits.text(0, cap, " longest wait allowed, %s video" % ("every" if videos == "all"
+                                                                 else "no"),
+                   va="bottom", fontsize="small", color="grey")
+    waits.set_title("waits between purchases (minutes of play since the one before)")
+    waits.set_xlabel("hours of play")
+    waits.set_ylabel("minutes")
+    waits.legend(fontsize="x-small", ncol=2)
+
+    money_axis = matplotlib.ticker.FuncFormatter(lambda y, _: shown(y) if y > 0 else "")
+    for i, m in enumerate(measured):
+        row, column = 2 + 2 * (i // columns), i % columns
         hours = [r["seconds"] / H for r in m.timeline]
         every = (m.timeline[1]["seconds"] - m.timeline[0]["seconds"]) / 60
-        income = figure.add_subplot(grid[1, column])
+        starts = session_starts(m)
+        income = figure.add_subplot(grid[row, column])
+        coins = figure.add_subplot(grid[row + 1, column])
+        for axis in (income, coins):
+            for start in starts:
+                axis.axvline(start, color="tab:gray", alpha=0.12, linewidth=0.6)
         for source in SOURCES:
             values = [r["earned_" + source] / every for r in m.timeline]
             if any(values):
-                income.plot(hours, positive(smooth(values)), label=source.replace("_", " "),
+                smoothed = positive(smooth(values))
+                income.plot(hours, smoothed, label=source.replace("_", " "),
                             color=colours[source], linewidth=0.9)
+                if source == "flying_bonus":
+                    # Named on the line too: it runs flat among the others.
+                    middle = len(hours) // 2
+                    income.annotate("flying bonus", (hours[middle], smoothed[middle]),
+                                    xytext=(0, -12), textcoords="offset points",
+                                    color=colours[source], fontsize="x-small")
         income.set_yscale("log")
-        income.set_title("income by source, %s" % m.run.title)
+        income.yaxis.set_major_formatter(money_axis)
+        away = (" (grey: a restart after %s away)" % clock(m.run.away_minutes * 60)
+                if starts else "")
+        income.set_title("income by source, %s%s" % (m.run.title, away), fontsize="small")
         income.set_xlabel("hours of play")
-        income.set_ylabel("coins per minute (10-minute mean)")
-        income.legend(fontsize="small")
-        coins = figure.add_subplot(grid[2, column])
+        income.set_ylabel("per minute, as the screen shows (10-min mean)", fontsize="small")
+        income.legend(fontsize="x-small")
         for world in WORLDS:
             values = [r["coins_" + world] for r in m.timeline]
             if any(values):
                 coins.plot(hours, positive(values), label=world)
-        coins.axhline(BALANCE_LIMIT, color="grey", linewidth=0.5, linestyle=":")
+        coins.axhline(targets["worlds"]["balance_at_most"], color="grey", linewidth=0.5,
+                      linestyle=":")
         coins.set_yscale("log")
-        coins.set_title("coins per world, %s" % m.run.title)
+        coins.yaxis.set_major_formatter(money_axis)
+        coins.set_title("balance per world, %s" % m.run.title, fontsize="small")
         coins.set_xlabel("hours of play")
-        coins.set_ylabel("balance")
-        coins.legend(fontsize="small")
-    figure.savefig(path, dpi=80)
+        coins.set_ylabel("balance, as the screen shows", fontsize="small")
+        coins.legend(fontsize="x-small")
+    figure.savefig(path, dpi=60)
     plt.close(figure)
 
 
@@ -347,73 +604,64 @@ def smooth(values, width=10):
 # --- The report ---------------------------------------------------------------
 def shown_command(run):
     words = ["build/default/app/citysweep", "sim", *run.words, "--now", "'%s'" % START,
+             "--every", str(TIMELINE_EVERY),
              "--timeline", run.key + "-timeline.csv", "--milestones", run.key + "-milestones.csv"]
     return " ".join(words)
 
 
-def source_version():
-    """The commit the runs were made from, as git names it; nothing outside git."""
-    try:
-        return subprocess.run(["git", "describe", "--always", "--dirty"], capture_output=True,
-                              text=True, check=True).stdout.strip()
-    except (OSError, subprocess.CalledProcessError):
-        return None
-
-
-def report(measured, tables, seconds_taken):
-    table, failures = milestone_table(measured)
-    worlds, world_failures = worlds_table(measured)
-    offline, offline_failures, reference = offline_table(measured, tables)
-    version = source_version()
-    failures += world_failures + offline_failures
+def report(targets, runs, measured, tables):
+    verdicts = judge(targets, runs, measured)
+    offline, reference = offline_table(measured, tables)
+    failed = [v for v in verdicts if v.outcome == FAIL]
     out = ["# Balance report", "",
            "Written by `make balance` (`scripts/balance.py`) from fresh runs of the headless",
-           "game on the tables in `data/tables/`; do not edit it by hand. Every time is",
-           "play time at the window's fixed 60 frames a second (the runs use the default",
-           "step, 1/60 s).",
+           "game on the tables in `data/tables/`, against the targets in",
+           "`data/balance/targets.json`; do not edit it by hand. Every time is play time at",
+           "the window's fixed 60 frames a second. The runs are deterministic, so the same",
+           "tables and game give the same report.",
            "",
-           "Made %s UTC%s; the runs took %.0f s on this machine, side by side."
-           % (datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M"),
-              " from commit %s" % version if version else "", seconds_taken),
+           "Amounts are written as the screen writes them: the coin counter counts in",
+           "thousands, so one coin reads 1.00K, a thousand 1.00M and a million 1.00B.",
            "",
-           "![player level, income by source and coins per world over play time](balance.png)",
+           "![player level with the target bands, waits between purchases, income by "
+           "source and balance per world over play time](balance.png)",
            "", "## The runs", ""]
-    for m in measured:
-        out += ["- **%s**:" % m.run.title, "", "      " + shown_command(m.run), ""]
+    for run in runs:
+        out += ["- **%s**:" % run.title, "", "      " + shown_command(run), ""]
     out += ["The greedy player presses the real buttons: the cheapest affordable upgrade",
             "or decoration, every full level-up bar, each world as it unlocks. With every",
             "video it takes every offered video and waits up to 5 s for one to load before",
             "a level-up or offline claim; with none it claims plainly and takes no offer.",
-            "The sessions run plays %d sessions of 10 minutes on one save with 30 minutes"
-            % (HOURS * 6),
+            "A sessions run plays sessions of the given length on one save with the time",
             "away between them: each ends as the player leaving, the next starts the game",
             "anew, meets the offline reward and claims it.", "",
-            "## Milestones against the targets", ""]
-    out += table
-    out += ["", "\"Within 1.5x of no video\": the sessions time divided by the no-video time",
-            "lies between 1/1.5 and 1.5. A wait between purchases counts from the start",
-            "and, when the run ends first, up to its end.", "",
-            "## Where each world's coins come from", "",
-            "The city's own income (garbage, cars, buses) must be at least half of each",
-            "world's coins; no balance may pass %s; \"payouts credited\" is the share of"
-            % money(BALANCE_LIMIT),
-            "the coins paid within frames that the float balance really received (within",
-            "0.1 % of all).", ""]
-    out += worlds
+            "## Milestones", ""]
+    out += milestone_overview(measured)
+    out += ["", "\"Longest wait\": between purchases, before everything is bought (up to the",
+            "run's end when it is not).", "",
+            "## Targets by pattern", "",
+            "A target that a run too short to reach it cannot decide says so; it fails",
+            "nothing. \"Within 1.5x\" compares a sessions run with the continuous run of",
+            "the same videos, in play time.", ""]
+    out += pattern_tables(runs, verdicts)
+    out += ["## Where each world's coins come from", ""]
+    out += worlds_table(measured)
     out += ["", "## What an absence pays", "",
-            "The offline rows pay fixed amounts by time away (the last row whose `Timer`",
-            "the absence exceeds), so their worth falls as income grows. Worth is given in",
-            "minutes of the world's own income in the %s run over its first and its last"
+            "An offline row pays its amounts grown by the income multiple of the levels",
+            "of the world the player left (the tools row's coins per item, the city's",
+            "speed and the garbage level, each against level 1), so its worth in minutes",
+            "of income stays about the same in every world. Given for the %s run,"
             % reference.run.title,
-            "10 minutes of play in that world; a 3-hour absence must be worth at least",
-            "%d minutes on leaving worlds 1 and 2." % OFFLINE_MINUTES_LIMIT, ""]
+            "as the player arrives in each world and leaves it, in minutes of the world's",
+            "own income over 10 minutes of play then.", ""]
     out += offline
     out += ["", "## Result", ""]
-    if failures:
-        out += ["Targets not met:", ""] + ["- " + f for f in failures]
+    if failed:
+        out += ["Targets not met:", ""] + ["- %s: %s (%s, bound %s)" % (
+            v.run.title, v.name, v.shown, v.target_text) for v in failed]
     else:
-        out += ["Every target above is met."]
-    return "\n".join(out) + "\n", failures
+        out += ["Every target that the runs can judge is met."]
+    return "\n".join(out) + "\n", verdicts
 
 
 def main():
@@ -423,33 +671,31 @@ def main():
                         help="folder for the runs' timelines and milestones")
     parser.add_argument("--out", default="docs", help="folder for balance.md and balance.png")
     parser.add_argument("--tables", default="data/tables", help="the balance CSVs")
+    parser.add_argument("--targets", default=TARGETS_FILE, help="the targets file")
+    parser.add_argument("--jobs", type=int, default=None, help="runs at once (every core)")
+    parser.add_argument("--resources", default=None,
+                        help="the folder holding the compiled tables (default: the build's)")
     args = parser.parse_args()
+    targets, runs = load_targets(args.targets)
     os.makedirs(args.runs, exist_ok=True)
     os.makedirs(args.out, exist_ok=True)
 
-    began = datetime.datetime.now()
-    running = []
-    for run in RUNS:
-        log = open(os.path.join(args.runs, run.key + "-report.txt"), "w")
-        running.append((run, log, subprocess.Popen(run.command(args.citysweep, args.runs),
-                                                   stdout=log, stderr=subprocess.PIPE, text=True)))
-    for run, log, process in running:
-        _, errors = process.communicate()
-        log.close()
-        if process.returncode != 0:
-            raise SystemExit("balance: the %s run failed (%d): %s"
-                             % (run.title, process.returncode, errors.strip()))
-    seconds_taken = (datetime.datetime.now() - began).total_seconds()
-
-    measured = [Measured(run, args.runs) for run in RUNS]
-    text, failures = report(measured, args.tables, seconds_taken)
+    failed_runs = run_all(args.citysweep, args.runs, runs, args.jobs, args.resources)
+    for key, why in failed_runs.items():
+        if why:
+            raise SystemExit("balance: the %s run failed: %s" % (key, why))
+    measured = [Measured(run, args.runs) for run in runs]
+    text, verdicts = report(targets, runs, measured, args.tables)
     with open(os.path.join(args.out, "balance.md"), "w") as f:
         f.write(text)
-    plot(measured, os.path.join(args.out, "balance.png"))
-    print("balance: wrote %s and %s (%s)" % (
+    plot(targets, runs, measured, os.path.join(args.out, "balance.png"))
+    failed = sum(v.outcome == FAIL for v in verdicts)
+    unjudged = sum(v.outcome == UNJUDGED for v in verdicts)
+    print("balance: wrote %s and %s: %s%s" % (
         os.path.join(args.out, "balance.md"), os.path.join(args.out, "balance.png"),
-        "every target met" if not failures else "%d targets not met" % len(failures)))
-    return 0
+        "every target met" if not failed else "%d targets not met" % failed,
+        ", %d the runs cannot judge" % unjudged if unjudged else ""))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

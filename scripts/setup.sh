@@ -8,6 +8,9 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           fonts-font-awesome libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
           python3 python3-matplotlib clang-14 libclang-rt-14-dev)
 
+# `setup.sh tune`: also the balance tuner's Optuna, which nothing else needs.
+[ "${1:-}" = tune ] && packages+=(python3-optuna)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,6 +9,7 @@ The formulas and the income model are explained in README.md beside this file.
 """
 
 import argparse
+import json
 import math
 import os
 import sys
@@ -102,11 +103,12 @@ def decoration_price(factor, level):
 
 
 # --- Offline reward -----------------------------------------------------------
-# Row i pays OFFLINE_MINUTES[i] minutes of the model's income when it leaves
-# world 2 (OfflineBaseReward), three times that after a video. Fixed amounts:
-# worth more minutes in early worlds, fewer later.
+# Row i pays OFFLINE_MINUTES[i] minutes of the garbage income of the first
+# levels (OfflineBaseReward), three times that after a video. The game grows
+# both by the income multiple of the levels of the world the player left, so
+# they stay so many minutes of garbage income wherever that is.
 OFFLINE_TIMERS = [60, 300, 900, 1800, 3600, 7200, 14400, 28800]  # seconds away
-OFFLINE_MINUTES = [0.02, 0.08, 0.2, 0.5, 3, 12, 20, 30]
+OFFLINE_MINUTES = [0.2, 0.5, 1, 1.5, 2.5, 4, 6, 8]
 OFFLINE_VIDEO_MULTIPLE = 3
 
 
@@ -165,22 +167,22 @@ def level_up_rows(world_tables):
     model.run(max(WORLD_SECONDS) + 60)
     spans = level_spans()
     rows = []
+    reward = 1
     for level in range(1, PLAYER_LEVELS + 1):
         # The last level is never filled; it begins as the last world opens.
         _, begin, end = spans.get(level, (len(WORLD_LEVELS), 0.0, 0.0))
         experience = max(1, int(nice(model.bar_between(begin, end))))
-        reward = max(1, int(nice(REWARD_SECONDS * model.bar_rate_at(begin))))
+        # A world opens at level-1 upgrades, so its first levels would pay
+        # what the game's first level pays; a higher level never pays less.
+        reward = max(reward, int(nice(REWARD_SECONDS * model.bar_rate_at(begin))))
         rows.append([level, reward, VIDEO_MULTIPLE * reward, experience])
     return rows
 
 
-def offline_rows(world_tables):
-    model = Player(world_tables, level_up=None)
-    model.run(WORLD_SECONDS[1])
-    leaving = model.income_at(WORLD_SECONDS[1])
+def offline_rows():
     rows = []
     for i, (timer, minutes) in enumerate(zip(OFFLINE_TIMERS, OFFLINE_MINUTES), start=1):
-        plain = nice(minutes * 60 * leaving)
+        plain = nice(minutes * 60 * reference_income(1))
         rows.append([i, float(timer), plain, nice(OFFLINE_VIDEO_MULTIPLE * plain)])
     return rows
 
@@ -239,7 +241,7 @@ def registered_tables():
     tables["LevelUpModel_LevelUp"] = (["Lv", "LvExpectedReward", "LvRewardTimes", "LvExperience"],
                                       level_up_rows(tables))
     tables["LevelOfflineRewardModel_OfflineReward"] = (
-        ["Id", "Timer", "OfflineBaseReward", "OfflineReward"], offline_rows(tables))
+        ["Id", "Timer", "OfflineBaseReward", "OfflineReward"], offline_rows())
     return tables
 
 
@@ -250,8 +252,8 @@ def cell(value):
     return text[:-2] if text.endswith(".0") else text
 
 
-def write_csv(name, header, rows):
-    with open(os.path.join(HERE, name + ".csv"), "w", newline="\n") as out:
+def write_csv(folder, name, header, rows):
+    with open(os.path.join(folder, name + ".csv"), "w", newline="\n") as out:
         out.write(",".join(header) + "\n")
         for row in rows:
             out.write(",".join(cell(v) for v in row) + "\n")
@@ -354,6 +356,43 @@ class Player:
         return sum(s[1] for s in self.samples[int(begin):int(end)])
 
 
+# The parameters a tuner may set, with the bounds it searches them in. The
+# values scripts/tune.py found are kept in TUNED and replace the ones above.
+TUNED = os.path.join(HERE, "params.json")
+TUNABLE = {
+    "W_FIRST": (8.0, 40.0),
+    "W_GROWTH": (1.3, 2.0),
+    "W_CAP": (1500.0, 6000.0),
+    "SPEED_FACTOR": (0.6, 1.8),
+    "GARBAGE_FACTOR": (0.4, 1.4),
+    "LAMP_PRICE_FACTOR": (0.8, 3.0),
+    "BUS_PRICE_FACTOR": (0.6, 3.0),
+    "BUS_INCOME_SHARE": (0.05, 0.5),
+    "WORLD_SECONDS": [(25 * 60, 70 * 60), (2.0 * 3600, 7.0 * 3600), (5.0 * 3600, 14.0 * 3600)],
+    "LEVEL_SHAPE": (1.0, 1.8),
+    "REWARD_SECONDS": (1.0, 8.0),
+    "OFFLINE_MINUTES": [(0.05, 1.0), (0.1, 2.0), (0.2, 4.0), (0.3, 6.0), (0.5, 10.0), (0.8, 15.0),
+                        (1.0, 20.0), (1.2, 30.0)],
+}
+
+
+def use_parameters(values):
+    """Sets the named parameters (lists for the list ones); an unknown name
+    or a value of the wrong shape is an error naming it."""
+    for name, value in values.items():
+        if name not in TUNABLE:
+            raise SystemExit("generate.py: %s is not a tunable parameter (%s)"
+                             % (name, ", ".join(sorted(TUNABLE))))
+        if isinstance(TUNABLE[name], list):
+            if not isinstance(value, list) or len(value) != len(TUNABLE[name]):
+                raise SystemExit("generate.py: %s needs a list of %d numbers"
+                                 % (name, len(TUNABLE[name])))
+            value = [float(v) for v in value]
+        else:
+            value = float(value)
+        globals()[name] = value
+
+
 def clock(seconds):
     seconds = int(round(seconds))
     return "%d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
@@ -388,11 +427,19 @@ def report(tables):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="print the figures, write nothing")
+    parser.add_argument("--params", help="a JSON file of parameters to use instead of the ones "
+                        "above, by name (default: params.json beside this, when there is one)")
+    parser.add_argument("--out", default=HERE, help="folder for the CSVs (default: beside this)")
     args = parser.parse_args()
+    params = args.params or (TUNED if os.path.exists(TUNED) else None)
+    if params:
+        with open(params) as f:
+            use_parameters(json.load(f))
     tables = registered_tables()
     if not args.check:
+        os.makedirs(args.out, exist_ok=True)
         for name, (header, rows) in {**tables, **unread_tables()}.items():
-            write_csv(name, header, rows)
+            write_csv(args.out, name, header, rows)
     print(report(tables))
     return 0
 

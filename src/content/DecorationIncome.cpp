@@ -18,26 +18,32 @@ void DecorationIncome::OnEnable() {
   if (!set_ || !manager) return;
   manager_ = manager;
   levelUps_ = manager->OrnamentalLvUpEvent.Add([this](Ornamental kind) { OnLevelUp(kind); });
-  if (!wasHidden_) return;
-  // Shown again: the schedules start anew, as for a set just created.
-  wasHidden_ = false;
-  set_->CheckOrnaments(Ornamental::streetlamp);
-  set_->CheckOrnaments(Ornamental::bus);
+  // Shown again: the schedules cancelled on switching off start anew.
+  if (started_) RestartSchedules();
+}
+
+void DecorationIncome::Start() {
+  started_ = true;
 }
 
 void DecorationIncome::OnDisable() {
   if (manager_) manager_->OrnamentalLvUpEvent.Remove(levelUps_);
   manager_ = nullptr;
   if (set_) set_->CancelInvoke(kIncome);
-  wasHidden_ = true;
 }
 
 void DecorationIncome::OnLevelUp(Ornamental kind) {
-  // Levels above the first shown one add no schedule: the running ones pay
-  // the new amount at once.
-  if (manager_ && manager_->GetCurrentItemsLv(kind) == kFirstShownLevel) {
-    set_->CheckOrnaments(kind);
+  // A streetlamp level above the first shown one changes nothing paid.
+  if (!manager_ || !started_) return;
+  if (kind == Ornamental::bus || manager_->GetCurrentItemsLv(kind) == kFirstShownLevel) {
+    RestartSchedules();
   }
+}
+
+void DecorationIncome::RestartSchedules() {
+  set_->CancelInvoke(kIncome);
+  set_->CheckOrnaments(Ornamental::streetlamp);
+  set_->CheckOrnaments(Ornamental::bus);
 }
 
 }  // namespace content

@@ -7,23 +7,30 @@
 namespace content {
 
 // Beside the world's one decoration set, which would otherwise start its bus
-// income schedules only once, when it is created: a kind that reaches level 2
-// in a purchase starts its schedule at once, and the set pays only while its
-// world is shown, into that world's balance (a schedule runs on while its
-// object is inactive, and the balance is the shown world's).
+// income schedules only once, when it is created, each with the interval of
+// the bus level then: here the schedules start anew whenever the bus level
+// changes or a kind reaches level 2, so that they always pay the current bus
+// row at its interval, the same after a restart as in one long session. The
+// set pays only while its world is shown, into that world's balance (a
+// schedule runs on while its object is inactive, and the balance is the
+// shown world's).
 class DecorationIncome : public platform::Behaviour {
  public:
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:
   void OnLevelUp(Ornamental kind);
+  void RestartSchedules();
 
   platform::Ref<CityOrnaments> set_;
   platform::Ref<CityOrnamentsManager> manager_;
   platform::Event<Ornamental>::Token levelUps_ = 0;
-  bool wasHidden_ = false;  // switched off since its schedules last started
+  // The set starts its schedules in its own Start; until then there is
+  // nothing to restart.
+  bool started_ = false;
 };
 
 }  // namespace content

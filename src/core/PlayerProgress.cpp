@@ -1,9 +1,11 @@
 #include "core/PlayerProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CoinsController.h"
 #include "core/MainPanelView.h"
+#include "core/OfflineIncomeMultiple.h"
 #include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
 #include "core/TimerSpans.h"
@@ -91,8 +93,11 @@ void PlayerProgress::Init() {
 
 void PlayerProgress::ChooseOfflineReward() {
   TimerSpans& spans = TimerSpans::Instances();
-  const double away =
-      spans.TimerDuration(spans.GetDateTime(StoreKeys::OfflineRewardDataTime)).TotalSeconds();
+  // In whole seconds, as the leave time is stored: an absence of exactly a
+  // row's Timer does not reach that row however many microseconds past the
+  // second the game starts.
+  const double away = std::floor(
+      spans.TimerDuration(spans.GetDateTime(StoreKeys::OfflineRewardDataTime)).TotalSeconds());
   // Rows come in ascending id and so ascending Timer: the last one exceeded wins.
   bool chosen = false;
   for (const auto& [id, row] : DataController::Instance().OfflineRewardDataList) {
@@ -102,5 +107,8 @@ void PlayerProgress::ChooseOfflineReward() {
     }
   }
   if (!chosen) return;
+  const float multiple = OfflineIncomeMultiple();
+  chosenOfflineReward_->OfflineBaseReward *= multiple;
+  chosenOfflineReward_->OfflineReward *= multiple;
   if (MainPanelView* panel = MainPanelView::Instance()) panel->OpenOfflineRewardPopup();
 }

@@ -8,6 +8,9 @@
 #include "content/GameSceneFixture.h"
 #include "content/GarbageContent.h"
 #include "core/CoinsController.h"
+#include "core/PlayerProgress.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
 #include "support/CaseName.h"
 #include "tables/DataController.h"
 
@@ -76,6 +79,36 @@ TEST_P(GarbageIncome, MatchesTheModelTheTablesArePricedBy) {
   const float perTile = static_cast<float>(content::kItemsPerLevel * c.garbage);
   // Whole tiles pass: the count may be off by one tile's worth.
   EXPECT_NEAR(static_cast<float>(payouts), tiles * perTile, perTile + 1.0f);
+}
+
+// An offline row's amounts are for the first levels: what the player is
+// offered grows with the income the world's levels earn, so an absence is
+// worth the same seconds of garbage income wherever the player left.
+TEST_P(GarbageIncome, AnAbsenceIsWorthTheSameSecondsOfIncomeAtEveryLevel) {
+  const IncomeCase& c = GetParam();
+  StoreLevels(c.tools, c.speed, c.garbage);
+  platform::PlayerPrefs::SetString(
+      "OfflineRewardDataTime",
+      (platform::Clock::Now() + platform::TimeSpan::FromSeconds(-3 * 3600)).Format());
+  Build();
+  const auto& offered = PlayerProgress::Instance().ChosenOfflineReward();
+  ASSERT_TRUE(offered);
+  const DataController& tables = DataController::Instance();
+  const OfflineRewardData& row = tables.OfflineRewardDataList.at(offered->Id);
+  EXPECT_FLOAT_EQ(offered->OfflineReward / offered->OfflineBaseReward,
+                  row.OfflineReward / row.OfflineBaseReward);
+
+  // Garbage income at the first levels, by the model the other tests hold.
+  const float firstIncome = kFramesPerSecond * tables.CitySpeedDataList.at(1).CitySpeeds /
+                            content::layout::kTileLength * content::kItemsPerLevel *
+                            tables.ToolsDataList.at(1).BasePrice;
+  const float worthSeconds = row.OfflineBaseReward / firstIncome;
+
+  Seconds(20.0f);
+  constexpr float kWindow = 120.0f;
+  const float earned = static_cast<float>(PayoutsIn(kWindow)) * ToolValue();
+  const float perTile = static_cast<float>(content::kItemsPerLevel * c.garbage) * ToolValue();
+  EXPECT_NEAR(earned, offered->OfflineBaseReward / worthSeconds * kWindow, perTile + ToolValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GarbageIncome,

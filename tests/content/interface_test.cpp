@@ -10,6 +10,7 @@
 #include "city/CityOrnamentsIncome.h"
 #include "content/VisualEffectsContent.h"
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Input.h"
@@ -297,6 +298,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecorationBoughtMidSession,
                          testing::Values(DecorationPurchase{"Streetlamp", 1},
                                          DecorationPurchase{"Bus", 2}),
                          [](const auto& info) { return std::string(info.param.row); });
+
+struct StoredDecorationLevels {
+  int lamp, bus;
+  int schedules;  // one per kind at level 2 or more
+};
+
+class DecorationsRestored : public Interface,
+                            public testing::WithParamInterface<StoredDecorationLevels> {};
+
+// The interface shows the stored world as the game starts, before the
+// decoration set's first frame: its schedules start once all the same.
+TEST_P(DecorationsRestored, StartOneBusScheduleForEachKindShown) {
+  platform::PlayerPrefs::SetInt("streetlamp_World_1", GetParam().lamp);
+  platform::PlayerPrefs::SetInt("bus_World_1", GetParam().bus);
+  Build();
+  const BusData& bus = DataController::Instance().BusDataList.at(GetParam().bus);
+  IncomeTally::Instance().Take();
+  constexpr int kIntervals = 6;
+  Seconds((kIntervals + 0.5f) * bus.LvPSIncome);
+  const double paid = IncomeTally::Instance().Take()[0][static_cast<int>(IncomeSource::Buses)];
+  EXPECT_NEAR(paid / bus.LvPSIncomePrice, GetParam().schedules * kIntervals, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DecorationsRestored,
+                         testing::Values(StoredDecorationLevels{2, 5, 2},
+                                         StoredDecorationLevels{2, 1, 1},
+                                         StoredDecorationLevels{1, 3, 1}),
+                         [](const auto& info) {
+                           return "streetlamp_" + std::to_string(info.param.lamp) + "_bus_" +
+                                  std::to_string(info.param.bus);
+                         });
 
 // --- The layout on every phone shape --------------------------------------------
 

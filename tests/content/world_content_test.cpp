@@ -26,6 +26,7 @@
 #include "content/TileTemplates.h"
 #include "content/WorldLooks.h"
 #include "core/CoinsController.h"
+#include "core/IncomeTally.h"
 #include "core/StoreKeys.h"
 #include "platform/device/Log.h"
 #include "platform/fx/Look.h"
@@ -455,6 +456,44 @@ TEST_F(Decorations, AHiddenWorldsSetPaysNothingAndPaysAgainWhenItsWorldIsShown) 
   }
   EXPECT_TRUE(AnyShown(labels));
 }
+
+// Decoration levels as a save holds them, then bus levels bought in play.
+struct BusSchedules {
+  int lamp, bus;  // stored before the game starts
+  int busBought;  // bus levels bought once it runs
+  int schedules;  // one per kind at level 2 or more
+};
+
+std::ostream& operator<<(std::ostream& out, const BusSchedules& c) {
+  return out << "streetlamp " << c.lamp << " bus " << c.bus << " then " << c.busBought << " bought";
+}
+
+class BusIncome : public GameSceneTest, public testing::WithParamInterface<BusSchedules> {};
+
+// Whether the levels came from the save or from purchases, each schedule pays
+// the row of the bus level now, at that row's interval.
+TEST_P(BusIncome, FollowsTheBusLevelWhetherRestoredOrBought) {
+  const BusSchedules& c = GetParam();
+  PlayerPrefs::SetInt("streetlamp_World_1", c.lamp);
+  PlayerPrefs::SetInt("bus_World_1", c.bus);
+  Build();
+  Seconds(3.0f);
+  for (int i = 0; i < c.busBought; ++i) {
+    CityOrnamentsManager::Current().OrnamentalLvUp(Ornamental::bus);
+  }
+  const BusData& row = DataController::Instance().BusDataList.at(c.bus + c.busBought);
+  IncomeTally::Instance().Take();
+  constexpr int kIntervals = 6;
+  Seconds((kIntervals + 0.5f) * row.LvPSIncome);
+  const double paid = IncomeTally::Instance().Take()[0][static_cast<int>(IncomeSource::Buses)];
+  EXPECT_NEAR(paid / row.LvPSIncomePrice, c.schedules * kIntervals, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BusIncome,
+                         testing::Values(BusSchedules{2, 1, 0, 1}, BusSchedules{2, 5, 0, 2},
+                                         BusSchedules{1, 3, 0, 1}, BusSchedules{2, 2, 3, 2},
+                                         BusSchedules{2, 1, 4, 2}, BusSchedules{1, 1, 1, 1}),
+                         testing_support::PrintedName());
 
 // The set's shown children named `name`.
 int ShownNamed(GameObject& set, const std::string& name) {

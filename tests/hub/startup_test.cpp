@@ -114,23 +114,28 @@ TEST_F(StartUp, OfflineRewardTakesTheLastRowStrictlyExceeded) {
     double away;
     int chosen;  // 0: none
   } cases[] = {{59, 0}, {60, 0}, {61, 1}, {600, 1}, {601, 2}, {3601, 3}, {-7200, 3}};
-  for (const auto& c : cases) {
-    scene.reset();
-    platform::ResetClassWideState();
-    platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
-    Clock::Freeze(StartTime());
-    scene = std::make_unique<platform::Scene>();
-    InstallTable(
-        "LevelOfflineRewardModel_OfflineReward",
-        {{1, 60.0f, 10.0f, 30.0f}, {2, 600.0f, 20.0f, 60.0f}, {3, 3600.0f, 40.0f, 120.0f}});
-    LeftAgo(c.away);  // negative: the device clock was set back
-    Start();
-    const auto& offered = PlayerProgress::Instance().ChosenOfflineReward();
-    if (c.chosen == 0) {
-      EXPECT_FALSE(offered) << c.away << " s away";
-    } else {
-      ASSERT_TRUE(offered) << c.away << " s away";
-      EXPECT_EQ(offered->Id, c.chosen) << c.away << " s away";
+  // The leave time is stored to the second; a start a little past the
+  // second (a session of frames of a float step) changes no choice.
+  for (const double late : {0.0, 24e-6, 0.9}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "starting " << late << " s late");
+      scene.reset();
+      platform::ResetClassWideState();
+      platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
+      Clock::Freeze(StartTime() + TimeSpan::FromSeconds(late));
+      scene = std::make_unique<platform::Scene>();
+      InstallTable(
+          "LevelOfflineRewardModel_OfflineReward",
+          {{1, 60.0f, 10.0f, 30.0f}, {2, 600.0f, 20.0f, 60.0f}, {3, 3600.0f, 40.0f, 120.0f}});
+      LeftAgo(c.away);  // negative: the device clock was set back
+      Start();
+      const auto& offered = PlayerProgress::Instance().ChosenOfflineReward();
+      if (c.chosen == 0) {
+        EXPECT_FALSE(offered) << c.away << " s away";
+      } else {
+        ASSERT_TRUE(offered) << c.away << " s away";
+        EXPECT_EQ(offered->Id, c.chosen) << c.away << " s away";
+      }
     }
   }
 }

@@ -247,6 +247,19 @@ TEST(TableCheckTest, ReportsWhatWouldBreakTheGame) {
               return CellRow{k, 1, 3, k == 35 ? 0 : 5};
             }),
        "row 35 (Lv 35): LvExperience is 0"},
+      // A world's first level paying what the first level of the game pays.
+      {"LevelUpModel_LevelUp",
+       Rows(35,
+            [](int k) {
+              return CellRow{k, k == 15 ? 1 : 10 * k, 30 * k, 5};
+            }),
+       "row 15 (Lv 15): LvExpectedReward 1 is less than 140 of row 14 (Lv 14)"},
+      {"LevelUpModel_LevelUp",
+       Rows(35,
+            [](int k) {
+              return CellRow{k, 10 * k, k == 35 ? 3 : 30 * k, 5};
+            }),
+       "row 35 (Lv 35): LvRewardTimes 3 is less than 1020 of row 34 (Lv 34)"},
       {"LevelOfflineRewardModel_OfflineReward", Rows(3, offline),
        "row 2 (Id 2): Timer 60 is not greater than 60 of row 1 (Id 1)"},
       {"LevelOfflineRewardModel_OfflineReward",

@@ -23,13 +23,17 @@ struct TableRule {
   int levelsReached;  // keys 1 to this must exist; 0 when any count will do
   std::vector<const char*> positiveColumns;
   const char* risingColumn;  // must rise strictly with the key; may be none
+  // Must not fall as the key rises: a higher level paying less than a lower
+  // one is a slip in the data, not a design.
+  std::vector<const char*> notFallingColumns = {};
 };
 
 const TableRule kRules[] = {
     {"LevelUpModel_LevelUp",
      GameLimits::kTopPlayerLevel,
      {"LvExpectedReward", "LvRewardTimes", "LvExperience"},
-     nullptr},
+     nullptr,
+     {"LvExpectedReward", "LvRewardTimes"}},
     {"LevelUpCitySpeedModel_Speed", GameLimits::kTopUpgradeLevel, {"CitySpeed", "LvPice"}, nullptr},
     {"LevelUpToolsModel_ToolPrice", GameLimits::kTopUpgradeLevel, {"BasePrice", "LvPice"}, nullptr},
     {"LevelUpGarbageModel_Garbage", GameLimits::kTopUpgradeLevel, {"LvPice"}, nullptr},
@@ -65,7 +69,8 @@ class TableChecker {
     CheckKeys();
     CheckFinite();
     CheckPositive();
-    if (rule_.risingColumn) CheckRising(rule_.risingColumn);
+    if (rule_.risingColumn) CheckRising(rule_.risingColumn, true);
+    for (const char* name : rule_.notFallingColumns) CheckRising(name, false);
     return problems_;
   }
 
@@ -125,16 +130,20 @@ class TableChecker {
     }
   }
 
-  void CheckRising(const std::string& name) {
+  // Along the keys in order: each value greater than the one before when
+  // `strictly`, else at least equal to it.
+  void CheckRising(const std::string& name, bool strictly) {
     const std::size_t c = ColumnIndex(schema_, name);
     std::map<int, std::size_t> rowByKey;
     for (std::size_t row = 0; row < rows_.size(); ++row) rowByKey[Key(row)] = row;
     const std::size_t* previous = nullptr;
     for (const auto& [key, row] : rowByKey) {
-      if (previous && !(CellNumber(rows_[row][c]) > CellNumber(rows_[*previous][c]))) {
-        Problem(RowName(row) + ": " + name + " " + FormatCell(rows_[row][c]) +
-                " is not greater than " + FormatCell(rows_[*previous][c]) + " of " +
-                RowName(*previous));
+      const double value = CellNumber(rows_[row][c]);
+      const double before = previous ? CellNumber(rows_[*previous][c]) : 0.0;
+      if (previous && !(strictly ? value > before : value >= before)) {
+        Problem(RowName(row) + ": " + name + " " + FormatCell(rows_[row][c]) + " is " +
+                (strictly ? "not greater than " : "less than ") + FormatCell(rows_[*previous][c]) +
+                " of " + RowName(*previous));
       }
       previous = &row;
     }
