@@ -10,13 +10,16 @@ import numpy as np
 
 import effects
 import music
-from score import OUT, RATE, encode, loudness, normalise, note, render, trim, wrap_loop
+from score import OUT, RATE, encode, limit, loudness, normalise, note, render, trim, wrap_loop
 from music import arrange
 
 MUSIC_LUFS = -17.0  # each piece on its own; the effects bring a mid-game minute to about -16
+MUSIC_PEAK_DB = -8.0  # the music's peaks, leaving the effects room over it
+EFFECT_PEAK_MOST = 0.28  # an effect's peak as played, of full scale (-11 dBFS)
 MUSIC_QUALITY = 0  # Vorbis quality: about 64 kb/s for stereo music
 EFFECT_QUALITY = 3
 MIN_LOOP_SECONDS = 90.0
+MAX_EFFECT_SECONDS = 1.45
 
 # How loud each effect sits against the music (dB), measured as a dense train
 # of it: pickups 6 dB under, the big moments level with it (the music ducks).
@@ -52,13 +55,15 @@ def music_piece(world, piece):
         sys.exit(f"{world}: {seconds:.1f} s before it repeats, under {MIN_LOOP_SECONDS} s")
     samples = render(parts, piece["bpm"], beats, tail_seconds=4.0)
     samples = wrap_loop_checked(samples, loop_frames)
-    samples = normalise(samples, MUSIC_LUFS)
+    # Limiting and loudness meet after a few rounds.
+    for _ in range(3):
+        samples = limit(normalise(samples, MUSIC_LUFS), MUSIC_PEAK_DB)
     name = "music_" + world.lower()
     frames = encode(samples, name, MUSIC_QUALITY)
     root, mode, transpose = WORLD_KEYS[world]
     base = note(root)
-    return {"file": name + ".ogg", "frames": frames, "seconds": round(frames / RATE, 4),
-            "loopStart": 0.0, "loopEnd": round(frames / RATE, 4), "gain": 1.0,
+    return {"file": name + ".ogg", "channels": 2, "frames": frames,
+            "seconds": round(frames / RATE, 4), "loopStart": 0.0, "loopEnd": round(frames / RATE, 4), "gain": 1.0,
             "pickupNotes": [base + i for i in SCALES[mode]], "transpose": transpose}
 
 
@@ -93,7 +98,7 @@ def effect(name, recipe, pitched, music_lufs):
     parts, seconds = recipe()
     samples = render(parts, 60, seconds, tail_seconds=0.6)
     mono = trim(samples.mean(axis=1, keepdims=True), floor_db=-50.0)
-    cut = int(seconds * RATE * 1.3)
+    cut = int(min(seconds * 1.3, MAX_EFFECT_SECONDS) * RATE)
     if len(mono) > cut:
         mono = trim(mono[:cut], floor_db=-50.0, fade_out=0.08)
     mono = mono / np.abs(mono).max() * 10 ** (-3 / 20.0)  # peak at -3 dBFS
@@ -101,9 +106,10 @@ def effect(name, recipe, pitched, music_lufs):
     frames = encode(mono, file, EFFECT_QUALITY)
     notes = [effects.PICKUP_NOTE + i for i in SCALES["major"]] if name == "Pickup" else None
     train, _ = loudness(effect_train(mono[:, 0], notes, effects.PICKUP_NOTE))
-    gain = min(1.0, 10 ** ((music_lufs + EFFECT_LEVELS[name] - train) / 20.0))
-    return {"file": file + ".ogg", "frames": frames, "seconds": round(frames / RATE, 4),
-            "gain": round(gain, 4), "pitched": pitched}
+    peak = np.abs(mono).max()
+    gain = min(EFFECT_PEAK_MOST / peak, 10 ** ((music_lufs + EFFECT_LEVELS[name] - train) / 20.0))
+    return {"file": file + ".ogg", "channels": 1, "frames": frames,
+            "seconds": round(frames / RATE, 4), "gain": round(gain, 4), "pitched": pitched}
 
 
 def main():

@@ -198,6 +198,30 @@ def encode(samples, name, quality):
     return len(samples)
 
 
+def limit(samples, ceiling_db, block_seconds=0.005, release_seconds=0.15):
+    """Peaks held under `ceiling_db` by a gain that falls ahead of each loud
+    block and recovers over `release_seconds`, so that the music leaves the
+    effects room over it without clipping."""
+    ceiling = 10 ** (ceiling_db / 20.0)
+    block = max(1, int(block_seconds * RATE))
+    blocks = -(-len(samples) // block)
+    padded = np.zeros((blocks * block, samples.shape[1]))
+    padded[:len(samples)] = samples
+    peaks = np.abs(padded).reshape(blocks, block, -1).max(axis=(1, 2))
+    want = np.minimum(1.0, ceiling / np.maximum(peaks, 1e-9))
+    # Each block also takes its neighbours' gain: the fall is done before a peak arrives.
+    want = np.minimum(want, np.minimum(np.roll(want, 1), np.roll(want, -1)))
+    recover = np.exp(-block_seconds / release_seconds)
+    gain = np.empty(blocks)
+    level = 1.0
+    for i, w in enumerate(want):
+        level = w if w < level else w + (level - w) * recover
+        gain[i] = level
+    centres = (np.arange(blocks) + 0.5) * block
+    per_sample = np.interp(np.arange(len(samples)), centres, gain)
+    return samples * per_sample[:, None]
+
+
 def normalise(samples, lufs):
     """Scaled to an integrated loudness of `lufs`."""
     measured, _ = loudness(samples)
