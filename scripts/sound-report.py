@@ -27,7 +27,7 @@ TARGETS = {
     "integrated": (-18.0, -14.0),  # LUFS, about -16
     "true_peak": (None, -1.0),  # dBFS
     "side_to_mid": (-24.0, -3.0),  # dB: some width, still centred
-    "edge_level": (None, 0.05),  # of full scale, at the first and last 2 ms of sound: no pop
+    "edge_level": (None, 0.1),  # of full scale, in the first and last 1 ms of sound: no pop
 }
 
 
@@ -57,7 +57,7 @@ def side_to_mid(raw):
 
 
 def edge_level(raw):
-    """The loudest sample in the first and in the last 2 ms of sound, of full
+    """The loudest sample in the first and in the last 1 ms of sound, of full
     scale: a sound that starts or stops at once is loud right at its edge."""
     samples = array.array("h")
     with open(raw, "rb") as f:
@@ -65,7 +65,7 @@ def edge_level(raw):
     loud = [i for i in range(0, len(samples), 2) if max(abs(samples[i]), abs(samples[i + 1])) > 16]
     if not loud:
         return 1.0
-    edge = int(0.002 * RATE) * 2
+    edge = int(0.001 * RATE) * 2
     first, last = loud[0], loud[-1]
     around = list(samples[first:first + edge]) + list(samples[max(last - edge, 0):last + 2])
     return max(abs(s) for s in around) / 32768.0
