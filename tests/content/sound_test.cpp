@@ -216,6 +216,18 @@ TEST_F(GameSounds, AWorldSwitchCrossfadesIntoTheNewWorldsOwnMusic) {
                   content::SoundBank::Current().Music(WorldId::World_2).gain);
 }
 
+TEST_F(GameSounds, AWorldSwitchedToWithTheSoundOffHasItsOwnMusicWhenTheSoundComesBack) {
+  Build();
+  Tap("MainPanel/SettingBtn");
+  Tap("SettingPopup/Window/Audio");
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_3);
+  Seconds(1.0f);
+  EXPECT_TRUE(Record().Sounding().empty());
+  Tap("MainPanel/SettingBtn");
+  Tap("SettingPopup/Window/Audio");
+  EXPECT_EQ(Record().Sounding(), (Names{"Music_World_3", "Tap"}));
+}
+
 TEST_F(GameSounds, TheMusicIsLowerUnderAPopupAndDucksUnderALevelUp) {
   Build();
   Seconds(1.0f);
