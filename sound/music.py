@@ -2,17 +2,13 @@
 that run into one another and back to the start, well over 90 s before it
 repeats."""
 
-from score import (CLAP, CRASH, HAT, KICK, OPEN_HAT, RIDE, RIM, SHAKER, SNARE, TAMBOURINE,
-                   Part, chord, note)
+from score import (CRASH, HAT, KICK, OPEN_HAT, RIM, SHAKER, SNARE, TAMBOURINE, Part, chord,
+                   note)
 
-# General MIDI programmes.
-PIANO, EPIANO, CLAVI, CELESTA, GLOCKEN, MUSICBOX, VIBES, MARIMBA = 0, 4, 7, 8, 9, 10, 11, 12
-ORGAN, NYLON, STEEL, JAZZ_GUITAR, MUTED_GUITAR = 16, 24, 25, 26, 28
-BASS, FINGER_BASS, FRETLESS, SYNTH_BASS = 32, 33, 35, 38
-STRINGS, PIZZ, HARP, SLOW_STRINGS, CHOIR = 48, 45, 46, 49, 52
-TRUMPET, BRASS, SAX, OBOE, CLARINET, FLUTE, RECORDER, PAN_FLUTE, WHISTLE = (
-    56, 61, 65, 68, 71, 73, 74, 75, 78)
-WARM_PAD, HALO_PAD, KALIMBA = 89, 94, 108
+# General MIDI programmes of the bands.
+PIANO, EPIANO, CLAVI, VIBES, MARIMBA, ORGAN, NYLON, JAZZ_GUITAR = 0, 4, 7, 11, 12, 16, 24, 26
+BASS, FINGER_BASS, FRETLESS, PIZZ, SLOW_STRINGS = 32, 33, 35, 45, 49
+BRASS, SAX, CLARINET, FLUTE, PAN_FLUTE, WARM_PAD, KALIMBA = 61, 65, 71, 73, 75, 89, 108
 
 
 def drum_bar(part, start, pattern, velocity=70):
@@ -63,7 +59,8 @@ def arrange(piece):
                 player(parts, beat, tones, bar)
             beat += 4.0
         for part_name, text, velocity in section.get("tunes", []):
-            parts[part_name].play(text, start, velocity)
+            if parts[part_name].play(text, start, velocity) > beat:
+                raise ValueError(f"a {part_name} tune runs past its section at beat {start}")
     return list(parts.values()), beat
 
 
@@ -299,9 +296,7 @@ WORLD4 = {
         {"chords": ["Fmaj7", "G", "Em7", "Am7", "Fmaj7", "G", "Esus", "E7"],
          "play": [w4_night, w4_stars, w4_beat],
          "tunes": [("flute", "A5:3 G5:1 E5:2 D5:2 G5:3 E5:1 D5:2 C5:2 "
-                             "E5:2 G5:2 B5:2 G5:2 A5:4 r:4 "
-                             "A5:3 B5:1 C6:2 B5:2 A5:2 G5:2 E5:2 D5:2 "
-                             "E5:4 G#5:4", 84)]},
+                             "E5:2 G5:2 B5:2 G5:2 A5:4 G#5:4", 84)]},
         {"chords": ["Am7", "Fmaj7", "C", "G", "Am7", "Fmaj7", "Dm7", "Em7", "Am7", "Am7"],
          "play": [w4_night, w4_keys, w4_stars],
          "tunes": [("flute", "E5:2 C5:1 D5:1 E5:2 G5:2 A5:1.5 G5:.5 E5:1 D5:1 D5:4 "

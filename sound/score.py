@@ -10,6 +10,7 @@ import re
 import subprocess
 import tempfile
 import wave
+import zlib
 
 import mido
 import numpy as np
@@ -193,7 +194,9 @@ def encode(samples, name, quality):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, name + ".wav")
         save_wav(samples, wav)
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o",
+        # A serial of its own name, so that a render of the same notes is the same file.
+        serial = zlib.crc32(name.encode()) & 0x7FFFFFFF
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "--serial", str(serial), "-o",
                         os.path.join(OUT, name + ".ogg"), wav], check=True)
     return len(samples)
 
