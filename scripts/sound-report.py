@@ -45,7 +45,8 @@ def loudness(raw):
     summary = text[text.rindex("Summary:"):]
     integrated = float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1))
     peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1))
-    return integrated, peak
+    spread = float(re.search(r"LRA:\s+(-?[\d.]+) LU", summary).group(1))
+    return integrated, peak, spread
 
 
 def side_to_mid(raw):
@@ -92,7 +93,7 @@ def main():
         run(base + ["--seconds", str(MINUTE_SECONDS), "--sound", "--now", MINUTE_NOW], env=env)
         if os.path.getsize(raw) < RATE * 4 * MINUTE_SECONDS // 2:
             sys.exit(f"sound-report: the disk driver wrote only {os.path.getsize(raw)} bytes")
-        integrated, peak = loudness(raw)
+        integrated, peak, spread = loudness(raw)
         figures = {"integrated": integrated, "true_peak": peak, "side_to_mid": side_to_mid(raw),
                    "edge_level": edge_level(raw)}
     units = {"integrated": "LUFS", "true_peak": "dBFS", "side_to_mid": "dB", "edge_level": "FS"}
@@ -103,6 +104,7 @@ def main():
         failed += not ok
         bounds = f"{'' if low is None else low} .. {'' if high is None else high}"
         print(f"{'ok  ' if ok else 'FAIL'} {name:12} {value:8.2f} {units[name]:5} (target {bounds})")
+    print(f"     {'range':12} {spread:8.2f} LU    (loudness range, for information)")
     sys.exit(1 if failed else 0)
 
 
