@@ -141,6 +141,13 @@ TEST_F(DiskSound, ThePauseFallsSilentAndGoesOnAndAStoppedVoiceEnds) {
   }
   EXPECT_GT(static_cast<double>(sound[1].from - sound[0].to) / kRate, 0.15);
   EXPECT_GT(static_cast<double>(left.size() - sound[1].to) / kRate, 0.1);
+  // The pause fades out and back in rather than clicking.
+  const auto edge = static_cast<std::ptrdiff_t>(kRate / 500);
+  const auto held = left.begin() + static_cast<std::ptrdiff_t>(sound[0].to);
+  const auto back = left.begin() + static_cast<std::ptrdiff_t>(sound[1].from);
+  const int full = testing_support::Peak({back, back + static_cast<std::ptrdiff_t>(kRate / 10)});
+  EXPECT_LT(testing_support::Peak({held - edge, held}), full / 3);
+  EXPECT_LT(testing_support::Peak({back, back + edge}), full / 3);
 }
 
 TEST_F(DiskSound, AVoiceRisesAndFallsOverMillisecondsInsteadOfClicking) {

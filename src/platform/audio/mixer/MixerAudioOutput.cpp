@@ -139,8 +139,18 @@ void MixerAudioOutput::SetVolume(VoiceId voice, float volume) {
 }
 
 void MixerAudioOutput::SetPaused(bool paused) {
+  if (paused == paused_) return;
   paused_ = paused;
+  // Faded out before the channels hold, and back in as they go on.
+  for (auto& [id, voice] : voices_) {
+    if (paused) {
+      voice.fade->FadeOut();
+    } else {
+      voice.fade->FadeIn();
+    }
+  }
   if (paused) {
+    if (!voices_.empty()) SDL_Delay(kStopMilliseconds);
     Mix_Pause(-1);
   } else {
     Mix_Resume(-1);
