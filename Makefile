@@ -8,7 +8,8 @@ GAME   := $(BUILD)/app/citysweep
 PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test bench balance tune debug-test fuzz crash-test format clean
+.PHONY: setup configure build game run test bench balance tune sounds sound-report debug-test \
+        fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -21,7 +22,7 @@ build: configure
 
 # Only what the game needs: the program and the table files it reads.
 game: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables
+	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables sounds_data
 
 # The window needs a display; without one, or when the one set cannot be
 # opened (play exits with 3 then), the headless simulation runs instead.
@@ -58,6 +59,17 @@ TRIALS ?= 20
 tune: game
 	@scripts/setup.sh tune
 	@$(PYTHON) scripts/tune.py --citysweep $(GAME) --work $(BUILD)/tune --trials $(TRIALS) $(TUNE_ARGS)
+
+# Renders the music and effects from their scores into data/sounds/ with the
+# sound bank. Needs what the game does not: FluidSynth, a General MIDI
+# soundfont, vorbis-tools, python3-mido and python3-numpy (see sound/README.md).
+sounds:
+	@cd sound && $(PYTHON) make_sounds.py
+
+# A mid-game minute on SDL's disk audio driver, measured against the mix's
+# targets (loudness, true peak, stereo width, no pop); fails outside them.
+sound-report: game
+	@$(PYTHON) scripts/sound-report.py $(GAME)
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug

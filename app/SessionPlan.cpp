@@ -1,9 +1,12 @@
 #include "SessionPlan.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <thread>
 #include <unordered_map>
 
 #include "BalanceRecorder.h"
@@ -13,6 +16,7 @@
 #include "content/PlayerScene.h"
 #include "content/UiContent.h"
 #include "platform/ClassWide.h"
+#include "platform/audio/mixer/SoundDevice.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PlayerPrefs.h"
@@ -94,6 +98,9 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     for (const std::string& notice : platform::PlayerPrefs::store().notices()) {
       err << "citysweep sim: " << notice << '\n';
     }
+    std::optional<platform::SoundDevice> sound;
+    if (options.sound) sound.emplace();
+    const auto paceFrom = std::chrono::steady_clock::now();
     platform::Scene scene;
     content::BuildPlayerScene(scene);
     platform::GameObject* ui = scene.Find(content::kCanvasName);
@@ -107,6 +114,11 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
       const bool tapped = player && player->Act();
       if (recorder) recorder->Acted(seconds, tapped);
       if (progress) progress->Update(frames);
+      if (sound) {
+        std::this_thread::sleep_until(
+            paceFrom +
+            std::chrono::duration<double>(static_cast<double>(frame + 1) * options.step));
+      }
     }
     // A session ends as a player leaving the game.
     scene.ApplicationQuit();

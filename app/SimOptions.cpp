@@ -161,10 +161,13 @@ void DeclareSimOptions(CLI::App& app, SimOptions& options) {
             "log lines in the text report: all, warnings (the default: warnings and errors, "
             "with a count of the rest) or none");
   app.add_flag("--quiet", options.quiet, "no progress line on standard error");
+  app.add_flag("--sound", options.sound,
+               "play the sound on the sound device (SDL_AUDIODRIVER=disk writes it to a file), "
+               "the run paced to the wall clock");
   std::vector<CLI::Option*> run;
   for (const char* name : {"--seconds", "--frames", "--step", "--seed", "--save", "--user-save",
                            "--now", "--policy", "--videos", "--sessions", "--session-minutes",
-                           "--away-minutes", "--timeline", "--every", "--milestones"}) {
+                           "--away-minutes", "--timeline", "--every", "--milestones", "--sound"}) {
     run.push_back(app.get_option(name));
   }
   AddReplayOptions(app, options.replay, options.force,

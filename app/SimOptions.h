@@ -29,6 +29,8 @@ struct SimOptions {
   bool jsonCompact = false;
   LogShown log = LogShown::Warnings;
   bool quiet = false;
+  // Play the sound on the sound device, the run paced to the wall clock.
+  bool sound = false;
   GreedyPolicy::Videos videos = GreedyPolicy::Videos::All;
   // Sessions on one save, each FrameCount() long, with this much time away between them.
   int sessions = 1;

@@ -37,8 +37,6 @@ constexpr platform::Color kNumberPlate{0.05f, 0.05f, 0.1f, 0.6f};
 constexpr glm::vec3 kPlateSize{4.4f, 1.1f, 1.0f};
 // Turned back to face the camera, which looks down on the road.
 constexpr float kPlateTilt = 55.0f;
-// A stream of pickups varies a little in pitch, so that it does not drone.
-constexpr float kPickupPitchSpread = 0.05f;
 
 void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at) {
   GameObject& item = Child(tile, "Garbage_" + std::to_string(level), at);
@@ -96,7 +94,7 @@ std::vector<MashTypeL> PickupEffects(const WorldLook& look) {
                        puff.AddComponent<StoppedEffectRemover>();
                        auto& sound = puff.AddComponent<SoundCue>();
                        sound.sound = GameSound::Pickup;
-                       sound.pitchSpread = kPickupPitchSpread;
+                       sound.onScale = true;
                      }}});
   }
   return effects;

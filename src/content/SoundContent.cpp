@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/MusicMixer.h"
 #include "content/SoundCue.h"
 #include "core/CoinsController.h"
 #include "core/PlayerProgress.h"
@@ -20,15 +21,17 @@ void Cue(platform::GameObject* object, GameSound sound) {
 
 }  // namespace
 
-void BuildSounds(platform::GameObject& interfaceRoot) {
+void BuildSounds(platform::Scene& scene, platform::GameObject& interfaceRoot) {
   for (platform::Button* button : interfaceRoot.GetComponentsInChildren<platform::Button>(true)) {
-    button->onClick.AddListener([] { PlayGameSound(GameSound::Tap); });
+    button->onClick.AddListener([] { PlayGameSound(GameSound::Tap, {.pan = PointerPan()}); });
   }
+  MusicMixer* music = scene.FindObjectOfType<MusicMixer>(true);
   if (const MainPanel* panel = interfaceRoot.GetComponentInChildren<MainPanel>(true)) {
     for (const platform::Ref<platform::GameObject>* popup :
          {&panel->UpgradePopup, &panel->venueStandsPopUp, &panel->WorldsPopup, &panel->SettingPopup,
           &panel->ExitPopup, &panel->NewGarbagePopup, &panel->OfflineRewardWindow}) {
       Cue(popup->get(), GameSound::PopupOpen);
+      if (music && *popup) music->popups.push_back(*popup);
     }
   }
   if (const UFOController* bonus = interfaceRoot.GetComponentInChildren<UFOController>(true)) {
@@ -43,7 +46,8 @@ std::function<void()> SoundedPurchase(std::function<void()> buy) {
     CoinsController& wallet = CoinsController::Instance();
     const float before = wallet.Coins();
     buy();
-    PlayGameSound(wallet.Coins() < before ? GameSound::Purchase : GameSound::PurchaseRefused);
+    PlayGameSound(wallet.Coins() < before ? GameSound::Purchase : GameSound::PurchaseRefused,
+                  {.pan = PointerPan()});
   };
 }
 

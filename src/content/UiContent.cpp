@@ -2,6 +2,7 @@
 
 #include "content/CoinFxContent.h"
 #include "content/MainPanelContent.h"
+#include "content/MusicMixer.h"
 #include "content/OffersContent.h"
 #include "content/PopupsContent.h"
 #include "content/SaveNoticeContent.h"
@@ -20,6 +21,7 @@
 #include "services/AudioController.h"
 #include "services/SafeAreaCamera.h"
 #include "services/SafeAreaCanvas.h"
+#include "services/ScenesController.h"
 #include "services/VessaHelper.h"
 #include "ui/MainPanel.h"
 
@@ -31,11 +33,12 @@ void BuildServices(platform::Scene& scene) {
   scene.CreateObject(VessaHelper::ObjectName).AddComponent<VessaHelper>();
   platform::GameObject& speaker = scene.CreateObject("Audio");
   auto& source = speaker.AddComponent<platform::AudioSource>();
-  source.clip = MusicClip();
+  source.clip = SoundBank::Current().Music(ScenesController::StoredWorld()).clip;
   source.loop = true;
   // Off until the controller's start follows the player's sound switch.
   source.setEnabled(false);
   speaker.AddComponent<AudioController>().MainSource = source;
+  speaker.AddComponent<MusicMixer>().source = source;
 }
 
 platform::GameObject& BuildCanvas(platform::Scene& scene) {
@@ -80,7 +83,7 @@ void ConnectInterface(platform::Scene& scene, Controller& hub,
   if (platform::GameObject* camera = scene.Find(kWorldCameraName)) {
     camera->AddComponent<SafeAreaCamera>();
   }
-  BuildSounds(interfaceRoot);
+  BuildSounds(scene, interfaceRoot);
 }
 
 }  // namespace content

@@ -33,6 +33,7 @@ void AudioController::CloseAudio() {
   if (MainSource) MainSource->setEnabled(false);
 }
 
-void AudioController::PlayOneShot(const platform::AudioClipRef& clip, float pitch) {
-  if (MainSource) MainSource->PlayOneShot(clip, 1.0f, pitch);
+void AudioController::PlayOneShot(const platform::AudioClipRef& clip, float pitch, float volume,
+                                  float pan) {
+  if (MainSource) MainSource->PlayOneShot(clip, volume, pitch, pan);
 }

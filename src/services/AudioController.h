@@ -17,8 +17,10 @@ class AudioController : public platform::Behaviour {
   void Init();
   void OpenAudio();
   void CloseAudio();
-  // Plays `clip` once over the main source's own sound; nothing while it is off.
-  void PlayOneShot(const platform::AudioClipRef& clip, float pitch = 1.0f);
+  // Plays `clip` once over the main source's own sound, at `volume` and
+  // `pan` (see platform::VoiceSettings); nothing while it is off.
+  void PlayOneShot(const platform::AudioClipRef& clip, float pitch = 1.0f, float volume = 1.0f,
+                   float pan = 0.0f);
 
   void Start() override;
 };

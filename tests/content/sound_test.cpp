@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "InterfaceScene.h"
+#include "city/CityCleaner.h"
 #include "content/SoundBank.h"
 #include "core/CoinsController.h"
 #include "core/PlayerProgress.h"
@@ -14,16 +16,22 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/audio/mixer/SoundDevice.h"
+#include "platform/device/Input.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
+#include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
+#include "services/ScenesController.h"
 
 namespace {
 
 using content::GameSound;
 using content_testing::InterfaceScene;
 using Names = std::vector<std::string>;
+
+// A fresh game's music: the first world's.
+constexpr const char* kMusic = "Music_World_1";
 
 // The player scene on the recording output, which keeps what would play.
 class GameSounds : public InterfaceScene {
@@ -72,12 +80,12 @@ class EachMoment : public GameSounds, public testing::WithParamInterface<Moment>
 
 TEST_P(EachMoment, PlaysItsSoundOverTheMusic) {
   Build();
-  EXPECT_EQ(Record().Sounding(), Names{"Music"});
+  EXPECT_EQ(Record().Sounding(), Names{kMusic});
   Record().ClearPlays();
   GetParam().act(*this);
   EXPECT_GE(Played(GetParam().sound), 1);
   const Names sounding = Record().Sounding();
-  EXPECT_NE(std::find(sounding.begin(), sounding.end(), "Music"), sounding.end());
+  EXPECT_NE(std::find(sounding.begin(), sounding.end(), kMusic), sounding.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,17 +138,132 @@ TEST_F(GameSounds, APurchaseAndARefusalAreToldApart) {
   EXPECT_EQ(Played(GameSound::Tap), 2);
 }
 
-TEST_F(GameSounds, PickupsVaryALittleInPitch) {
+TEST_F(GameSounds, PickupsPlayNotesOfTheMusicsPentatonicScaleAtMostFourASecond) {
   Build();
   Run(6000);
-  std::set<float> pitches;
+  const content::SoundBank& bank = content::SoundBank::Current();
+  // F major's pentatonic scale: F G A C D.
+  const std::set<int> scale{5, 7, 9, 0, 2};
+  std::set<int> notes;
+  std::vector<double> times;
   for (const platform::PlayRecord& play : Record().plays()) {
     if (play.clip != "Pickup") continue;
-    EXPECT_GE(play.settings.pitch, 0.95f);
-    EXPECT_LE(play.settings.pitch, 1.05f);
-    pitches.insert(play.settings.pitch);
+    const double note = bank.pickupNote() + 12.0 * std::log2(play.settings.pitch);
+    EXPECT_NEAR(note, std::round(note), 1e-3);
+    const int whole = static_cast<int>(std::lround(note));
+    EXPECT_EQ(scale.count(whole % 12), 1u) << whole;
+    notes.insert(whole);
+    times.push_back(play.at);
   }
-  EXPECT_GE(pitches.size(), 3u);
+  EXPECT_GE(notes.size(), 3u);
+  ASSERT_GE(times.size(), 10u);
+  for (std::size_t i = 4; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 4], 1.0 - 1e-6)
+        << "five pickups within a second at " << times[i];
+  }
+}
+
+TEST_F(GameSounds, ACrowdOfPickupsAtOnceMergesIntoOneAndTheNextSoundsLouder) {
+  Build();
+  Record().ClearPlays();
+  CityCleaner* cleaner = scene->FindObjectOfType<CityCleaner>();
+  ASSERT_NE(cleaner, nullptr);
+  ASSERT_FALSE(cleaner->GarbageType.empty());
+  const platform::Template& pickup = cleaner->GarbageType.front().ps;
+  // A whole row swept up in one frame.
+  for (int i = 0; i < 40; ++i) scene->Instantiate(pickup, &cleaner->gameObject());
+  EXPECT_EQ(Played(GameSound::Pickup), 1);
+  const float first = Record().plays().back().settings.volume;
+  Seconds(0.3f);
+  scene->Instantiate(pickup, &cleaner->gameObject());
+  ASSERT_EQ(Played(GameSound::Pickup), 2);
+  EXPECT_GT(Record().plays().back().settings.volume, first);
+  Seconds(0.3f);
+  scene->Instantiate(pickup, &cleaner->gameObject());
+  ASSERT_EQ(Played(GameSound::Pickup), 3);
+  EXPECT_FLOAT_EQ(Record().plays().back().settings.volume, first);
+}
+
+// The music's level now, as the recording output has it.
+float MusicVolume(const std::string& clip) {
+  const auto& plays = GameSounds::Record().plays();
+  for (auto play = plays.rbegin(); play != plays.rend(); ++play) {
+    if (play->clip == clip) return GameSounds::Record().Volume(play->voice);
+  }
+  return 0.0f;
+}
+
+TEST_F(GameSounds, AWorldSwitchCrossfadesIntoTheNewWorldsOwnMusic) {
+  Build();
+  const float full = MusicVolume(kMusic);
+  ASSERT_GT(full, 0.0f);
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_2);
+  Seconds(1.0f);
+  const Names sounding = Record().Sounding();
+  EXPECT_NE(std::find(sounding.begin(), sounding.end(), kMusic), sounding.end());
+  EXPECT_NE(std::find(sounding.begin(), sounding.end(), "Music_World_2"), sounding.end());
+  const float outgoing = MusicVolume(kMusic);
+  const float incoming = MusicVolume("Music_World_2");
+  EXPECT_LT(outgoing, full);
+  EXPECT_GT(incoming, 0.0f);
+  EXPECT_LT(incoming, full);
+  Seconds(1.0f);
+  EXPECT_LT(MusicVolume(kMusic), outgoing);
+  EXPECT_GT(MusicVolume("Music_World_2"), incoming);
+  Seconds(2.0f);
+  EXPECT_EQ(Record().Sounding(), Names{"Music_World_2"});
+  EXPECT_FLOAT_EQ(MusicVolume("Music_World_2"),
+                  content::SoundBank::Current().Music(WorldId::World_2).gain);
+}
+
+TEST_F(GameSounds, AWorldSwitchedToWithTheSoundOffHasItsOwnMusicWhenTheSoundComesBack) {
+  Build();
+  Tap("MainPanel/SettingBtn");
+  Tap("SettingPopup/Window/Audio");
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_3);
+  Seconds(1.0f);
+  EXPECT_TRUE(Record().Sounding().empty());
+  Tap("MainPanel/SettingBtn");
+  Tap("SettingPopup/Window/Audio");
+  EXPECT_EQ(Record().Sounding(), (Names{"Music_World_3", "Tap"}));
+}
+
+TEST_F(GameSounds, TheMusicIsLowerUnderAPopupAndDucksUnderALevelUp) {
+  Build();
+  Seconds(1.0f);
+  const float full = MusicVolume(kMusic);
+  Tap("MainPanel/SettingBtn");
+  Seconds(1.0f);
+  const float underPopup = MusicVolume(kMusic);
+  EXPECT_NEAR(underPopup, full * content::SoundBank::Current().mix().popupGain, 1e-4);
+  PressBack();
+  Seconds(2.0f);
+  EXPECT_FLOAT_EQ(MusicVolume(kMusic), full);
+
+  ClaimLevelUp();
+  Seconds(0.2f);
+  EXPECT_LT(MusicVolume(kMusic), underPopup);
+  Seconds(4.0f);
+  EXPECT_FLOAT_EQ(MusicVolume(kMusic), full);
+}
+
+TEST_F(GameSounds, ATapSoundsFromWhereItLands) {
+  Build();
+  for (const float x : {40.0f, 270.0f, 500.0f}) {
+    platform::Input::QueueMouseMove({x, 400.0f});
+    InputFrame();
+    Record().ClearPlays();
+    Tap("MainPanel/SettingBtn");
+    const auto& plays = Record().plays();
+    const auto tap = std::find_if(plays.begin(), plays.end(),
+                                  [](const platform::PlayRecord& p) { return p.clip == "Tap"; });
+    ASSERT_NE(tap, plays.end());
+    const float expected = (x / static_cast<float>(platform::Screen::width()) * 2.0f - 1.0f) *
+                           content::SoundBank::Current().mix().panWidth;
+    EXPECT_NEAR(tap->settings.pan, expected, 1e-3) << x;
+    PressBack();
+    Seconds(1.0f);
+  }
 }
 
 TEST_F(GameSounds, TheSoundSwitchSilencesMusicAndEffectsAndBringsThemBack) {
@@ -156,7 +279,7 @@ TEST_F(GameSounds, TheSoundSwitchSilencesMusicAndEffectsAndBringsThemBack) {
 
   Tap("MainPanel/SettingBtn");
   Tap("SettingPopup/Window/Audio");
-  EXPECT_EQ(Record().Sounding(), (Names{"Music", "Tap"}));
+  EXPECT_EQ(Record().Sounding(), (Names{kMusic, "Tap"}));
   SweepAWhile();
   EXPECT_GE(Played(GameSound::Pickup), 1);
 }
@@ -180,9 +303,9 @@ TEST_F(GameSounds, NothingPlaysDuringARewardedVideoAndTheMusicComesBackAfter) {
 
   Seconds(2.0f);
   EXPECT_EQ(Played(GameSound::RewardPaid), 1);
-  EXPECT_EQ(Record().PlayCount("Music"), 1);
+  EXPECT_EQ(Record().PlayCount(kMusic), 1);
   const Names sounding = Record().Sounding();
-  EXPECT_NE(std::find(sounding.begin(), sounding.end(), "Music"), sounding.end());
+  EXPECT_NE(std::find(sounding.begin(), sounding.end(), kMusic), sounding.end());
 }
 
 TEST_F(GameSounds, MinimisingTheWindowHoldsTheMusicAndStartsNoEffectUntilTheGameGoesOn) {
@@ -195,7 +318,7 @@ TEST_F(GameSounds, MinimisingTheWindowHoldsTheMusicAndStartsNoEffectUntilTheGame
   SweepAWhile();
   EXPECT_EQ(Record().plays().size(), 1u);
   scene->ApplicationPause(false);
-  EXPECT_EQ(Record().Sounding(), Names{"Music"});
+  EXPECT_EQ(Record().Sounding(), Names{kMusic});
   BuyTools();
   EXPECT_EQ(Played(GameSound::Purchase), 1);
 }

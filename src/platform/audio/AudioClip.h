@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// A named sound: mono 16-bit samples at kSampleRate. The samples are made by
-// the clip's recipe on first use, so a run that only records what would play
-// never pays for making them.
+// A named sound: 16-bit samples at kSampleRate, mono or interleaved stereo.
+// The samples are made by the clip's recipe on first use, so a run that only
+// records what would play never pays for making them.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
@@ -19,16 +19,19 @@ class AudioClip {
 
   // `seconds` is the length the recipe makes; the samples are cut or padded
   // to it.
-  AudioClip(std::string name, float seconds, std::function<Samples()> recipe);
+  AudioClip(std::string name, float seconds, std::function<Samples()> recipe, int channels = 1);
 
   const std::string& name() const { return name_; }
   float length() const { return seconds_; }
+  int channels() const { return channels_; }
+  // Samples of all channels together.
   std::size_t sampleCount() const;
   const Samples& samples() const;
 
  private:
   std::string name_;
   float seconds_;
+  int channels_;
   std::function<Samples()> recipe_;
   mutable std::once_flag made_;
   mutable Samples samples_;

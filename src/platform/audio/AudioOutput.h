@@ -11,6 +11,7 @@ namespace platform {
 struct VoiceSettings {
   float volume = 1.0f;  // 0 to 1
   float pitch = 1.0f;   // speed factor: 2 is an octave up and half as long
+  float pan = 0.0f;     // -1 all left, 0 both sides at full level, 1 all right
   bool loop = false;
 };
 
@@ -28,8 +29,11 @@ class AudioOutput {
   // Starts `clip`; 0 when it is not played (no free voice, or a one-shot
   // during the pause).
   virtual VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) = 0;
-  // Unknown and finished voices are passed by.
+  // Unknown and finished voices are passed by. A device fades the voice out
+  // over a few milliseconds, so that stopping never clicks.
   virtual void Stop(VoiceId voice) = 0;
+  // The voice's volume from now on, 0 to 1.
+  virtual void SetVolume(VoiceId voice, float volume) = 0;
   // From Play until it ends or is stopped; a held voice is still playing.
   virtual bool IsPlaying(VoiceId voice) const = 0;
   // The application's pause, and its end.

@@ -27,13 +27,23 @@ VoiceId RecordingAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings
   const VoiceId voice = NewVoice();
   const double now = Time::time();
   const float pitch = std::max(settings.pitch, 0.01f);
-  voices_[voice] = {clip->name(), now + clip->length() / pitch, settings.loop};
+  voices_[voice] = {clip->name(), now + clip->length() / pitch, settings.loop, settings.volume};
   plays_.push_back({clip->name(), settings, voice, now});
   return voice;
 }
 
 void RecordingAudioOutput::Stop(VoiceId voice) {
   voices_.erase(voice);
+}
+
+void RecordingAudioOutput::SetVolume(VoiceId voice, float volume) {
+  if (const auto found = voices_.find(voice); found != voices_.end()) {
+    found->second.volume = volume;
+  }
+}
+
+float RecordingAudioOutput::Volume(VoiceId voice) const {
+  return IsPlaying(voice) ? voices_.find(voice)->second.volume : 0.0f;
 }
 
 bool RecordingAudioOutput::IsPlaying(VoiceId voice) const {

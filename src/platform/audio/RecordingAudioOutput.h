@@ -32,6 +32,7 @@ class RecordingAudioOutput : public AudioOutput {
 
   VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
   bool IsPlaying(VoiceId voice) const override;
   void SetPaused(bool paused) override;
 
@@ -39,6 +40,8 @@ class RecordingAudioOutput : public AudioOutput {
   const std::vector<PlayRecord>& plays() const { return plays_; }
   // How many starts of the clip with this name were recorded.
   int PlayCount(const std::string& clip) const;
+  // The volume a live voice plays at now; 0 for one that is not playing.
+  float Volume(VoiceId voice) const;
   // The clips heard now: none during the pause; in the order they started.
   std::vector<std::string> Sounding() const;
   bool paused() const { return paused_; }
@@ -50,6 +53,7 @@ class RecordingAudioOutput : public AudioOutput {
     std::string clip;
     double ends = 0;  // game time; loops never end
     bool loop = false;
+    float volume = 1.0f;
   };
   bool Live(const Voice& voice) const;
 

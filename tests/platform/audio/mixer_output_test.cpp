@@ -141,6 +141,39 @@ TEST_F(DiskSound, ThePauseFallsSilentAndGoesOnAndAStoppedVoiceEnds) {
   }
   EXPECT_GT(static_cast<double>(sound[1].from - sound[0].to) / kRate, 0.15);
   EXPECT_GT(static_cast<double>(left.size() - sound[1].to) / kRate, 0.1);
+  // The pause fades out and back in rather than clicking.
+  const auto edge = static_cast<std::ptrdiff_t>(kRate / 500);
+  const auto held = left.begin() + static_cast<std::ptrdiff_t>(sound[0].to);
+  const auto back = left.begin() + static_cast<std::ptrdiff_t>(sound[1].from);
+  const int full = testing_support::Peak({back, back + static_cast<std::ptrdiff_t>(kRate / 10)});
+  EXPECT_LT(testing_support::Peak({held - edge, held}), full / 3);
+  EXPECT_LT(testing_support::Peak({back, back + edge}), full / 3);
+}
+
+TEST_F(DiskSound, AVoiceRisesAndFallsOverMillisecondsInsteadOfClicking) {
+  ASSERT_TRUE(device->isOpen());
+  AudioOutput& output = AudioOutput::Current();
+  platform::Tone abrupt;  // full level from its first period
+  abrupt.duration = 0.1f;
+  abrupt.amplitude = 0.5f;
+  abrupt.attack = 0.0f;
+  abrupt.release = 0.0f;
+  const VoiceId loop = output.Play(platform::ToneClip("Abrupt", 0.1f, {abrupt}), {.loop = true});
+  Wait(0.3);
+  output.Stop(loop);
+  Wait(0.3);
+  const std::vector<std::int16_t> left = Heard();
+  const std::vector<Stretch> sound = Stretches(left);
+  ASSERT_EQ(sound.size(), 1u);
+  const int full = testing_support::Peak({left.begin() + static_cast<std::ptrdiff_t>(sound[0].from),
+                                          left.begin() + static_cast<std::ptrdiff_t>(sound[0].to)});
+  ASSERT_GT(full, 10000);
+  // A tone cut in or off at once is at full level within a period (2.3 ms).
+  const auto edge = static_cast<std::ptrdiff_t>(kRate / 500);
+  const auto from = left.begin() + static_cast<std::ptrdiff_t>(sound[0].from);
+  const auto to = left.begin() + static_cast<std::ptrdiff_t>(sound[0].to);
+  EXPECT_LT(testing_support::Peak({from, from + edge}), full / 3);
+  EXPECT_LT(testing_support::Peak({to - edge, to}), full / 3);
 }
 
 class NoSoundDevice : public testing_support::Fresh {};

@@ -1,7 +1,9 @@
 #include "platform/audio/mixer/MixerAudioOutput.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
+
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,19 @@ constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 constexpr float kLowestPitch = 0.25f;
 constexpr float kHighestPitch = 4.0f;
 constexpr std::size_t kResamplerTail = 2048;
+// A stopped voice's channel ends this long after, its fade done by then.
+constexpr int kStopMilliseconds = 60;
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Full level on both sides at the centre, the far side falling away off it.
+void Pan(int channel, float pan) {
+  const float p = std::clamp(pan, -1.0f, 1.0f);
+  const auto side = [](float level) { return static_cast<Uint8>(std::lround(level * 255.0f)); };
+  Mix_SetPanning(channel, side(std::min(1.0f, 1.0f - p)), side(std::min(1.0f, 1.0f + p)));
+}
 }  // namespace
 
 MixerAudioOutput::MixerAudioOutput() {
@@ -27,8 +42,14 @@ MixerAudioOutput::MixerAudioOutput() {
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
+  // What still sounds fades out through a few of the device's buffers first.
+  for (auto& [id, voice] : voices_) voice.fade->FadeOut();
+  if (!(voices_.empty() && stopping_.empty()) && !paused_) SDL_Delay(kStopMilliseconds + 50);
   Mix_HaltChannel(-1);
+  SDL_LockAudio();
+  stopping_.clear();
   voices_.clear();
+  SDL_UnlockAudio();
   Mix_CloseAudio();
 }
 
@@ -37,12 +58,13 @@ std::vector<std::uint8_t> MixerAudioOutput::Convert(const AudioClip& clip, float
   const int from = static_cast<int>(
       std::lround(AudioClip::kSampleRate * std::clamp(pitch, kLowestPitch, kHighestPitch)));
   SDL_AudioStream* stream =
-      SDL_NewAudioStream(AUDIO_S16SYS, 1, from, format_, static_cast<Uint8>(channels_), frequency_);
+      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), from, format_,
+                         static_cast<Uint8>(channels_), frequency_);
   if (!stream) return {};
   const AudioClip::Samples& samples = clip.samples();
   // The resampler holds back the last few hundred samples it is given: a
   // silent tail pushes the clip's own end through, and is cut off after.
-  const AudioClip::Samples tail(kResamplerTail, 0);
+  const AudioClip::Samples tail(kResamplerTail * static_cast<std::size_t>(clip.channels()), 0);
   std::vector<std::uint8_t> pcm;
   if (SDL_AudioStreamPut(stream, samples.data(),
                          static_cast<int>(samples.size() * sizeof(std::int16_t))) == 0 &&
@@ -53,8 +75,9 @@ std::vector<std::uint8_t> MixerAudioOutput::Convert(const AudioClip& clip, float
     const int got = SDL_AudioStreamGet(stream, pcm.data(), static_cast<int>(pcm.size()));
     const std::size_t frameBytes =
         static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
-    const auto frames = static_cast<std::size_t>(
-        std::llround(static_cast<double>(samples.size()) * frequency_ / static_cast<double>(from)));
+    const auto frames = static_cast<std::size_t>(std::llround(
+        static_cast<double>(samples.size() / static_cast<std::size_t>(clip.channels())) *
+        frequency_ / static_cast<double>(from)));
     pcm.resize(std::min(got > 0 ? static_cast<std::size_t>(got) : 0, frames * frameBytes));
   }
   SDL_FreeAudioStream(stream);
@@ -66,7 +89,11 @@ bool MixerAudioOutput::Holds(const Voice& voice) {
 }
 
 void MixerAudioOutput::FreeFinished() {
+  // Under the audio lock: a channel that has ended has let its effect go too.
+  SDL_LockAudio();
   std::erase_if(voices_, [](const auto& entry) { return !Holds(entry.second); });
+  std::erase_if(stopping_, [](const Voice& voice) { return !Holds(voice); });
+  SDL_UnlockAudio();
 }
 
 VoiceId MixerAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& settings) {
@@ -77,12 +104,18 @@ VoiceId MixerAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& se
   if (voice.pcm.empty()) return 0;
   voice.chunk.reset(Mix_QuickLoad_RAW(voice.pcm.data(), static_cast<Uint32>(voice.pcm.size())));
   if (!voice.chunk) return 0;
-  Mix_VolumeChunk(
-      voice.chunk.get(),
-      static_cast<int>(std::lround(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_VolumeChunk(voice.chunk.get(), MixerVolume(settings.volume));
+  voice.fade = std::make_unique<EdgeFade>(frequency_, channels_);
+  // The fade is in place before the channel's first samples are mixed.
+  SDL_LockAudio();
   voice.channel = Mix_PlayChannel(-1, voice.chunk.get(), settings.loop ? -1 : 0);
+  if (voice.channel >= 0) {
+    Pan(voice.channel, settings.pan);
+    voice.fade->Attach(voice.channel);
+    if (paused_) Mix_Pause(voice.channel);
+  }
+  SDL_UnlockAudio();
   if (voice.channel < 0) return 0;
-  if (paused_) Mix_Pause(voice.channel);
   const VoiceId id = NewVoice();
   voices_.emplace(id, std::move(voice));
   return id;
@@ -91,13 +124,33 @@ VoiceId MixerAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& se
 void MixerAudioOutput::Stop(VoiceId voice) {
   const auto found = voices_.find(voice);
   if (found == voices_.end()) return;
-  if (Holds(found->second)) Mix_HaltChannel(found->second.channel);
+  if (Holds(found->second)) {
+    found->second.fade->FadeOut();
+    Mix_ExpireChannel(found->second.channel, kStopMilliseconds);
+    stopping_.push_back(std::move(found->second));
+  }
   voices_.erase(found);
 }
 
+void MixerAudioOutput::SetVolume(VoiceId voice, float volume) {
+  if (const auto found = voices_.find(voice); found != voices_.end()) {
+    Mix_VolumeChunk(found->second.chunk.get(), MixerVolume(volume));
+  }
+}
+
 void MixerAudioOutput::SetPaused(bool paused) {
+  if (paused == paused_) return;
   paused_ = paused;
+  // Faded out before the channels hold, and back in as they go on.
+  for (auto& [id, voice] : voices_) {
+    if (paused) {
+      voice.fade->FadeOut();
+    } else {
+      voice.fade->FadeIn();
+    }
+  }
   if (paused) {
+    if (!voices_.empty()) SDL_Delay(kStopMilliseconds);
     Mix_Pause(-1);
   } else {
     Mix_Resume(-1);
