@@ -30,9 +30,7 @@ void UFOController::Update() {
   if (UFOOff() && ready) {
     const float minutes = std::trunc(GameTime / 60.0f);
     const float seconds = std::fmod(GameTime, 60.0f);
-    timer += platform::Time::deltaTime();
-    if (timer >= 1.0f) {
-      timer = 0;
+    if (timer.Advance(platform::Time::deltaTime())) {
       GameTime -= 1;
       if (seconds <= 0 && minutes <= 0) {
         UFOOff() = false;
@@ -53,7 +51,7 @@ void UFOController::StartUFO() {
 
 void UFOController::EndUFO() {
   GameTime = CountDownTime;
-  timer = 0;
+  timer.Restart();
   if (platform::PathAnimation* path = FlightPath()) path->Pause();
   if (UFO) UFO->SetActive(false);
   UFOOff() = true;
@@ -61,7 +59,7 @@ void UFOController::EndUFO() {
 
 void UFOController::StartTime() {
   GameTime = CountDownTime;
-  timer = 0;
+  timer.Restart();
   UFOOff() = true;
 }
 
