@@ -12,8 +12,9 @@ void PlayGameSound(GameSound sound, float pitch) {
 }
 
 void SoundCue::OnEnable() {
-  const float pitch =
-      pitchSpread > 0.0f ? platform::Random::Range(1.0f - pitchSpread, 1.0f + pitchSpread) : 1.0f;
+  const float pitch = pitchSpread > 0.0f
+                          ? platform::Random::Visual().Range(1.0f - pitchSpread, 1.0f + pitchSpread)
+                          : 1.0f;
   PlayGameSound(sound, pitch);
 }
 
