@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,8 @@
 namespace {
 
 using content_testing::InterfaceScene;
+
+constexpr std::uint64_t kSeed = 5;
 
 // What a run leaves that play decides: the save and the events sent.
 struct PlayEnd {
@@ -33,7 +36,7 @@ class VisualRandomness : public InterfaceScene {
     platform::Clock::Freeze(StartTime());
     platform::Resources::SetRoot(CITYSWEEP_RESOURCE_DIR);
     scene = std::make_unique<platform::Scene>();
-    platform::Random::InitState(5);
+    platform::Random::InitState(kSeed);
     Build();
     CoinsController::Instance().IncreaseCoins(1e6f, true);
     for (int frame = 0; frame < 90 * 60; ++frame) {
@@ -47,6 +50,10 @@ class VisualRandomness : public InterfaceScene {
 
 TEST_F(VisualRandomness, DrawsForTheLookLeavePlayAsItWas) {
   const PlayEnd plain = Play([] {});
+  // The run's looks did draw: their sequence has moved on from its start.
+  const float lookDrawAfterRun = platform::Random::Visual().value();
+  platform::Random::InitState(kSeed);
+  ASSERT_NE(platform::Random::Visual().value(), lookDrawAfterRun);
   // As a particle more per frame would: the look's own sequence moves on.
   EXPECT_EQ(Play([] { platform::Random::Visual().value(); }), plain);
   // The same draws from the game's sequence change what is played, so the
