@@ -44,7 +44,9 @@ class VisualRandomness : public InterfaceScene {
       alsoEachFrame();
       Run(1);
     }
-    return {platform::PlayerPrefs::store().Entries(), analytics.records()};
+    // The fixture's own reference went with the state reset above.
+    return {platform::PlayerPrefs::store().Entries(),
+            platform::EventLogAnalytics::Current().records()};
   }
 };
 
