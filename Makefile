@@ -8,8 +8,8 @@ GAME   := $(BUILD)/app/citysweep
 PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test bench balance tune sounds sound-report debug-test \
-        fuzz crash-test format clean
+.PHONY: setup configure build game run test test-fast bench balance tune sounds sound-report \
+        debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -43,6 +43,11 @@ run: game
 
 test: build
 	@scripts/run-tests.sh $(BUILD) $(JOBS)
+
+# The loop to run while working: each test binary once, without the cases
+# that take seconds (sessions, long runs, a window); `make test` runs all.
+test-fast: build
+	@scripts/run-tests.sh $(BUILD) $(JOBS) fast
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

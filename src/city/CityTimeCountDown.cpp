@@ -8,7 +8,6 @@
 
 namespace {
 platform::ClassWide<platform::Ref<CityTimeCountDown>> instances;
-constexpr float kTickSeconds = 0.25f;
 }  // namespace
 
 CityTimeCountDown* CityTimeCountDown::Instances() {
@@ -30,9 +29,7 @@ void CityTimeCountDown::Update() {
   if (!Off) return;
   // Taken before the tick: with 0.25 the first tick sees 0.25, the second −0.75.
   const float left = std::fmod(GameTime, 60.0f);
-  timer += platform::Time::deltaTime();
-  if (timer < kTickSeconds) return;
-  timer = 0;
+  if (!timer.Advance(platform::Time::deltaTime())) return;
   GameTime -= 1;
   if (left <= 0) {
     Off = false;

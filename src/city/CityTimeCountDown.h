@@ -2,6 +2,7 @@
 
 #include "core/SharedTypes.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/time/TickClock.h"
 
 // Holds a city speed boost open while it is fed and closes it at the second
 // quarter-second tick without a feed. The one created last is `Instances`.
@@ -10,9 +11,9 @@ class CityTimeCountDown : public platform::Behaviour {
   static CityTimeCountDown* Instances();
 
   float CountDownTime = 0.25f;
-  float GameTime = 0;  // remaining ticks
-  float timer = 0;     // seconds towards the next tick
-  bool Off = false;    // a boost is held open
+  float GameTime = 0;                // remaining ticks
+  platform::TickClock timer{0.25f};  // quarter-second ticks
+  bool Off = false;                  // a boost is held open
 
   // Opens or refreshes the boost of the current world's city.
   void StartCarsSpeedOpen(fireworksType fireworksType);

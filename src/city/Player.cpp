@@ -11,14 +11,14 @@
 #include "platform/scene/Scene.h"
 
 void Player::Awake() {
-  const int draw = platform::Random::Range(1, 100);
+  const int draw = platform::Random::Visual().Range(1, 100);
   if (!animator) return;
-  animator->speed = platform::Random::Range(1.0f, 2.5f);
+  animator->speed = platform::Random::Visual().Range(1.0f, 2.5f);
   animator->Play(draw % 2 == 1 ? "walk" : "walk_1");
 }
 
 void Player::Walk() {
-  const int draw = platform::Random::Range(1, 100);
+  const int draw = platform::Random::Visual().Range(1, 100);
   if (animator) animator->Play(draw % 2 == 1 ? "walk" : "walk_1");
 }
 

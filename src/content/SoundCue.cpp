@@ -80,7 +80,7 @@ void SoundCue::OnEnable() {
     PlayGameSound(sound, {.pan = pan});
     return;
   }
-  const float draw = platform::Random::value();
+  const float draw = platform::Random::Visual().value();
   const SoundBank& bank = SoundBank::Current();
   const double now = platform::Time::time();
   if (now - pickups->lastHeard < bank.mix().pickupMinGapSeconds) {

@@ -120,9 +120,7 @@ void CountdownTimeController::Update() {
   if (!Off()) return;
   const float s = SecondsLeft();
   const float secs = std::fmod(s, 60.0f);
-  timer += platform::Time::deltaTime();
-  if (timer < 1.0f) return;
-  timer = 0;
+  if (!timer.Advance(platform::Time::deltaTime())) return;
   const int mins = static_cast<int>(s / 60.0f);
   SecondsLeft(SecondsLeft() - 1);
   char text[32];

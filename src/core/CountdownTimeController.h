@@ -7,6 +7,7 @@
 #include "core/SharedTypes.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/TickClock.h"
 
 // The double-income countdown bought with the minute rewards: the seconds
 // left in the current world (stored, so it survives a restart, and counting
@@ -26,7 +27,7 @@ class CountdownTimeController : public platform::Behaviour {
   platform::Ref<platform::GameObject> Timer;  // the countdown panel, animations "In" and "Out"
   std::vector<platform::Ref<MinuteRewardOffer>> MinuteReward;
   float CountDownTime = 0;
-  float timer = 0;
+  platform::TickClock timer;
   std::string time = "00:00";
 
   float SecondsLeft();

@@ -36,7 +36,7 @@ void Shake::StopShake() {
 }
 
 void Shake::DoLoop() {
-  Run(platform::Random::Range(loopDelayFrom, loopDelayTo), [this] { DoLoop(); });
+  Run(platform::Random::Visual().Range(loopDelayFrom, loopDelayTo), [this] { DoLoop(); });
 }
 
 void Shake::Run(float delay, std::function<void()> completion) {

@@ -14,6 +14,7 @@
 #include "platform/outside/AdMediation.h"
 #include "platform/outside/Analytics.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/time/TickClock.h"
 #include "platform/time/Time.h"
 #include "services/AttributionEvents.h"
 #include "services/AudioController.h"
@@ -35,8 +36,7 @@ struct FacadeState {
   int vedioPopAdCount = 0;
   std::map<std::string, std::string> keyValuePairs;   // ad-count events
   std::map<std::string, std::string> keyValuePairs1;  // play-time events
-  float gameTime = 0;
-  float timer = 0;
+  platform::TickClock playTime;                       // its ticks are the seconds played
 };
 platform::ClassWide<FacadeState> state;
 
@@ -98,7 +98,7 @@ int VessaHelper::VideoPopAdCount() {
   return state->vedioPopAdCount;
 }
 float VessaHelper::GameTime() {
-  return state->gameTime;
+  return static_cast<float>(state->playTime.ticks());
 }
 
 void VessaHelper::Start() {
@@ -203,12 +203,10 @@ void VessaHelper::Vessa_AFEventCounts(bool IsVp) {
 }
 
 void VessaHelper::Vessa_EventStatisticsTimer() {
-  const int minutes = static_cast<int>(state->gameTime / 60);
-  const float seconds = std::fmod(state->gameTime, 60.0f);
-  state->timer += platform::Time::deltaTime();
-  if (state->timer < 1) return;
-  state->timer = 0;
-  state->gameTime += 1;
+  const float played = GameTime();
+  const int minutes = static_cast<int>(played / 60);
+  const float seconds = std::fmod(played, 60.0f);
+  if (!state->playTime.Advance(platform::Time::deltaTime())) return;
   // Made once: written every second.
   static const std::string key = StoreKeys::EventStatisticsTimer;
   PlayerPrefs::SetFloat(key, static_cast<float>(minutes));

@@ -53,8 +53,9 @@ void CoinsAnim::ShowAnim() {
   for (CoinParam& coin : coinsParams) {
     if (!coin.used) {
       coin.Start({fly.canvasPos.x, fly.canvasPos.y, coin.startZ},
-                 platform::Random::Range(scaleRandomFrom, scaleRandomTo), destination->position(),
-                 minDistanceToDone, translateSpeedParam, directionSpeedParam, rotationSpeedParam);
+                 platform::Random::Visual().Range(scaleRandomFrom, scaleRandomTo),
+                 destination->position(), minDistanceToDone, translateSpeedParam,
+                 directionSpeedParam, rotationSpeedParam);
       ++started;
     }
     if (started >= currentAnimsCount) break;

@@ -40,7 +40,8 @@ void CoinsAnimCoinParam::Start(glm::vec3 from, float scale, glm::vec3 destinatio
   rotateParam = rotate.StartedNow();
   glm::vec3 heading = desPos - from;
   heading.z = 0.0f;
-  targetDirection = FlatDirection(RotatedAboutZ(heading, platform::Random::Range(0.0f, 360.0f)));
+  targetDirection =
+      FlatDirection(RotatedAboutZ(heading, platform::Random::Visual().Range(0.0f, 360.0f)));
   used = true;
 }
 

@@ -16,7 +16,7 @@ CoinsAnimSpeedParam CoinsAnimSpeedParam::StartedNow() const {
   CoinsAnimSpeedParam started = *this;
   if (started.timeToReachEndSpeed <= 0.0f) started.timeToReachEndSpeed = kShortestRamp;
   started.startTime = platform::Time::time();
-  started.randomFactor = platform::Random::Range(1.0f - randomSpread, 1.0f + randomSpread);
+  started.randomFactor = platform::Random::Visual().Range(1.0f - randomSpread, 1.0f + randomSpread);
   return started;
 }
 

@@ -51,7 +51,7 @@ void FlyAniController::ShowCoinsAnim(glm::vec3 canvasPosition, int coinsAdded) {
 void FlyAniController::ShowCoinsUpAnim(const std::string& coinsUpcount,
                                        const CoinAnchors& coinAnchors) {
   const platform::Ref<platform::GameObject>& anchor =
-      coinAnchors[static_cast<std::size_t>(platform::Random::Range(0, 5))];
+      coinAnchors[static_cast<std::size_t>(platform::Random::Visual().Range(0, 5))];
   if (anchor) InstantCoinAnim(*anchor, coinsUpcount);
 }
 
@@ -72,6 +72,6 @@ void FlyAniController::InstantCoinAnim(platform::GameObject& root,
   popup.transform().localPosition = glm::vec3(0.0f);
   auto* flight = popup.GetComponent<MoveUI>();
   if (!flight) return;
-  const float delay = static_cast<float>(platform::Random::Range(1, 5)) / 10.0f;
+  const float delay = static_cast<float>(platform::Random::Visual().Range(1, 5)) / 10.0f;
   flight->StartAnim(coinsUpcount, endPoint->transform(), kPopupFlightSeconds, delay);
 }

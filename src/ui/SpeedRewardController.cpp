@@ -73,9 +73,7 @@ void SpeedRewardController::Update() {
   if (ready) {
     const float minutes = std::trunc(GameTime / 60.0f);
     const float seconds = std::fmod(GameTime, 60.0f);
-    timer += platform::Time::deltaTime();
-    if (timer >= 1.0f) {
-      timer = 0;
+    if (timer.Advance(platform::Time::deltaTime())) {
       GameTime -= 1;
       if (seconds <= 0 && minutes <= 0) EndPhase();
     }

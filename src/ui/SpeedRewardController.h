@@ -4,6 +4,7 @@
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/TickClock.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
@@ -33,7 +34,7 @@ class SpeedRewardController : public platform::Behaviour {
   platform::Ref<platform::GameObject> SpeedObject;  // the offer; its button calls OnClick
   float CountDownTime = 80;
   float GameTime = 0;
-  float timer = 0;
+  platform::TickClock timer;
   platform::Tween processTween;
 
   // The offer's button.

@@ -32,7 +32,7 @@ void TimerMinuteReward::Start() {
 
 void TimerMinuteReward::OnEnable() {
   GameTime = CountDownTime;
-  timer = 0;
+  timer.Restart();
   videoCallBack_ =
       VessaHelper::WatchVideoCallBack().Add([this](WatchVideoType type) { OnVideoCallBack(type); });
 }
@@ -52,9 +52,7 @@ void TimerMinuteReward::Update() {
   const bool ready = VessaHelper::Vessa_IsRewardedVideoReady();
   if (CountdownTimeController::Off() && ready) {
     const float left = std::fmod(GameTime, 60.0f);
-    timer += platform::Time::deltaTime();
-    if (timer >= 1.0f) {
-      timer = 0;
+    if (timer.Advance(platform::Time::deltaTime())) {
       GameTime -= 1;
       CountdownTimeController* countdown = CountdownTimeController::Instances();
       if (left <= 0 && countdown) countdown->SetOpenMinuteReward(OtherKind());

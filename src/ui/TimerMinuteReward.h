@@ -3,6 +3,7 @@
 #include "core/MinuteRewardOffer.h"
 #include "core/SharedTypes.h"
 #include "platform/Event.h"
+#include "platform/time/TickClock.h"
 #include "platform/ui/Text.h"
 
 // One minute-reward offer on the main screen ("For 5 min", "For 15 min"),
@@ -16,7 +17,7 @@ class TimerMinuteReward : public MinuteRewardOffer {
   platform::Ref<platform::Text> text;
   float CountDownTime = 30;
   float GameTime = 0;
-  float timer = 0;
+  platform::TickClock timer;
   bool IsPlayAd = false;
 
   // The offer's button.

@@ -31,9 +31,7 @@ void UFO::Update() {
   if (IsPlayAd) return;
   const float minutes = std::trunc(GameTime / 60.0f);
   const float seconds = std::fmod(GameTime, 60.0f);
-  timer += platform::Time::deltaTime();
-  if (timer < 1.0f) return;
-  timer = 0;
+  if (!timer.Advance(platform::Time::deltaTime())) return;
   GameTime -= 1;
   if (seconds > 0 || minutes > 0) return;
   CountDownTime = GameTime = kAppearanceSeconds;

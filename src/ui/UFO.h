@@ -3,6 +3,7 @@
 #include "core/SharedTypes.h"
 #include "platform/Event.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/time/TickClock.h"
 
 // The flying bonus object: each appearance lasts kAppearanceSeconds; a tap
 // starts a rewarded video, and the video's reward pays the plain level-up
@@ -13,7 +14,7 @@ class UFO : public platform::Behaviour {
 
   float CountDownTime = kAppearanceSeconds;
   float GameTime = 0;
-  float timer = 0;
+  platform::TickClock timer;
   // A video started from this appearance is on screen; the appearance holds,
   // its clock stopped, until that video closes, paid or not.
   bool IsPlayAd = false;

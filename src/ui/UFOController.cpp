@@ -33,9 +33,7 @@ void UFOController::Update() {
   if (UFOOff() && ready) {
     const float minutes = std::trunc(GameTime / 60.0f);
     const float seconds = std::fmod(GameTime, 60.0f);
-    timer += platform::Time::deltaTime();
-    if (timer >= 1.0f) {
-      timer = 0;
+    if (timer.Advance(platform::Time::deltaTime())) {
       GameTime -= 1;
       if (seconds <= 0 && minutes <= 0) {
         SetUFOOff(false);
@@ -56,7 +54,7 @@ void UFOController::StartUFO() {
 
 void UFOController::EndUFO() {
   GameTime = CountDownTime;
-  timer = 0;
+  timer.Restart();
   if (platform::PathAnimation* path = FlightPath()) path->Pause();
   if (UFO) UFO->SetActive(false);
   SetUFOOff(true);
@@ -64,7 +62,7 @@ void UFOController::EndUFO() {
 
 void UFOController::StartTime() {
   GameTime = CountDownTime;
-  timer = 0;
+  timer.Restart();
   SetUFOOff(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/TickClock.h"
 
 namespace platform {
 class PathAnimation;
@@ -22,7 +23,7 @@ class UFOController : public platform::Behaviour {
   platform::Ref<platform::GameObject> UFO;
   float CountDownTime = 30;
   float GameTime = 0;
-  float timer = 0;
+  platform::TickClock timer;
 
   // Shows the bonus object and flies its path on from where it was paused.
   void StartUFO();

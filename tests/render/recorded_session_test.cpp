@@ -161,7 +161,8 @@ class RecordedSession : public testing::Test {
   }
 
   // A window session on the off-screen renderer, recorded as play --record
-  // does, `frames` frames of the scripted hand and then the window closed.
+  // does, `frames` frames of `step` seconds of the scripted hand and then the
+  // window closed.
   // `beforeFrame` runs before each frame; with `keepAtEnd` the player
   // presses F12 just before closing the window.
   SessionEnd Record(std::int64_t frames, unsigned script,
@@ -174,7 +175,7 @@ class RecordedSession : public testing::Test {
     platform::Screen::SetSize(kWidth, kHeight);
     FollowGameTimeFrom(StartTime());
     startSave = platform::PlayerPrefs::store().Entries();
-    SessionRecorder recorder(SessionStart(kSeed, StartTime(), kResources, kStep), recording,
+    SessionRecorder recorder(SessionStart(kSeed, StartTime(), kResources, step), recording,
                              dir.path(), "save", out, err);
     render::OffscreenSurface target(kWidth, kHeight);
     SessionEnd end;
@@ -188,7 +189,7 @@ class RecordedSession : public testing::Test {
       for (std::int64_t frame = 0; goOn && frame < frames; ++frame) {
         hand.PushDue(frame);
         if (beforeFrame) beforeFrame(frame);
-        goOn = loop.Advance(kStep);
+        goOn = loop.Advance(step);
         if (frame % 15 == 0) loop.Redraw();
       }
       if (keepAtEnd) {
@@ -198,7 +199,7 @@ class RecordedSession : public testing::Test {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
-      EXPECT_FALSE(loop.Advance(kStep));
+      EXPECT_FALSE(loop.Advance(step));
       scene.ApplicationQuit();
       recorder.Finish();
       end = SessionEnd::Now();
@@ -236,6 +237,7 @@ class RecordedSession : public testing::Test {
     EXPECT_EQ(replayed.logDropped, played.logDropped);
   }
 
+  float step = kStep;
   render::SdlLibrary sdl{SDL_INIT_EVENTS};
   testing_support::TempDir dir;
   std::filesystem::path recording = dir / "session.jsonl";
@@ -270,10 +272,15 @@ TEST_F(RecordedSession, ReplayedHeadlessEndsWithTheSameStoreAndEventLog) {
   ExpectSameEnd(replayed, played);
 }
 
+// Past the ten minutes the recorder keeps in its ring, which starts over then
+// while the recording goes on. Tenth-second frames make the ten minutes in a
+// sixth of the frames; the ring and the replay count in the recorded step.
 TEST_F(RecordedSession, TenMinutesOfTapsReplayToTheSameState) {
-  const SessionEnd played = Record(10 * 60 * 60 + 120, 8);
+  step = 0.1f;
+  const std::int64_t frames = 10 * 60 * 10 + 20;
+  const SessionEnd played = Record(frames, 8);
   ASSERT_EQ(err.str(), "");
-  ASSERT_EQ(played.frames, 10 * 60 * 60 + 120) << "the session ended early";
+  ASSERT_EQ(played.frames, frames) << "the session ended early";
   ASSERT_NE(played.store, startSave);
   const SessionEnd replayed = Replay(recording);
   ExpectSameEnd(replayed, played);

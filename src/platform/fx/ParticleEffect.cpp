@@ -16,8 +16,8 @@ namespace {
 constexpr float kShortestCycle = 0.05f;
 
 glm::vec3 RandomDirection() {
-  const float z = Random::Range(-1.0f, 1.0f);
-  const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+  const float z = Random::Visual().Range(-1.0f, 1.0f);
+  const float angle = Random::Visual().Range(0.0f, 2.0f * std::numbers::pi_v<float>);
   const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
   return {ring * std::cos(angle), ring * std::sin(angle), z};
 }

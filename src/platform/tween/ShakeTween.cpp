@@ -30,8 +30,8 @@ glm::vec3 OnAxes(glm::vec3 direction, const glm::vec3& axes) {
 }
 
 glm::vec3 RandomDirection() {
-  const float z = Random::Range(-1.0f, 1.0f);
-  const float turn = Random::Range(0.0f, glm::two_pi<float>());
+  const float z = Random::Visual().Range(-1.0f, 1.0f);
+  const float turn = Random::Visual().Range(0.0f, glm::two_pi<float>());
   const float across = std::sqrt(std::max(0.0f, 1.0f - z * z));
   return {across * std::cos(turn), across * std::sin(turn), z};
 }
@@ -41,9 +41,9 @@ glm::vec3 Tilted(const glm::vec3& direction, float maxDegrees) {
   const glm::vec3 other = std::abs(direction.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
   const glm::vec3 side = glm::normalize(glm::cross(direction, other));
   const glm::quat aroundDirection =
-      glm::angleAxis(Random::Range(0.0f, glm::two_pi<float>()), direction);
+      glm::angleAxis(Random::Visual().Range(0.0f, glm::two_pi<float>()), direction);
   const glm::vec3 axis = aroundDirection * side;
-  return glm::angleAxis(glm::radians(Random::Range(0.0f, maxDegrees)), axis) * direction;
+  return glm::angleAxis(glm::radians(Random::Visual().Range(0.0f, maxDegrees)), axis) * direction;
 }
 
 }  // namespace
