@@ -37,9 +37,10 @@ struct CitySpeedData {
   static constexpr const char* FileName = "LevelUpCitySpeedModel_Speed";
   static constexpr int LevelsReached = GameLimits::kTopUpgradeLevel;
   static constexpr auto Columns() {
-    return std::tuple{Column("Lv", &CitySpeedData::Lv),
-                      Column("CitySpeed", &CitySpeedData::CitySpeeds).Above(0),
-                      Column("LvPice", &CitySpeedData::LvPice).Above(0)};
+    return std::tuple{
+        Column("Lv", &CitySpeedData::Lv),
+        Column("CitySpeed", &CitySpeedData::CitySpeeds).Above(0).AtMost(GameLimits::kTopCitySpeed),
+        Column("LvPice", &CitySpeedData::LvPice).Above(0).AtMost(GameLimits::kTopPrice)};
   }
 };
 
@@ -52,9 +53,10 @@ struct ToolPriceData {
   static constexpr const char* FileName = "LevelUpToolsModel_ToolPrice";
   static constexpr int LevelsReached = GameLimits::kTopUpgradeLevel;
   static constexpr auto Columns() {
-    return std::tuple{Column("Lv", &ToolPriceData::Lv),
-                      Column("BasePrice", &ToolPriceData::BasePrice).Above(0),
-                      Column("LvPice", &ToolPriceData::LvPice).Above(0)};
+    return std::tuple{
+        Column("Lv", &ToolPriceData::Lv),
+        Column("BasePrice", &ToolPriceData::BasePrice).Above(0).AtMost(GameLimits::kTopPrice),
+        Column("LvPice", &ToolPriceData::LvPice).Above(0).AtMost(GameLimits::kTopPrice)};
   }
 };
 
@@ -67,8 +69,10 @@ struct GarbageData {
   static constexpr const char* FileName = "LevelUpGarbageModel_Garbage";
   static constexpr int LevelsReached = GameLimits::kTopUpgradeLevel;
   static constexpr auto Columns() {
-    return std::tuple{Column("Lv", &GarbageData::Lv), Column("BasePricex", &GarbageData::BasePrice),
-                      Column("LvPice", &GarbageData::LvPice).Above(0)};
+    return std::tuple{
+        Column("Lv", &GarbageData::Lv),
+        Column("BasePricex", &GarbageData::BasePrice).AtMost(GameLimits::kTopPrice),
+        Column("LvPice", &GarbageData::LvPice).Above(0).AtMost(GameLimits::kTopPrice)};
   }
 };
 
@@ -83,9 +87,16 @@ struct OfflineRewardData {
   static constexpr int LevelsReached = 0;
   static constexpr auto Columns() {
     return std::tuple{Column("Id", &OfflineRewardData::Id),
-                      Column("Timer", &OfflineRewardData::Timer).Rising(),
-                      Column("OfflineBaseReward", &OfflineRewardData::OfflineBaseReward).Above(0),
-                      Column("OfflineReward", &OfflineRewardData::OfflineReward).Above(0)};
+                      Column("Timer", &OfflineRewardData::Timer)
+                          .Above(0)
+                          .AtMost(GameLimits::kLongestAway)
+                          .Rising(),
+                      Column("OfflineBaseReward", &OfflineRewardData::OfflineBaseReward)
+                          .Above(0)
+                          .AtMost(GameLimits::kTopPrice),
+                      Column("OfflineReward", &OfflineRewardData::OfflineReward)
+                          .Above(0)
+                          .AtMost(GameLimits::kTopPrice)};
   }
 };
 
@@ -99,9 +110,15 @@ struct BusData {
   static constexpr const char* FileName = "LeevelBusUpgrades_Stands";
   static constexpr int LevelsReached = GameLimits::kTopDecorationLevel;
   static constexpr auto Columns() {
-    return std::tuple{Column("Lv", &BusData::Lv), Column("LvPice", &BusData::LvPice).Above(0),
-                      Column("LvPSIncome", &BusData::LvPSIncome).Above(0),
-                      Column("LvPSIncomePrice", &BusData::LvPSIncomePrice).Above(0)};
+    return std::tuple{Column("Lv", &BusData::Lv),
+                      Column("LvPice", &BusData::LvPice).Above(0).AtMost(GameLimits::kTopPrice),
+                      Column("LvPSIncome", &BusData::LvPSIncome)
+                          .Above(0)
+                          .AtLeast(GameLimits::kShortestIncomeInterval)
+                          .AtMost(GameLimits::kLongestIncomeInterval),
+                      Column("LvPSIncomePrice", &BusData::LvPSIncomePrice)
+                          .Above(0)
+                          .AtMost(GameLimits::kTopPrice)};
   }
 };
 
@@ -115,9 +132,14 @@ struct StreetlampData {
   static constexpr const char* FileName = "LeevelStreetlampUpgrades_Decoration";
   static constexpr int LevelsReached = GameLimits::kTopDecorationLevel;
   static constexpr auto Columns() {
-    return std::tuple{Column("Lv", &StreetlampData::Lv),
-                      Column("LvPice", &StreetlampData::LvPice).Above(0),
-                      Column("LvPSIncome", &StreetlampData::LvPSIncome),
-                      Column("LvPSIncomePrice", &StreetlampData::LvPSIncomePrice)};
+    return std::tuple{
+        Column("Lv", &StreetlampData::Lv),
+        Column("LvPice", &StreetlampData::LvPice).Above(0).AtMost(GameLimits::kTopPrice),
+        Column("LvPSIncome", &StreetlampData::LvPSIncome)
+            .AtLeast(0)
+            .AtMost(GameLimits::kTopScrollBonus),
+        Column("LvPSIncomePrice", &StreetlampData::LvPSIncomePrice)
+            .AtLeast(0)
+            .AtMost(GameLimits::kTopBonusPercent)};
   }
 };

@@ -24,13 +24,13 @@ constexpr ColumnType ColumnTypeOf() {
   }
 }
 
-// The values a column may hold for the game to run on it: above `low` (or at
-// it, when `lowIncluded`) and at most `high`; `rising` asks every row for more
-// than the row with the key before it.
+// The values a column may hold for the game to run on it: above `above`, at
+// least `atLeast` and at most `atMost`; `rising` asks every row for more than
+// the row with the key before it.
 struct ColumnBounds {
-  double low = -std::numeric_limits<double>::infinity();
-  bool lowIncluded = true;
-  double high = std::numeric_limits<double>::infinity();
+  double above = -std::numeric_limits<double>::infinity();
+  double atLeast = -std::numeric_limits<double>::infinity();
+  double atMost = std::numeric_limits<double>::infinity();
   bool rising = false;
 };
 
@@ -43,13 +43,9 @@ struct TableColumn {
   ColumnBounds bounds{};
   static constexpr ColumnType type = ColumnTypeOf<Field>();
 
-  constexpr TableColumn Above(double low) const { return With(&ColumnBounds::low, low, false); }
-  constexpr TableColumn AtLeast(double low) const { return With(&ColumnBounds::low, low, true); }
-  constexpr TableColumn AtMost(double high) const {
-    TableColumn column = *this;
-    column.bounds.high = high;
-    return column;
-  }
+  constexpr TableColumn Above(double low) const { return With(&ColumnBounds::above, low); }
+  constexpr TableColumn AtLeast(double low) const { return With(&ColumnBounds::atLeast, low); }
+  constexpr TableColumn AtMost(double high) const { return With(&ColumnBounds::atMost, high); }
   constexpr TableColumn Rising() const {
     TableColumn column = *this;
     column.bounds.rising = true;
@@ -57,10 +53,9 @@ struct TableColumn {
   }
 
  private:
-  constexpr TableColumn With(double ColumnBounds::*end, double value, bool included) const {
+  constexpr TableColumn With(double ColumnBounds::*bound, double value) const {
     TableColumn column = *this;
-    column.bounds.*end = value;
-    column.bounds.lowIncluded = included;
+    column.bounds.*bound = value;
     return column;
   }
 };

@@ -89,14 +89,21 @@ class TableChecker {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
       const double value = CellNumber(rows_[row][c]);
       if (!std::isfinite(value)) continue;
-      const bool aboveLow = bounds.lowIncluded ? value >= bounds.low : value > bounds.low;
-      if (!aboveLow) {
+      const char* need = nullptr;
+      double bound = 0;
+      if (!(value > bounds.above)) {
+        need = "greater than ";
+        bound = bounds.above;
+      } else if (!(value >= bounds.atLeast)) {
+        need = "at least ";
+        bound = bounds.atLeast;
+      } else if (!(value <= bounds.atMost)) {
+        need = "at most ";
+        bound = bounds.atMost;
+      }
+      if (need) {
         Problem(RowName(row) + ": " + column.name + " is " + FormatCell(rows_[row][c]) +
-                ", it must be " + (bounds.lowIncluded ? "at least " : "greater than ") +
-                FormatBound(bounds.low));
-      } else if (value > bounds.high) {
-        Problem(RowName(row) + ": " + column.name + " is " + FormatCell(rows_[row][c]) +
-                ", it must be at most " + FormatBound(bounds.high));
+                ", it must be " + need + FormatBound(bound));
       }
     }
   }
