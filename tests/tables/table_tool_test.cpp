@@ -162,6 +162,9 @@ TEST(TableCsvTest, ErrorsNameTheFileLineRowAndColumn) {
       {header + "1,nan,3\n", "column 2 (BasePrice): \"nan\" is not a float"},
       {header + "1,2,\n", "column 3 (LvPice): \"\" is not a float"},
       {header + "1,2," + std::string(40, '9') + "\n", "is out of range for a float"},
+      {header + std::string("1,2\0x,3\n", 8),
+       "column 2 (BasePrice): \"2\\x00x\" is not a float in plain decimal"},
+      {"Lv,Base\x01Price,LvPice\n", "the header names \"Base\\x01Price\" where the table has"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.csv);
