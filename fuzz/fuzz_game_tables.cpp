@@ -84,7 +84,7 @@ std::unique_ptr<platform::MemoryStore> MidGameSave(FuzzedDataProvider& data) {
   store->Set("currentCoins_World_1", data.ConsumeFloatingPointInRange<float>(0.0f, 1e12f));
   const double away = data.ConsumeFloatingPointInRange<double>(0.0, 40.0 * 86400);
   const platform::DateTime left =
-      platform::DateTime::FromCivil(2026, 12, 25, 1, 0, 0) - platform::TimeSpan::FromSeconds(away);
+      platform::DateTime::FromCivil(2026, 12, 25, 1, 0, 0) + platform::TimeSpan::FromSeconds(-away);
   store->Set("OfflineRewardDataTime", left.Format());
   return store;
 }
