@@ -122,7 +122,11 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     }
     // A session ends as a player leaving the game.
     scene.ApplicationQuit();
-    if (session + 1 < options.sessions) {
+    // A save that stopped being written ends the run, saying why.
+    const bool saveFailed = platform::PlayerPrefs::store().commitFailure().has_value();
+    if (saveFailed)
+      err << "citysweep sim: " << *platform::PlayerPrefs::store().commitFailure() << '\n';
+    if (!saveFailed && session + 1 < options.sessions) {
       if (recorder) recorder->SessionEnded();
       continue;
     }
@@ -130,6 +134,10 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     const double seconds = static_cast<double>(frames) * options.step;
     if (recorder) recorder->Finish(seconds, milestones.get());
     WriteStateReport(StateReport::Capture(seconds, frames, ui), options, out);
+    if (saveFailed) {
+      platform::ResetClassWideState();
+      return 1;
+    }
   }
   platform::ResetClassWideState();
   return 0;

@@ -16,6 +16,7 @@
 
 #include "GameKeys.h"
 #include "GameServices.h"
+#include "GameTables.h"
 #include "GreedyPolicy.h"
 #include "content/PlayerScene.h"
 #include "core/CoinsController.h"
@@ -37,22 +38,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kResources = CITYSWEEP_RESOURCE_DIR;
-
-// The rows of the seven tables the game reads, as the build made them.
-const std::vector<std::vector<CellRow>>& RealTables() {
-  static const std::vector<std::vector<CellRow>> tables = [] {
-    std::vector<std::vector<CellRow>> read;
-    for (std::size_t t = 0; t < 7; ++t) {
-      const TableSchema& schema = AllTableSchemas()[t];
-      const fs::path file = kResources / "ExcelData" / (schema.fileName + ".bytes");
-      const auto bytes = ReadWholeFile(file);
-      if (!bytes) std::abort();
-      read.push_back(DecodeTable(schema, bytes, file.string()).rows);
-    }
-    return read;
-  }();
-  return tables;
-}
 
 Cell FuzzedCell(FuzzedDataProvider& data, ColumnType type) {
   // A value of any kind, taken as the column's type.
@@ -91,10 +76,7 @@ void InstallChangedTables(FuzzedDataProvider& data) {
       }
     }
   }
-  for (std::size_t t = 0; t < tables.size(); ++t) {
-    const TableSchema& schema = AllTableSchemas()[t];
-    platform::Resources::AddBinary("ExcelData/" + schema.fileName, EncodeTable(schema, tables[t]));
-  }
+  InstallTables(tables);
 }
 
 std::unique_ptr<platform::MemoryStore> FuzzedStore(FuzzedDataProvider& data) {

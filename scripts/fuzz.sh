@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
-targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game)
+targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game
+  fuzz_game_tables)
 corpus=$build/corpus
 findings=$build/findings
 logs=$build/logs
@@ -29,14 +30,26 @@ if [ ! -d "$corpus" ]; then
   seed fuzz_table_reader "$build"/resources/ExcelData/*.bytes
   seed fuzz_table_csv data/tables/*.csv
   seed fuzz_store_bytes "$save/seed.db"
+  seed fuzz_game_tables "$build"/resources/ExcelData/*.bytes
   for target in fuzz_store_values fuzz_game; do
     seed "$target" "$save/seed.db" "$build"/resources/ExcelData/*.bytes
   done
 fi
 
+# The game on checked tables must keep each input short and small: a hang or
+# a runaway heap there is a finding.
+limits() {
+  case $1 in
+    fuzz_game_tables) echo -timeout=20 -rss_limit_mb=1024 ;;
+    *) echo -timeout=60 -rss_limit_mb=4096 ;;
+  esac
+}
+
 pids=()
 for target in "${targets[@]}"; do
-  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
+  mkdir -p "$corpus/$target"
+  # shellcheck disable=SC2046
+  "$build/fuzz/$target" -max_total_time="$seconds" $(limits "$target") \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus/$target" \
     >"$logs/$target.log" 2>&1 &
   pids+=($!)

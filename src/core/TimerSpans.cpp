@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/ClassWide.h"
+#include "platform/device/Excerpt.h"
 #include "platform/device/Log.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -27,7 +28,8 @@ DateTime TimerSpans::GetDateTime(const std::string& key) {
   const std::string now = Clock::Now().Format();
   const std::string text = platform::PlayerPrefs::GetString(key, now);
   if (auto parsed = DateTime::Parse(text)) return *parsed;
-  platform::Log::Warning("Stored date-time under " + key + " is not a date-time: \"" + text + "\"");
+  platform::Log::Warning("Stored date-time under " + key +
+                         " is not a date-time: " + platform::QuotedExcerpt(text));
   return *DateTime::Parse(now);
 }
 

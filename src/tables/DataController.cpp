@@ -1,10 +1,8 @@
 #include "tables/DataController.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/ClassWide.h"
-#include "tables/DataConfigs.h"
 #include "tables/LocalModelManager.h"
 #include "tables/TableDataError.h"
 
@@ -13,18 +11,17 @@ platform::ClassWideInstance<DataController> instance;
 
 // Looks up every key from 1 to the table's row count; a key with no row is a
 // data error that stops the filling here.
-template <class Model, class Record>
-void Fill(const Model& model, std::optional<Record> (*loadFile)(int),
-          std::int32_t Record::*keyField, std::map<int, Record>& records) {
+template <class Record>
+void Fill(const TableModel<TableRow<Record>>& model, std::map<int, Record>& records) {
   const int count = static_cast<int>(model.GetAllBeans().size());
   for (int id = 1; id <= count; ++id) {
-    const std::optional<Record> record = loadFile(id);
-    if (!record) {
+    const TableRow<Record>* row = model.GetBeanById(id);
+    if (!row) {
       throw TableDataError("Table " + model.Filename() + " has " + std::to_string(count) +
                            " rows but no row with key " + std::to_string(id) +
                            ": its keys must be exactly 1 to " + std::to_string(count));
     }
-    records[(*record).*keyField] = *record;
+    records[id] = *row;
   }
 }
 }  // namespace
@@ -39,17 +36,11 @@ void DataController::Init() {
 
 void DataController::InitGameData() {
   LocalModelManager& registry = LocalModelManager::Instance();
-  Fill(registry.LevelUpModel_LevelUp(), &LevelUpDataConfig::LoadFile, &LevelUpData::LV,
-       LevelUpDataList);
-  Fill(registry.LevelUpCitySpeedModel_Speed(), &CarSpeedDataConfig::LoadFile, &CitySpeedData::Lv,
-       CitySpeedDataList);
-  Fill(registry.LevelUpToolsModel_ToolPrice(), &PriceDataConfig::LoadFile, &ToolPriceData::Lv,
-       ToolsDataList);
-  Fill(registry.LevelUpGarbageModel_Garbage(), &GarbageDataConfig::LoadFile, &GarbageData::Lv,
-       GarbageDataList);
-  Fill(registry.LevelOfflineRewardModel_OfflineReward(), &OfflineRewardConfig::LoadFile,
-       &OfflineRewardData::Id, OfflineRewardDataList);
-  Fill(registry.LeevelBusUpgrades_Stands(), &BusDataConfig::LoadFile, &BusData::Lv, BusDataList);
-  Fill(registry.LeevelStreetlampUpgrades_Decoration(), &StreetlampDataConfig::LoadFile,
-       &StreetlampData::Lv, StreetlampDataList);
+  Fill(registry.LevelUpModel_LevelUp(), LevelUpDataList);
+  Fill(registry.LevelUpCitySpeedModel_Speed(), CitySpeedDataList);
+  Fill(registry.LevelUpToolsModel_ToolPrice(), ToolsDataList);
+  Fill(registry.LevelUpGarbageModel_Garbage(), GarbageDataList);
+  Fill(registry.LevelOfflineRewardModel_OfflineReward(), OfflineRewardDataList);
+  Fill(registry.LeevelBusUpgrades_Stands(), BusDataList);
+  Fill(registry.LeevelStreetlampUpgrades_Decoration(), StreetlampDataList);
 }

@@ -3,216 +3,134 @@
 #include <cstdint>
 #include <tuple>
 
+#include "tables/Records.h"
 #include "tables/TableColumns.h"
 
-// The rows of every table. Each row type is named as its file and lists its
-// columns once, in storage order, key first.
+// The rows of every table, named as their files.
 
-// The player level and the experience and rewards of its level-up.
-class LevelUpModel_LevelUp : public TableRow<LevelUpModel_LevelUp> {
- public:
-  static constexpr const char* FileName = "LevelUpModel_LevelUp";
+using LevelUpModel_LevelUp = TableRow<LevelUpData>;
+using LevelUpCitySpeedModel_Speed = TableRow<CitySpeedData>;
+using LevelUpToolsModel_ToolPrice = TableRow<ToolPriceData>;
+using LevelUpGarbageModel_Garbage = TableRow<GarbageData>;
+using LevelOfflineRewardModel_OfflineReward = TableRow<OfflineRewardData>;
+using LeevelBusUpgrades_Stands = TableRow<BusData>;
+using LeevelStreetlampUpgrades_Decoration = TableRow<StreetlampData>;
 
-  std::int32_t Lv = 0;
-  std::int32_t LvExpectedReward = 0;
-  std::int32_t LvRewardTimes = 0;
-  std::int32_t LvExperience = 0;
+// The tables below are declared and have models but are never read by the game.
 
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvExpectedReward), TABLE_COLUMN(LvRewardTimes),
-                      TABLE_COLUMN(LvExperience)};
-  }
-};
-
-// The speed upgrade: city speed and the price of the next level.
-class LevelUpCitySpeedModel_Speed : public TableRow<LevelUpCitySpeedModel_Speed> {
- public:
-  static constexpr const char* FileName = "LevelUpCitySpeedModel_Speed";
-
-  std::int32_t Lv = 0;
-  float CitySpeed = 0;
-  float LvPice = 0;
-
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(CitySpeed), TABLE_COLUMN(LvPice)};
-  }
-};
-
-// The tools upgrade: coins per item and the price of the next level.
-class LevelUpToolsModel_ToolPrice : public TableRow<LevelUpToolsModel_ToolPrice> {
- public:
-  static constexpr const char* FileName = "LevelUpToolsModel_ToolPrice";
-
-  std::int32_t Lv = 0;
-  float BasePrice = 0;
-  float LvPice = 0;
-
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(BasePrice), TABLE_COLUMN(LvPice)};
-  }
-};
-
-// The garbage upgrade: the price of the next level.
-class LevelUpGarbageModel_Garbage : public TableRow<LevelUpGarbageModel_Garbage> {
- public:
-  static constexpr const char* FileName = "LevelUpGarbageModel_Garbage";
-
-  std::int32_t Lv = 0;
-  float BasePricex = 0;
-  float LvPice = 0;
-
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(BasePricex), TABLE_COLUMN(LvPice)};
-  }
-};
-
-// Offline earnings by time away, in ascending Timer.
-class LevelOfflineRewardModel_OfflineReward
-    : public TableRow<LevelOfflineRewardModel_OfflineReward> {
- public:
-  static constexpr const char* FileName = "LevelOfflineRewardModel_OfflineReward";
-
-  std::int32_t Id = 0;
-  float Timer = 0;
-  float OfflineBaseReward = 0;
-  float OfflineReward = 0;
-
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Id), TABLE_COLUMN(Timer), TABLE_COLUMN(OfflineBaseReward),
-                      TABLE_COLUMN(OfflineReward)};
-  }
-};
-
-// The bus decoration: price, income interval and income.
-class LeevelBusUpgrades_Stands : public TableRow<LeevelBusUpgrades_Stands> {
- public:
-  static constexpr const char* FileName = "LeevelBusUpgrades_Stands";
-
-  std::int32_t Lv = 0;
-  float LvPice = 0;
-  float LvPSIncome = 0;
-  float LvPSIncomePrice = 0;
-
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvPice), TABLE_COLUMN(LvPSIncome),
-                      TABLE_COLUMN(LvPSIncomePrice)};
-  }
-};
-
-// The streetlamp decoration: price, scroll bonus and its percent.
-class LeevelStreetlampUpgrades_Decoration : public TableRow<LeevelStreetlampUpgrades_Decoration> {
- public:
-  static constexpr const char* FileName = "LeevelStreetlampUpgrades_Decoration";
-
-  std::int32_t Lv = 0;
-  float LvPice = 0;
-  float LvPSIncome = 0;
-  float LvPSIncomePrice = 0;
-
-  static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvPice), TABLE_COLUMN(LvPSIncome),
-                      TABLE_COLUMN(LvPSIncomePrice)};
-  }
-};
-
-// The tables below have models but are never read by the game.
-
-class CarModel_Car : public TableRow<CarModel_Car> {
- public:
-  static constexpr const char* FileName = "CarModel_Car";
-
+struct CarModel_CarData {
   std::int32_t Lv = 0;
   float CarSpeed = 0;
   float GradeIncomePlus = 0;
 
+  static constexpr const char* FileName = "CarModel_Car";
+  static constexpr int LevelsReached = 0;
   static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(CarSpeed), TABLE_COLUMN(GradeIncomePlus)};
+    return std::tuple{Column("Lv", &CarModel_CarData::Lv),
+                      Column("CarSpeed", &CarModel_CarData::CarSpeed),
+                      Column("GradeIncomePlus", &CarModel_CarData::GradeIncomePlus)};
   }
 };
+using CarModel_Car = TableRow<CarModel_CarData>;
 
-class LeevelDecorationUpgrades_Decoration : public TableRow<LeevelDecorationUpgrades_Decoration> {
- public:
+struct LeevelDecorationUpgrades_DecorationData {
+  std::int32_t Lv = 0;
+  float LvPice = 0;
+
   static constexpr const char* FileName = "LeevelDecorationUpgrades_Decoration";
+  static constexpr int LevelsReached = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Column("Lv", &LeevelDecorationUpgrades_DecorationData::Lv),
+                      Column("LvPice", &LeevelDecorationUpgrades_DecorationData::LvPice)};
+  }
+};
+using LeevelDecorationUpgrades_Decoration = TableRow<LeevelDecorationUpgrades_DecorationData>;
 
+struct LeevelSpectatorUpgrades_SpectatorData {
   std::int32_t Lv = 0;
   float LvPice = 0;
 
-  static constexpr auto Columns() { return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvPice)}; }
-};
-
-class LeevelSpectatorUpgrades_Spectator : public TableRow<LeevelSpectatorUpgrades_Spectator> {
- public:
   static constexpr const char* FileName = "LeevelSpectatorUpgrades_Spectator";
+  static constexpr int LevelsReached = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Column("Lv", &LeevelSpectatorUpgrades_SpectatorData::Lv),
+                      Column("LvPice", &LeevelSpectatorUpgrades_SpectatorData::LvPice)};
+  }
+};
+using LeevelSpectatorUpgrades_Spectator = TableRow<LeevelSpectatorUpgrades_SpectatorData>;
 
+struct LeevelVenueUpgrades_StandsData {
   std::int32_t Lv = 0;
   float LvPice = 0;
 
-  static constexpr auto Columns() { return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvPice)}; }
-};
-
-class LeevelVenueUpgrades_Stands : public TableRow<LeevelVenueUpgrades_Stands> {
- public:
   static constexpr const char* FileName = "LeevelVenueUpgrades_Stands";
+  static constexpr int LevelsReached = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Column("Lv", &LeevelVenueUpgrades_StandsData::Lv),
+                      Column("LvPice", &LeevelVenueUpgrades_StandsData::LvPice)};
+  }
+};
+using LeevelVenueUpgrades_Stands = TableRow<LeevelVenueUpgrades_StandsData>;
 
+struct LevelUpCarModel_CarData {
   std::int32_t Lv = 0;
   float LvPice = 0;
 
-  static constexpr auto Columns() { return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvPice)}; }
-};
-
-class LevelUpCarModel_Car : public TableRow<LevelUpCarModel_Car> {
- public:
   static constexpr const char* FileName = "LevelUpCarModel_Car";
-
-  std::int32_t Lv = 0;
-  float LvPice = 0;
-
-  static constexpr auto Columns() { return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(LvPice)}; }
+  static constexpr int LevelsReached = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Column("Lv", &LevelUpCarModel_CarData::Lv),
+                      Column("LvPice", &LevelUpCarModel_CarData::LvPice)};
+  }
 };
+using LevelUpCarModel_Car = TableRow<LevelUpCarModel_CarData>;
 
-class LevelUpCarSpeedModel_Speed : public TableRow<LevelUpCarSpeedModel_Speed> {
- public:
-  static constexpr const char* FileName = "LevelUpCarSpeedModel_Speed";
-
+struct LevelUpCarSpeedModel_SpeedData {
   std::int32_t Lv = 0;
   float CarSpeed = 0;
   float LvPice = 0;
 
+  static constexpr const char* FileName = "LevelUpCarSpeedModel_Speed";
+  static constexpr int LevelsReached = 0;
   static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(CarSpeed), TABLE_COLUMN(LvPice)};
+    return std::tuple{Column("Lv", &LevelUpCarSpeedModel_SpeedData::Lv),
+                      Column("CarSpeed", &LevelUpCarSpeedModel_SpeedData::CarSpeed),
+                      Column("LvPice", &LevelUpCarSpeedModel_SpeedData::LvPice)};
   }
 };
+using LevelUpCarSpeedModel_Speed = TableRow<LevelUpCarSpeedModel_SpeedData>;
 
-class LevelUpPriceModel_Price : public TableRow<LevelUpPriceModel_Price> {
- public:
-  static constexpr const char* FileName = "LevelUpPriceModel_Price";
-
+struct LevelUpPriceModel_PriceData {
   std::int32_t Lv = 0;
   float BasePrice = 0;
   float LvPice = 0;
 
+  static constexpr const char* FileName = "LevelUpPriceModel_Price";
+  static constexpr int LevelsReached = 0;
   static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(BasePrice), TABLE_COLUMN(LvPice)};
+    return std::tuple{Column("Lv", &LevelUpPriceModel_PriceData::Lv),
+                      Column("BasePrice", &LevelUpPriceModel_PriceData::BasePrice),
+                      Column("LvPice", &LevelUpPriceModel_PriceData::LvPice)};
   }
 };
+using LevelUpPriceModel_Price = TableRow<LevelUpPriceModel_PriceData>;
 
-class LevelUpSpeedModel_Speed : public TableRow<LevelUpSpeedModel_Speed> {
- public:
-  static constexpr const char* FileName = "LevelUpSpeedModel_Speed";
-
+struct LevelUpSpeedModel_SpeedData {
   std::int32_t Lv = 0;
   float CarSpeed = 0;
   float LvPice = 0;
 
+  static constexpr const char* FileName = "LevelUpSpeedModel_Speed";
+  static constexpr int LevelsReached = 0;
   static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv), TABLE_COLUMN(CarSpeed), TABLE_COLUMN(LvPice)};
+    return std::tuple{Column("Lv", &LevelUpSpeedModel_SpeedData::Lv),
+                      Column("CarSpeed", &LevelUpSpeedModel_SpeedData::CarSpeed),
+                      Column("LvPice", &LevelUpSpeedModel_SpeedData::LvPice)};
   }
 };
+using LevelUpSpeedModel_Speed = TableRow<LevelUpSpeedModel_SpeedData>;
 
-class RazorsModel_Razors : public TableRow<RazorsModel_Razors> {
- public:
-  static constexpr const char* FileName = "RazorsModel_Razors";
-
+struct RazorsModel_RazorsData {
   std::int32_t Lv = 0;
   float RazorSpeed = 0;
   float RazorRollSpeed = 0;
@@ -222,14 +140,17 @@ class RazorsModel_Razors : public TableRow<RazorsModel_Razors> {
   std::int32_t RazorThreePrice = 0;
   std::int32_t RazorFourPrice = 0;
 
+  static constexpr const char* FileName = "RazorsModel_Razors";
+  static constexpr int LevelsReached = 0;
   static constexpr auto Columns() {
-    return std::tuple{TABLE_COLUMN(Lv),
-                      TABLE_COLUMN(RazorSpeed),
-                      TABLE_COLUMN(RazorRollSpeed),
-                      TABLE_COLUMN(GradeIncomePlus),
-                      TABLE_COLUMN(RazorOnePrice),
-                      TABLE_COLUMN(RazorTwoPrice),
-                      TABLE_COLUMN(RazorThreePrice),
-                      TABLE_COLUMN(RazorFourPrice)};
+    return std::tuple{Column("Lv", &RazorsModel_RazorsData::Lv),
+                      Column("RazorSpeed", &RazorsModel_RazorsData::RazorSpeed),
+                      Column("RazorRollSpeed", &RazorsModel_RazorsData::RazorRollSpeed),
+                      Column("GradeIncomePlus", &RazorsModel_RazorsData::GradeIncomePlus),
+                      Column("RazorOnePrice", &RazorsModel_RazorsData::RazorOnePrice),
+                      Column("RazorTwoPrice", &RazorsModel_RazorsData::RazorTwoPrice),
+                      Column("RazorThreePrice", &RazorsModel_RazorsData::RazorThreePrice),
+                      Column("RazorFourPrice", &RazorsModel_RazorsData::RazorFourPrice)};
   }
 };
+using RazorsModel_Razors = TableRow<RazorsModel_RazorsData>;

@@ -6,22 +6,22 @@
 
 const std::vector<TableSchema>& AllTableSchemas() {
   static const std::vector<TableSchema> schemas = {
-      SchemaOf<LevelUpModel_LevelUp>(),
-      SchemaOf<LevelUpCitySpeedModel_Speed>(),
-      SchemaOf<LevelUpToolsModel_ToolPrice>(),
-      SchemaOf<LevelUpGarbageModel_Garbage>(),
-      SchemaOf<LevelOfflineRewardModel_OfflineReward>(),
-      SchemaOf<LeevelBusUpgrades_Stands>(),
-      SchemaOf<LeevelStreetlampUpgrades_Decoration>(),
-      SchemaOf<CarModel_Car>(),
-      SchemaOf<LeevelDecorationUpgrades_Decoration>(),
-      SchemaOf<LeevelSpectatorUpgrades_Spectator>(),
-      SchemaOf<LeevelVenueUpgrades_Stands>(),
-      SchemaOf<LevelUpCarModel_Car>(),
-      SchemaOf<LevelUpCarSpeedModel_Speed>(),
-      SchemaOf<LevelUpPriceModel_Price>(),
-      SchemaOf<LevelUpSpeedModel_Speed>(),
-      SchemaOf<RazorsModel_Razors>(),
+      SchemaOf<LevelUpData>(true),
+      SchemaOf<CitySpeedData>(true),
+      SchemaOf<ToolPriceData>(true),
+      SchemaOf<GarbageData>(true),
+      SchemaOf<OfflineRewardData>(true),
+      SchemaOf<BusData>(true),
+      SchemaOf<StreetlampData>(true),
+      SchemaOf<CarModel_CarData>(false),
+      SchemaOf<LeevelDecorationUpgrades_DecorationData>(false),
+      SchemaOf<LeevelSpectatorUpgrades_SpectatorData>(false),
+      SchemaOf<LeevelVenueUpgrades_StandsData>(false),
+      SchemaOf<LevelUpCarModel_CarData>(false),
+      SchemaOf<LevelUpCarSpeedModel_SpeedData>(false),
+      SchemaOf<LevelUpPriceModel_PriceData>(false),
+      SchemaOf<LevelUpSpeedModel_SpeedData>(false),
+      SchemaOf<RazorsModel_RazorsData>(false),
   };
   return schemas;
 }

@@ -10,22 +10,27 @@
 struct ColumnSchema {
   std::string name;
   ColumnType type;
+  ColumnBounds bounds;
 };
 
 // A table's file name and its columns in storage order; the first is the key.
+// The game reads it at start-up when `gameReads`, and then needs keys 1 to
+// `levelsReached`.
 struct TableSchema {
   std::string fileName;
   std::vector<ColumnSchema> columns;
+  bool gameReads = false;
+  int levelsReached = 0;
 };
 
-template <class Row>
-TableSchema SchemaOf() {
-  TableSchema schema{Row::FileName, {}};
+template <class Record>
+TableSchema SchemaOf(bool gameReads) {
+  TableSchema schema{Record::FileName, {}, gameReads, Record::LevelsReached};
   std::apply(
       [&](const auto&... column) {
-        (schema.columns.push_back({column.name, column.type}), ...);
+        (schema.columns.push_back({column.name, column.type, column.bounds}), ...);
       },
-      Row::Columns());
+      Record::Columns());
   return schema;
 }
 

@@ -67,6 +67,17 @@ TEST_F(DateTimes, DamagedStoredTextCountsAsNowWithAWarning) {
   EXPECT_TRUE(warned);
 }
 
+TEST_F(DateTimes, AHugeStoredTextIsQuotedByItsStartAndLength) {
+  const std::string huge = "\xC3\xA9" + std::string(10'000'000, 'x');
+  platform::PlayerPrefs::SetString("t", huge);
+  TimerSpans::Instances().GetDateTime("t");
+  ASSERT_FALSE(platform::Log::Lines().empty());
+  const std::string& warning = platform::Log::Lines().back().text;
+  EXPECT_LT(warning.size(), 200u) << warning.substr(0, 200);
+  EXPECT_NE(warning.find("\"\xC3\xA9xxx"), std::string::npos) << warning.substr(0, 200);
+  EXPECT_NE(warning.find("(10000002 bytes)"), std::string::npos) << warning.substr(0, 200);
+}
+
 TEST(DateTimeText, ParsesOnlyTheStoredForm) {
   EXPECT_TRUE(DateTime::Parse("2024-02-29 23:59:59"));
   for (const char* bad : {"2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00",

@@ -162,6 +162,9 @@ TEST(TableCsvTest, ErrorsNameTheFileLineRowAndColumn) {
       {header + "1,nan,3\n", "column 2 (BasePrice): \"nan\" is not a float"},
       {header + "1,2,\n", "column 3 (LvPice): \"\" is not a float"},
       {header + "1,2," + std::string(40, '9') + "\n", "is out of range for a float"},
+      {header + std::string("1,2\0x,3\n", 8),
+       "column 2 (BasePrice): \"2\\x00x\" is not a float in plain decimal"},
+      {"Lv,Base\x01Price,LvPice\n", "the header names \"Base\\x01Price\" where the table has"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.csv);
@@ -262,6 +265,40 @@ TEST(TableCheckTest, ReportsWhatWouldBreakTheGame) {
        "row 35 (Lv 35): LvRewardTimes 3 is less than 1020 of row 34 (Lv 34)"},
       {"LevelOfflineRewardModel_OfflineReward", Rows(3, offline),
        "row 2 (Id 2): Timer 60 is not greater than 60 of row 1 (Id 1)"},
+      {"LevelUpCitySpeedModel_Speed",
+       Rows(20,
+            [](int k) {
+              return CellRow{k, k == 1 ? 1e9f : 0.2f, 10.0f};
+            }),
+       "row 1 (Lv 1): CitySpeed is 1000000000, it must be at most 100"},
+      {"LeevelBusUpgrades_Stands",
+       Rows(5,
+            [](int k) {
+              return CellRow{k, 100.0f, k == 2 ? 1e-15f : 10.0f, 5.0f};
+            }),
+       "row 2 (Lv 2): LvPSIncome is 0.000000000000001, it must be at least 0.5"},
+      {"LeevelStreetlampUpgrades_Decoration",
+       Rows(5,
+            [](int k) {
+              return CellRow{k, 100.0f, k == 5 ? 1e9f : 0.1f, 5.0f};
+            }),
+       "row 5 (Lv 5): LvPSIncome is 1000000000, it must be at most 100"},
+      {"LevelOfflineRewardModel_OfflineReward",
+       {{1, -60.0f, 5.0f, 15.0f}, {2, 60.0f, 5.0f, 15.0f}},
+       "row 1 (Id 1): Timer is -60, it must be greater than 0"},
+      {"LevelUpToolsModel_ToolPrice",
+       Rows(20,
+            [](int k) {
+              return CellRow{k, k == 3 ? 3e38f : 1.0f, 10.0f};
+            }),
+       "row 3 (Lv 3): BasePrice is 300000000549775575777803994281145270272, it must be at most "
+       "1000000000000000"},
+      {"LeevelStreetlampUpgrades_Decoration",
+       Rows(5,
+            [](int k) {
+              return CellRow{k, 100.0f, k == 4 ? -0.5f : 0.1f, 5.0f};
+            }),
+       "row 4 (Lv 4): LvPSIncome is -0.5, it must be at least 0"},
       {"LevelOfflineRewardModel_OfflineReward",
        {{2, 600.0f, 5.0f, 15.0f}, {1, 900.0f, 5.0f, 15.0f}},
        "row 1 (Id 2): Timer 600 is not greater than 900 of row 2 (Id 1)"},

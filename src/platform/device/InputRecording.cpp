@@ -17,7 +17,9 @@ using Kind = DeviceInput::Kind;
 
 constexpr const char* kMarker = "citysweep";
 constexpr int kMostPointers = 32;
-constexpr int kLargestSide = 16384;
+// A window as large as a display can be: 8K either way up, no larger.
+constexpr int kLargestSide = 8192;
+constexpr std::int64_t kLargestArea = 8192LL * 4320;
 constexpr std::uint64_t kLatest = std::numeric_limits<std::int64_t>::max();
 
 // The name of each kind in the file.
@@ -73,6 +75,13 @@ T Whole(const json& object, const char* name, std::uint64_t min, std::uint64_t m
   return static_cast<T>(value.get<std::uint64_t>());
 }
 
+void CheckArea(int width, int height) {
+  if (static_cast<std::int64_t>(width) * height > kLargestArea) {
+    throw Problem{"a window of " + std::to_string(width) + "x" + std::to_string(height) +
+                  " is larger than a display can be"};
+  }
+}
+
 double Number(const json& object, const char* name) {
   const json& value = Field(object, name);
   if (!value.is_number() || !std::isfinite(value.get<double>())) {
@@ -125,6 +134,7 @@ RecordingHeader ReadHeader(const json& line) {
   if (!window.is_object()) throw Problem{"\"window\" is not an object"};
   header.width = Whole<int>(window, "width", 1, kLargestSide);
   header.height = Whole<int>(window, "height", 1, kLargestSide);
+  CheckArea(header.width, header.height);
   const double step = Number(line, "step");
   if (step <= 0.0 || step > 10.0)
     throw Problem{"\"step\" is not a frame time: " + std::to_string(step)};
@@ -170,6 +180,7 @@ DeviceInput ReadInput(const json& line, Kind kind) {
   if (kind == Kind::Resize) {
     input.width = Whole<int>(line, "width", 1, kLargestSide);
     input.height = Whole<int>(line, "height", 1, kLargestSide);
+    CheckArea(input.width, input.height);
   }
   return input;
 }

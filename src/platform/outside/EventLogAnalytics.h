@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +23,16 @@ struct AnalyticsRecord {
 // names a file, appended to it as one JSON line, written through at once:
 //   {"time":"2026-03-05 14:07:09","kind":"rich","name":"reward_ad_3","values":{"...":"3"}}
 // The file stays within a size: a line that would pass it first drops the
-// oldest lines, down to half the size, so that years of play fill no disk.
+// oldest lines, down to half the size, so that years of play fill no disk;
+// the records in memory are kept within kMaxLogBytes the same way. The
+// log is never opened through a link: one planted in its place is refused.
 class EventLogAnalytics : public Analytics {
  public:
+  EventLogAnalytics() = default;
+  ~EventLogAnalytics() override;
+  EventLogAnalytics(const EventLogAnalytics&) = delete;
+  EventLogAnalytics& operator=(const EventLogAnalytics&) = delete;
+
   static constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
 
   static EventLogAnalytics& Current();
@@ -48,11 +54,17 @@ class EventLogAnalytics : public Analytics {
   void Record(AnalyticsRecord record);
   // Keeps the newest lines within half the size, replacing the file whole.
   void DropOldestLines();
+  void KeepRecordsWithinSize(std::uintmax_t lineBytes);
+  // Opens the log to append, not through a link; false, with errno, when it cannot.
+  bool OpenLog();
+  void CloseLog();
 
   std::vector<AnalyticsRecord> records_;
   std::filesystem::path path_;
-  std::ofstream file_;
+  int file_ = -1;
   std::uintmax_t size_ = 0;
+  std::vector<std::uintmax_t> recordBytes_;  // each record's line length, oldest first
+  std::uintmax_t recordsSize_ = 0;
   std::uintmax_t maxBytes_ = kMaxLogBytes;
   bool debug_ = false;
   bool initialised_ = false;

@@ -33,9 +33,15 @@ class KeyValueStore {
   virtual StoreEntries Entries() const = 0;
   // Makes every write so far durable. Cheap when nothing changed.
   virtual void Commit() = 0;
-  // What the player should be told about opening the store (a damaged save
-  // set aside, values that could not be read); empty when all went well.
+  // What the player should be told about the store (a damaged save set
+  // aside, values that could not be read at opening, or that it cannot be
+  // written to any more); empty when all went well.
   virtual std::vector<std::string> notices() const { return {}; }
+  // Why the last commit failed, while commits keep failing; none otherwise.
+  virtual const std::optional<std::string>& commitFailure() const {
+    static const std::optional<std::string> none;
+    return none;
+  }
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/store/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -179,6 +181,17 @@ void CheckBeforeOpening(const fs::path& file) {
   }
 }
 
+// SQLite names only the file it could not make, with the wrong reason when
+// its folder is there but may not be written.
+void CheckFolderTakesANewFile(const fs::path& file) {
+  std::error_code error;
+  if (fs::exists(file, error) || error) return;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (::access(folder.c_str(), W_OK | X_OK) == 0 || errno == ENOENT || errno == ENOTDIR) return;
+  throw std::runtime_error("cannot open save file " + Quoted(file) + ": its folder " +
+                           Quoted(folder) + " takes no new file: " + std::strerror(errno));
+}
+
 // Renames the file and its -wal and -shm, so the kept set still opens as one.
 fs::path MoveAside(const fs::path& file) {
   const fs::path kept = UnusedDamagedName(file);
@@ -205,6 +218,7 @@ class SqliteStore::Database {
   // opened for writing.
   explicit Database(const fs::path& file) : file_(file) {
     CheckBeforeOpening(file);
+    CheckFolderTakesANewFile(file);
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -255,6 +269,10 @@ class SqliteStore::Database {
                                ": its folder does not take the write-ahead log");
     }
     Execute("PRAGMA synchronous=NORMAL");
+    // A small log, checkpointed often: on a nearly full disk the log is what
+    // runs out of room first, and what it takes stays small after a checkpoint.
+    Execute("PRAGMA wal_autocheckpoint=64");
+    Execute("PRAGMA journal_size_limit=262144");
     if (fresh_) Execute(kCreateTable);
     begin_ = Prepare("BEGIN IMMEDIATE");
     upsert_ = Prepare(kUpsert);
@@ -262,6 +280,13 @@ class SqliteStore::Database {
     rollback_ = Prepare("ROLLBACK");
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     opened_ = true;
+  }
+
+  // Moves the log into the file and empties it, making room where a full
+  // disk stopped a write; false when it could not.
+  bool Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                     nullptr) == SQLITE_OK;
   }
 
   // One transaction; throws std::runtime_error and leaves the file as it was.
@@ -448,14 +473,36 @@ StoreEntries SqliteStore::Entries() const {
 void SqliteStore::Commit() {
   if (dirty_.empty()) return;
   try {
-    database_->Write(values_, dirty_);
-    dirty_.clear();
-    commitFailing_ = false;
-  } catch (const std::runtime_error& error) {
-    // The keys stay pending for the next frame; say so once, not every frame.
-    if (!commitFailing_) Log::Error(std::string(error.what()) + "; the changes stay pending");
-    commitFailing_ = true;
+    WriteDirty();
+  } catch (const std::runtime_error&) {
+    // A full disk (or a log grown too large): make room and try once more.
+    try {
+      if (!database_->Checkpoint()) throw;
+      WriteDirty();
+    } catch (const std::runtime_error& error) {
+      CommitFailed(error.what());
+      return;
+    }
   }
+  if (commitFailure_) {
+    Log::Info("Save file " + Quoted(file_) + " is written again");
+    commitFailure_.reset();
+  }
+}
+
+void SqliteStore::WriteDirty() {
+  database_->Write(values_, dirty_);
+  dirty_.clear();
+}
+
+void SqliteStore::CommitFailed(const std::string& reason) {
+  // The keys stay pending for the next commit; say so once, not every frame.
+  if (commitFailure_) return;
+  commitFailure_ = reason;
+  Log::Error(reason + "; the changes stay pending");
+  notices_.push_back("The game cannot save: " + reason +
+                     ". Progress since the last save is kept while the game runs and saved "
+                     "once there is room.");
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,9 +47,11 @@ class SqliteStore : public KeyValueStore {
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
-  // Writes nothing when nothing changed. A failed write is logged and the
-  // keys stay pending for the next commit.
+  // Writes nothing when nothing changed. A failed write is tried once more
+  // after a checkpoint; when that fails too it is logged and told in a
+  // notice, once, and the keys stay pending for the next commit.
   void Commit() override;
+  const std::optional<std::string>& commitFailure() const override { return commitFailure_; }
 
   const std::filesystem::path& file() const { return file_; }
   std::vector<std::string> notices() const override { return notices_; }
@@ -57,13 +60,15 @@ class SqliteStore : public KeyValueStore {
   class Database;
 
   void Load();
+  void WriteDirty();
+  void CommitFailed(const std::string& reason);
 
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
   std::unordered_map<std::string, StoredValue> values_;
   RecentKeys recent_;
   std::unordered_set<std::string> dirty_;
-  bool commitFailing_ = false;
+  std::optional<std::string> commitFailure_;
   std::vector<std::string> notices_;
 };
 

@@ -42,11 +42,13 @@ bool Invocations::IsScheduled(const Behaviour& target, const std::string& name) 
 
 void Invocations::RunDue(double now) {
   running_ = true;
+  for (Entry& e : entries_) e.callsThisFrame = 0;
   for (;;) {
     // The earliest due entry, ties in the order they were scheduled.
     Entry* next = nullptr;
     for (Entry& e : entries_) {
       if (e.cancelled || e.dueAt > now || !e.target) continue;
+      if (e.callsThisFrame >= kMostCatchUpCalls) continue;
       if (!next || e.dueAt < next->dueAt || (e.dueAt == next->dueAt && e.order < next->order)) {
         next = &e;
       }
@@ -56,7 +58,11 @@ void Invocations::RunDue(double now) {
     // The entries stay put while running: new ones wait in added_.
     const std::string& name = next->name;
     if (next->repeatRate > 0) {
+      ++next->callsThisFrame;
       next->dueAt += next->repeatRate;
+      if (next->callsThisFrame == kMostCatchUpCalls && next->dueAt <= now) {
+        next->dueAt = now + next->repeatRate;
+      }
     } else {
       next->cancelled = true;
     }

@@ -35,7 +35,7 @@ class PathAnimation : public Behaviour {
   Ease ease = Ease::OutQuad;
   bool autoPlay = true;
 
-  Event<> onLoopComplete;  // after every loop, the last one included
+  Event<> onLoopComplete;  // after the loops a frame ends, once for them all
   Event<> onComplete;      // when the last loop has ended
 
   void Play();

@@ -1,5 +1,7 @@
 #include "platform/tween/TweenCore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/time/Time.h"
@@ -25,22 +27,31 @@ void TweenCore::Advance(float dt) {
     begun_ = true;
     Begin();
   }
-  // A long frame may run through several loops.
-  for (;;) {
-    const bool loopEnds = elapsed_ >= duration_;
-    Show(loopEnds ? 1.0f : Evaluate(ease, static_cast<float>(elapsed_ / duration_)));
+  if (elapsed_ < duration_) {
+    Show(Evaluate(ease, static_cast<float>(elapsed_ / duration_)));
     if (onUpdate) onUpdate();
-    if (ended_ || !loopEnds) return;
-    ++loopsDone_;
-    if (onLoopComplete) onLoopComplete();
-    if (ended_) return;
-    if (loops >= 0 && loopsDone_ >= loops) {
-      Finish();
-      return;
-    }
-    elapsed_ -= duration_;
-    if (duration_ <= 0.0f) return;  // an endless zero-length tween loops once a frame
+    return;
   }
+  // A long or fast frame may run through several loops: they all end at
+  // once, whatever their number, and the tween goes on within the last.
+  Show(1.0f);
+  if (onUpdate) onUpdate();
+  if (ended_) return;
+  if (loops >= 0) {
+    const double whole = duration_ > 0.0f ? std::floor(elapsed_ / duration_) : 1.0;
+    loopsDone_ += static_cast<int>(std::min(whole, static_cast<double>(loops - loopsDone_)));
+  }
+  if (onLoopComplete) onLoopComplete();
+  if (ended_) return;
+  if (loops >= 0 && loopsDone_ >= loops) {
+    Finish();
+    return;
+  }
+  // An endless zero-length tween loops once a frame.
+  if (duration_ <= 0.0f) return;
+  elapsed_ = std::isfinite(elapsed_) ? std::fmod(elapsed_, static_cast<double>(duration_)) : 0.0;
+  Show(Evaluate(ease, static_cast<float>(elapsed_ / duration_)));
+  if (onUpdate) onUpdate();
 }
 
 void TweenCore::Kill(bool complete) {

@@ -37,7 +37,7 @@ class TweenCore {
   float timeScale = 1.0f;
   bool paused = false;
   std::function<void()> onUpdate;        // after the values changed in a frame
-  std::function<void()> onLoopComplete;  // after every loop, the last included
+  std::function<void()> onLoopComplete;  // after the loops a frame ends, once for them all
   std::function<void()> onComplete;      // once, at the end
 
  protected:

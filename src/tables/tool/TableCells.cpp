@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/device/Excerpt.h"
 #include "tables/tool/TableToolError.h"
 
 std::string FormatCell(const Cell& cell) {
@@ -32,7 +33,7 @@ T ParseNumber(std::string_view text, const char* typeName) {
   } else {
     result = std::from_chars(first, last, value);
   }
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  const std::string quoted = QuotedCellText(text);
   if (result.ec == std::errc::result_out_of_range) {
     throw TableToolError(quoted + " is out of range for " + typeName);
   }
@@ -44,6 +45,20 @@ T ParseNumber(std::string_view text, const char* typeName) {
   return value;
 }
 }  // namespace
+
+std::string QuotedCellText(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      shown += c;
+    }
+  }
+  return platform::QuotedExcerpt(shown);
+}
 
 Cell ParseCell(std::string_view text, ColumnType type) {
   if (type == ColumnType::Int) return ParseNumber<std::int32_t>(text, "an int");

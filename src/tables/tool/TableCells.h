@@ -19,3 +19,6 @@ std::string FormatCell(const Cell& cell);
 // is wrong with `text` (no file or place: the caller adds them).
 Cell ParseCell(std::string_view text, ColumnType type);
 double CellNumber(const Cell& cell);
+// A cell's text for a message: quoted, control bytes (a NUL among them) as
+// \xNN so that no message is cut short, a long text by its start.
+std::string QuotedCellText(std::string_view text);

@@ -1,14 +1,14 @@
 #include "tables/tool/TableCheck.h"
 
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/resources/Resources.h"
-#include "tables/GameLimits.h"
 #include "tables/ResourcesManager.h"
 #include "tables/TableSchemas.h"
 #include "tables/tool/TableFile.h"
@@ -17,60 +17,26 @@
 namespace fs = std::filesystem;
 
 namespace {
-// What the game needs of one table it reads.
-struct TableRule {
-  const char* fileName;
-  int levelsReached;  // keys 1 to this must exist; 0 when any count will do
-  std::vector<const char*> positiveColumns;
-  const char* risingColumn;  // must rise strictly with the key; may be none
-  // Must not fall as the key rises: a higher level paying less than a lower
-  // one is a slip in the data, not a design.
-  std::vector<const char*> notFallingColumns = {};
-};
-
-const TableRule kRules[] = {
-    {"LevelUpModel_LevelUp",
-     GameLimits::kTopPlayerLevel,
-     {"LvExpectedReward", "LvRewardTimes", "LvExperience"},
-     nullptr,
-     {"LvExpectedReward", "LvRewardTimes"}},
-    {"LevelUpCitySpeedModel_Speed", GameLimits::kTopUpgradeLevel, {"CitySpeed", "LvPice"}, nullptr},
-    {"LevelUpToolsModel_ToolPrice", GameLimits::kTopUpgradeLevel, {"BasePrice", "LvPice"}, nullptr},
-    {"LevelUpGarbageModel_Garbage", GameLimits::kTopUpgradeLevel, {"LvPice"}, nullptr},
-    {"LevelOfflineRewardModel_OfflineReward", 0, {"OfflineBaseReward", "OfflineReward"}, "Timer"},
-    {"LeevelBusUpgrades_Stands",
-     GameLimits::kTopDecorationLevel,
-     {"LvPice", "LvPSIncome", "LvPSIncomePrice"},
-     nullptr},
-    {"LeevelStreetlampUpgrades_Decoration", GameLimits::kTopDecorationLevel, {"LvPice"}, nullptr},
-};
-
-std::size_t ColumnIndex(const TableSchema& schema, const std::string& name) {
-  for (std::size_t c = 0; c < schema.columns.size(); ++c) {
-    if (schema.columns[c].name == name) return c;
-  }
-  throw std::logic_error(schema.fileName + " has no column " + name);
-}
-
-const TableRule* RuleOf(const std::string& fileName) {
-  for (const TableRule& rule : kRules) {
-    if (rule.fileName == fileName) return &rule;
-  }
-  return nullptr;
+// A bound as the tables write numbers: plain decimal, no exponent.
+std::string FormatBound(double bound) {
+  char text[400];
+  const auto end = std::to_chars(std::begin(text), std::end(text), bound, std::chars_format::fixed);
+  return std::string(text, end.ptr);
 }
 
 class TableChecker {
  public:
-  TableChecker(const TableRule& rule, const TableSchema& schema, std::string label,
-               const std::vector<CellRow>& rows)
-      : rule_(rule), schema_(schema), label_(std::move(label)), rows_(rows) {}
+  TableChecker(const TableSchema& schema, std::string label, const std::vector<CellRow>& rows)
+      : schema_(schema), label_(std::move(label)), rows_(rows) {}
 
   std::vector<std::string> Problems() {
     CheckKeys();
     CheckFinite();
-    CheckPositive();
-    if (rule_.risingColumn) CheckRising(rule_.risingColumn, true);
-    for (const char* name : rule_.notFallingColumns) CheckRising(name, false);
+    for (std::size_t c = 0; c < schema_.columns.size(); ++c) CheckBounds(c);
+    for (std::size_t c = 0; c < schema_.columns.size(); ++c) {
+      const ColumnBounds& bounds = schema_.columns[c].bounds;
+      if (bounds.rising || bounds.notFalling) CheckRising(c, bounds.rising);
+    }
     return problems_;
   }
 
@@ -99,9 +65,9 @@ class TableChecker {
                 schema_.columns[0].name + " " + std::to_string(key) + " is missing");
       }
     }
-    if (count < rule_.levelsReached) {
+    if (count < schema_.levelsReached) {
       Problem(std::to_string(count) + " rows, but the game reaches " + schema_.columns[0].name +
-              " 1 to " + std::to_string(rule_.levelsReached) + ": no row with " +
+              " 1 to " + std::to_string(schema_.levelsReached) + ": no row with " +
               schema_.columns[0].name + " " + std::to_string(count + 1));
     }
   }
@@ -118,22 +84,35 @@ class TableChecker {
     }
   }
 
-  void CheckPositive() {
-    for (const char* name : rule_.positiveColumns) {
-      const std::size_t c = ColumnIndex(schema_, name);
-      for (std::size_t row = 0; row < rows_.size(); ++row) {
-        if (!(CellNumber(rows_[row][c]) > 0)) {
-          Problem(RowName(row) + ": " + name + " is " + FormatCell(rows_[row][c]) +
-                  ", it must be greater than 0");
-        }
+  void CheckBounds(std::size_t c) {
+    const ColumnSchema& column = schema_.columns[c];
+    const ColumnBounds& bounds = column.bounds;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+      const double value = CellNumber(rows_[row][c]);
+      if (!std::isfinite(value)) continue;
+      const char* need = nullptr;
+      double bound = 0;
+      if (!(value > bounds.above)) {
+        need = "greater than ";
+        bound = bounds.above;
+      } else if (!(value >= bounds.atLeast)) {
+        need = "at least ";
+        bound = bounds.atLeast;
+      } else if (!(value <= bounds.atMost)) {
+        need = "at most ";
+        bound = bounds.atMost;
+      }
+      if (need) {
+        Problem(RowName(row) + ": " + column.name + " is " + FormatCell(rows_[row][c]) +
+                ", it must be " + need + FormatBound(bound));
       }
     }
   }
 
   // Along the keys in order: each value greater than the one before when
   // `strictly`, else at least equal to it.
-  void CheckRising(const std::string& name, bool strictly) {
-    const std::size_t c = ColumnIndex(schema_, name);
+  void CheckRising(std::size_t c, bool strictly) {
+    const std::string& name = schema_.columns[c].name;
     std::map<int, std::size_t> rowByKey;
     for (std::size_t row = 0; row < rows_.size(); ++row) rowByKey[Key(row)] = row;
     const std::size_t* previous = nullptr;
@@ -149,7 +128,6 @@ class TableChecker {
     }
   }
 
-  const TableRule& rule_;
   const TableSchema& schema_;
   const std::string label_;
   const std::vector<CellRow>& rows_;
@@ -163,10 +141,10 @@ using LoadBytes =
 // name and `suffix`.
 std::vector<std::string> CheckReadTables(const LoadBytes& load, const std::string& suffix) {
   std::vector<std::string> problems;
-  for (const TableRule& rule : kRules) {
-    const TableSchema& schema = *FindTableSchema(rule.fileName);
-    const std::string label = rule.fileName + suffix;
-    const auto bytes = load(rule.fileName);
+  for (const TableSchema& schema : AllTableSchemas()) {
+    if (!schema.gameReads) continue;
+    const std::string label = schema.fileName + suffix;
+    const auto bytes = load(schema.fileName);
     const auto found =
         bytes ? CheckTableBytes(schema, bytes, label)
               : std::vector<std::string>{label + ": missing; the game reads it at start-up"};
@@ -178,9 +156,8 @@ std::vector<std::string> CheckReadTables(const LoadBytes& load, const std::strin
 
 std::vector<std::string> CheckTableRows(const TableSchema& schema, const std::vector<CellRow>& rows,
                                         const std::string& label) {
-  const TableRule* rule = RuleOf(schema.fileName);
-  if (!rule) return {};
-  return TableChecker(*rule, schema, label, rows).Problems();
+  if (!schema.gameReads) return {};
+  return TableChecker(schema, label, rows).Problems();
 }
 
 std::vector<std::string> CheckTableBytes(const TableSchema& schema,

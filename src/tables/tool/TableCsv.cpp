@@ -39,8 +39,8 @@ void CheckHeader(const TableSchema& schema, std::string_view line, const std::st
   }
   for (std::size_t c = 0; c < names.size(); ++c) {
     if (names[c] != schema.columns[c].name) {
-      throw TableToolError(where + ", column " + std::to_string(c + 1) + ": the header names \"" +
-                           std::string(names[c]) + "\" where the table has \"" +
+      throw TableToolError(where + ", column " + std::to_string(c + 1) + ": the header names " +
+                           QuotedCellText(names[c]) + " where the table has \"" +
                            schema.columns[c].name + "\" (" + HeaderOf(schema) + ")");
     }
   }

@@ -129,4 +129,41 @@ TEST_F(EventLog, UnopenableFileIsReportedAndEventsStayInMemory) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+TEST_F(EventLog, ALinkPlantedAsTheLogIsNotWrittenThrough) {
+  const auto victim = folder.Write("victim", "precious\n");
+  std::filesystem::create_symlink(victim, file);
+  events.SetLogPath(file);
+  events.SendEvent("level2");
+  EXPECT_EQ(ReadLines(victim), std::vector<std::string>{"precious"});
+  ASSERT_FALSE(platform::Log::Lines().empty());
+  EXPECT_NE(platform::Log::Lines().back().text.find("it is a link"), std::string::npos)
+      << platform::Log::Lines().back().text;
+  EXPECT_EQ(events.records().size(), 1u);
+}
+
+TEST_F(EventLog, ShorteningTheLogFollowsNoLinkBesideIt) {
+  const auto victim = folder.Write("victim", "precious\n");
+  std::filesystem::create_symlink(victim, folder / "events.jsonl.tmp");
+  events.SetLogPath(file, 380);
+  for (int i = 10; i < 17; ++i) events.SendEvent("e" + std::to_string(i));
+  EXPECT_EQ(ReadLines(victim), std::vector<std::string>{"precious"});
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(ReadLines(file).size(), 4u);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3u) << "the log, the victim and its link; no temporary file left";
+}
+
+TEST_F(EventLog, MemoryKeepsTheNewestReportsWithinTheLogsSize) {
+  const int sent = 40'000;  // some 2.5 MB of lines
+  for (int i = 0; i < sent; ++i) events.SendEvent("e" + std::to_string(i));
+  const auto& records = events.records();
+  EXPECT_LT(records.size(), static_cast<std::size_t>(sent / 2));
+  EXPECT_GT(records.size(), 1000u);
+  EXPECT_EQ(records.back().name, "e" + std::to_string(sent - 1));
+  EXPECT_EQ(records.front().name, "e" + std::to_string(sent - records.size()));
+}
+
 }  // namespace

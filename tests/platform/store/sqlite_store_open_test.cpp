@@ -27,6 +27,8 @@ struct UnwritableCase {
   fs::path (*place)(const fs::path& folder);
   // Whether a save file is there already, which must survive.
   bool saved;
+  // What the error must say besides the file's name; may be none.
+  const char* says = nullptr;
 };
 
 void Save(const fs::path& file) {
@@ -36,7 +38,7 @@ void Save(const fs::path& file) {
 
 const UnwritableCase kUnwritableCases[] = {
     {"MissingFolder", [](const fs::path& folder) { return folder / "gone" / "citysweep.db"; },
-     false},
+     false, "No such file or directory"},
     {"FolderIsAFile",
      [](const fs::path& folder) {
        WriteBytes(folder / "plain", "a file");
@@ -49,7 +51,7 @@ const UnwritableCase kUnwritableCases[] = {
        fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
        return folder / "locked" / "citysweep.db";
      },
-     false},
+     false, "Permission denied"},
     {"SaveInReadOnlyFolder",
      [](const fs::path& folder) {
        fs::create_directory(folder / "locked");
@@ -86,14 +88,20 @@ TEST_P(SqliteStoreUnwritable, ThrowsNamingTheFileAndLosesNothing) {
       SqliteStore store(target);
       return 1;
     } catch (const std::runtime_error& error) {
-      if (std::string(error.what()).find("\"" + target.string() + "\"") != std::string::npos) {
-        return 0;
+      const std::string what = error.what();
+      if (what.find("\"" + target.string() + "\"") == std::string::npos) {
+        std::fprintf(stderr, "error without the file's name: %s\n", error.what());
+        return 2;
       }
-      std::fprintf(stderr, "error without the file's name: %s\n", error.what());
-      return 2;
+      if (GetParam().says && what.find(GetParam().says) == std::string::npos) {
+        std::fprintf(stderr, "error without \"%s\": %s\n", GetParam().says, error.what());
+        return 3;
+      }
+      return 0;
     }
   });
-  EXPECT_EQ(child.Wait(), 0) << "1: opened, 2: the error does not name the file";
+  EXPECT_EQ(child.Wait(), 0)
+      << "1: opened, 2: the error does not name the file, 3: nor say what is wrong";
 
   if (GetParam().saved) {
     fs::permissions(target.parent_path(), fs::perms::owner_all, fs::perm_options::add);

@@ -6,6 +6,7 @@
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Invocations.h"
 #include "platform/time/Time.h"
 #include "support/Fresh.h"
 
@@ -57,6 +58,21 @@ TEST_F(TimedCalls, RepeatedCallCatchesUpAndStopsWhenCancelled) {
   c.CancelInvoke("Ping");
   Run(4, kStep);
   EXPECT_EQ(c.pings.size(), 3u);
+}
+
+TEST_F(TimedCalls, ARepeatedCallFarBehindCatchesUpByAFewCallsAFrameAndDropsTheRest) {
+  Caller& c = scene->CreateObject("c").AddComponent<Caller>();
+  const int most = platform::Invocations::kMostCatchUpCalls;
+  for (float rate : {1e-3f, 1e-15f}) {
+    SCOPED_TRACE(rate);
+    c.pings.clear();
+    c.InvokeRepeating("Ping", 0.0f, rate);
+    Run(1, kStep);
+    EXPECT_EQ(c.pings.size(), static_cast<std::size_t>(most));
+    Run(1, kStep);
+    EXPECT_EQ(c.pings.size(), static_cast<std::size_t>(2 * most));
+    c.CancelInvoke("Ping");
+  }
 }
 
 TEST_F(TimedCalls, CallsRunInDueOrderThenScheduleOrder) {
