@@ -30,7 +30,7 @@ constexpr float kSlotJitter = 0.3f * kSlotLength;
 
 // Above the crew, in the space of the cleaner's parent.
 constexpr glm::vec3 kNumberStart{0.0f, 3.0f, 0.0f};
-constexpr float kNumberRise = 3.5f;  // a line's height on screen every merge window
+constexpr float kNumberRise = 2.0f;  // over two lines' height every merge window
 constexpr float kNumberFade = 0.4f;  // share of the rise it fades over
 // A stream of pickups varies a little in pitch, so that it does not drone.
 constexpr float kPickupPitchSpread = 0.05f;
@@ -104,7 +104,7 @@ platform::Template FloatingNumber() {
             GameObject& label = Child(number, "Text");
             auto& text = label.AddComponent<platform::TextMesh>();
             text.color = kCoinGold;
-            text.size = 0.9f;
+            text.size = 0.5f;
             // Gold in a dark rim over everything, so that it reads on every
             // world's road and no kerb or car cuts it.
             text.outline = kNumberOutline;

@@ -30,7 +30,7 @@ const Color kBonus{0.2f, 0.85f, 0.8f, 1.0f};
 // Words on the offer's purple, in the gold of the coins it doubles.
 const Color kGoldInk{1.0f, 0.88f, 0.4f, 1.0f};
 
-constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {220.0f, 150.0f}};
+constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {240.0f, 150.0f}};
 constexpr float kBonusFlightSeconds = 12.0f;
 
 bool FiveMinutesTaken() {
@@ -40,7 +40,7 @@ bool FiveMinutesTaken() {
 
 // What an offer gives, above its other words: an icon and a few words.
 void Gives(GameObject& button, const char* icon, const std::string& words) {
-  GameObject& line = Element(button, "Gives", {{0.5f, 1.0f}, {0.0f, -42.0f}, {200.0f, 64.0f}});
+  GameObject& line = Element(button, "Gives", {{0.5f, 1.0f}, {0.0f, -42.0f}, {220.0f, 64.0f}});
   Icon(Element(line, "Icon", {{0.0f, 0.5f}, {30.0f, 0.0f}, {56.0f, 64.0f}}), icon, 44, kGoldInk);
   Label(Element(line, "Words", {{0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 64.0f}}), words, 40,
         kGoldInk);
@@ -52,9 +52,10 @@ TimerMinuteReward& BuildOffer(GameObject& panel, const char* name, TimeType kind
   // The offer's length (its caption, after the play icon of the video it
   // plays) under what it gives.
   auto& caption = *object.children()[0]->GetComponent<platform::RectTransform>();
-  caption.setOffsetMin({56.0f, 6.0f});
-  caption.setOffsetMax({-10.0f, -74.0f});
-  Icon(Element(object, "Play", {{0.0f, 0.0f}, {36.0f, 40.0f}, {48.0f, 70.0f}}), icons::kPlay, 32);
+  caption.setOffsetMin({46.0f, 6.0f});
+  caption.setOffsetMax({-6.0f, -74.0f});
+  object.children()[0]->GetComponent<platform::Text>()->fontSize = 34;
+  Icon(Element(object, "Play", {{0.0f, 0.0f}, {30.0f, 40.0f}, {40.0f, 70.0f}}), icons::kPlay, 30);
   Gives(object, icons::kUsd, "x2 coins");
   auto& offer = object.AddComponent<TimerMinuteReward>();
   offer.timeType = kind;

@@ -29,7 +29,7 @@ constexpr float kTipSetsX[] = {-38.0f, 38.0f};
 // that a board reads from the camera and the signs stand apart in a row.
 constexpr glm::vec3 kTipBoardSize{1.0f, 0.6f, 0.08f};
 constexpr glm::vec3 kTipPostSize{0.06f, 0.9f, 0.06f};
-constexpr float kTipSetScale = 3.0f;
+constexpr float kTipSetScale = 1.6f;
 constexpr float kTipHeight = 2.5f;
 constexpr platform::Color kTipPost{0.35f, 0.37f, 0.4f, 1.0f};
 constexpr float kPasserbyZ = -3.4f;

@@ -42,7 +42,7 @@ constexpr float kSmallestTextShare = 0.6f;
 constexpr float kCoinRim = 0.72f;
 constexpr float kCoinFace = 0.8f;
 // An outlined text's rim, as a share of its line's height, and the ways it spreads.
-constexpr float kOutlineShare = 0.06f;
+constexpr float kOutlineShare = 0.08f;
 constexpr std::array<glm::vec2, 8> kOutlineWays{
     {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
 // Pixels a line's drawn step covers at least.

@@ -71,7 +71,7 @@ TEST(PlayCommand, ScreenshotOfASaveLeavesItByteForByte) {
       Play({"--screenshot", (dir / "shot.png").string(), "--save", save.string(), "--now",
             "2026-06-01 10:00:00", "--frames", "30", "--width", "135", "--height", "240"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Bytes(save), before);
+  EXPECT_TRUE(Bytes(save) == before) << "the save was written to";
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "player.db" || name == "shot.png") << name << " was written beside it";
