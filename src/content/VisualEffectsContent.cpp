@@ -55,13 +55,12 @@ constexpr float kSwaySeconds = 4.0f;
 constexpr float kSwayHeight = 0.8f;
 
 // Above the park, looking down onto the road where the crew works, which
-// then takes close to two fifths of a phone's height, with the queue and the
-// cars' street beyond it and a strip of the park before it between the top
-// bar and the upgrade buttons.
+// then takes close to two fifths of a phone's height, with the pavement
+// beyond it and a strip of the park before it between the top bar and the
+// upgrade buttons.
 constexpr glm::vec3 kCameraPosition{0.0f, 13.0f, 6.5f};
 constexpr float kCameraPitch = 55.0f;
-// How far a drag takes the camera from there: the road, the queue and the
-// cars' street stay in view.
+// How far a drag takes the camera from there: the road stays in view.
 constexpr glm::vec2 kDragLowest{-6.0f, -3.0f};
 constexpr glm::vec2 kDragHighest{6.0f, 2.0f};
 

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "content/CityLayout.h"
 #include "content/PlayerScene.h"
+#include "content/VisualEffectsContent.h"
 #include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -117,6 +120,34 @@ TEST_P(InterfaceLayout, EveryButtonIsWhollyOnScreenAndNoTwoTappableOnesOverlap) 
             << popup;
       }
     }
+  }
+}
+
+// Where the action is: the road takes close to two fifths of the screen's
+// height, and no button covers the crew.
+TEST_P(InterfaceLayout, TheRoadFillsTwoFifthsAndNoButtonCoversTheCrew) {
+  Show("");
+  const auto* camera = scene->Find(content::kWorldCameraName)->GetComponent<platform::Camera>();
+  const glm::vec3 road(0.0f, 0.0f, content::layout::kTileZ);
+  const glm::vec3 across(0.0f, 0.0f, content::layout::kRoadWidth / 2.0f);
+  const float share =
+      (camera->WorldToScreenPoint(road + across).y - camera->WorldToScreenPoint(road - across).y) /
+      static_cast<float>(GetParam().height);
+  EXPECT_GE(share, 0.35f);
+  EXPECT_LE(share, 0.40f);
+
+  platform::GameObject* crew = scene->Find("Character");
+  ASSERT_NE(crew, nullptr);
+  const glm::vec2 feet(camera->WorldToScreenPoint(crew->transform().position()));
+  const glm::vec2 head(
+      camera->WorldToScreenPoint(crew->transform().position() + glm::vec3(0.0f, 2.0f, 0.0f)));
+  for (platform::GameObject* element : Shown()) {
+    const auto* button = element->GetComponent<platform::Button>();
+    const auto* rect = element->GetComponent<platform::RectTransform>();
+    if (!button || !rect) continue;
+    const Box box = OnScreen(*rect);
+    EXPECT_FALSE(box.Contains(feet) || box.Contains(head) || box.Contains((feet + head) * 0.5f))
+        << PathOf(*element) << " covers the crew";
   }
 }
 
