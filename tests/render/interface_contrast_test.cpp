@@ -98,7 +98,9 @@ class InterfaceContrast : public testing_support::Fresh, public testing::WithPar
     if (GetParam().rich) CoinsController::Instance().Coins(1e15f);
     if (GetParam().levelUpReady) platform::PlayerPrefs::SetFloat(StoreKeys::Percent, 1e15f);
     Run(10, 0.1f);
-    if (GetParam().levelUpReady) ASSERT_TRUE(MainPanel::Instance()->LvUpButton->interactable);
+    if (GetParam().levelUpReady) {
+      ASSERT_TRUE(MainPanel::Instance()->LvUpButton->interactable);
+    }
   }
 
   void Show(const std::string& popup) {
