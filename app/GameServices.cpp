@@ -7,6 +7,7 @@
 #include "platform/device/Random.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Time.h"
@@ -36,6 +37,12 @@ void StartGameServices(const std::optional<std::filesystem::path>& save,
     platform::EventLogAnalytics::Current().SetLogPath(EventLogPath(*save));
   }
   platform::Random::InitState(seed);
+}
+
+void PlayOnCopy(const platform::StoreEntries& entries) {
+  auto store = std::make_unique<platform::MemoryStore>();
+  for (const auto& [key, value] : entries) store->Set(key, value);
+  platform::PlayerPrefs::Use(std::move(store));
 }
 
 void FollowGameTimeFrom(platform::DateTime start) {

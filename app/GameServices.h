@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/store/KeyValueStore.h"
 #include "platform/time/DateTime.h"
 
 // Makes the engine ready for a run of the game: the store (the SQLite save
@@ -14,6 +15,10 @@
 // would fail it (the same check as `tables check`).
 void StartGameServices(const std::optional<std::filesystem::path>& save,
                        const std::filesystem::path& resources, std::uint64_t seed);
+
+// From now on the game plays on an in-memory store holding `entries`, so
+// that nothing it does is written back to where they came from.
+void PlayOnCopy(const platform::StoreEntries& entries);
 
 // The analytics event log kept next to a save file: "<stem>-events.jsonl".
 std::filesystem::path EventLogPath(const std::filesystem::path& save);

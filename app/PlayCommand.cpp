@@ -23,6 +23,7 @@
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/StoreCopy.h"
 #include "platform/time/Time.h"
 #include "render/FixedStep.h"
 #include "render/GameWindow.h"
@@ -107,7 +108,8 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
              "--screenshot", [&options](const std::string& file) { options.screenshot = file; },
              "open no window: run --frames frames off screen (the window's OpenGL renderer "
              "on EGL, which needs no display), and write the last one to FILE, a .png in a "
-             "folder that exists; on a fresh store unless --save")
+             "folder that exists; on a fresh store, or on a copy of the --save file, which "
+             "it leaves as it found it")
           ->type_name("FILE");
   app.add_option("--frames", options.frames, "frames before the screenshot (default 60)")
       ->type_name("N")
@@ -267,7 +269,14 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
       std::optional<std::filesystem::path> save = options.save;
       if (userSave) save = platform::SqliteStore::PreparedDefaultPath();
       if (options.record) RequireRecordingApart(*options.record, save);
-      StartGameServices(save, options.resources, seed);
+      if (options.screenshot && save) {
+        // A picture leaves the save as it found it: no offline payout, no new leave time.
+        const platform::StoreEntries saved = platform::ReadStoreCopy(*save);
+        StartGameServices(std::nullopt, options.resources, seed);
+        PlayOnCopy(saved);
+      } else {
+        StartGameServices(save, options.resources, seed);
+      }
       if (options.now) FollowGameTimeFrom(*options.now);
       status = Run(options, save, seed, out, err);
     }

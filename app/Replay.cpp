@@ -10,8 +10,6 @@
 #include "platform/outside/AdAppKey.h"
 #include "platform/resources/TableHashes.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/store/StoreCopy.h"
 #include "platform/time/Time.h"
 #include "render/InputDispatcher.h"
@@ -80,9 +78,7 @@ LoadedReplay LoadReplay(const std::filesystem::path& file, const std::filesystem
 void StartReplayServices(const LoadedReplay& replay, const std::filesystem::path& resources) {
   const platform::RecordingHeader& header = replay.recording.header;
   StartGameServices(std::nullopt, resources, header.seed);
-  auto store = std::make_unique<platform::MemoryStore>();
-  for (const auto& [key, value] : replay.startSave) store->Set(key, value);
-  platform::PlayerPrefs::Use(std::move(store));
+  PlayOnCopy(replay.startSave);
   FollowGameTimeFrom(header.start);
   platform::Screen::SetSize(header.width, header.height);
 }

@@ -31,12 +31,8 @@ constexpr float kSlotJitter = 0.3f * kSlotLength;
 
 // Above the crew, in the space of the cleaner's parent.
 constexpr glm::vec3 kNumberStart{0.0f, 3.0f, 0.0f};
-constexpr float kNumberRise = 3.5f;  // one plate height on screen every merge window
+constexpr float kNumberRise = 2.0f;  // over two lines' height every merge window
 constexpr float kNumberFade = 0.4f;  // share of the rise it fades over
-constexpr platform::Color kNumberPlate{0.05f, 0.05f, 0.1f, 0.6f};
-constexpr glm::vec3 kPlateSize{4.4f, 1.1f, 1.0f};
-// Turned back to face the camera, which looks down on the road.
-constexpr float kPlateTilt = 55.0f;
 
 void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at) {
   GameObject& item = Child(tile, "Garbage_" + std::to_string(level), at);
@@ -107,28 +103,23 @@ platform::Template FloatingNumber() {
             GameObject& label = Child(number, "Text");
             auto& text = label.AddComponent<platform::TextMesh>();
             text.color = kCoinGold;
-            text.size = 0.9f;
-            // A dark plate behind the gold, so that it reads on every world's road;
-            // after the label, which the cleaner finds as the first child.
-            GameObject& plate = Child(number, "Plate", {0.0f, 0.0f, 0.3f});
-            plate.transform().setLocalEulerAngles({kPlateTilt, 0.0f, 0.0f});
-            platform::Look& backing =
-                AddLook(plate, platform::LookShape::Quad, kPlateSize, kNumberPlate);
-            backing.sortOrder = -1;  // under the text
+            text.size = 0.5f;
+            // Gold in a dark rim over everything, so that it reads on every
+            // world's road and no kerb or car cuts it.
+            text.outline = kNumberOutline;
+            text.overWorld = true;
 
             auto& animator = number.AddComponent<platform::Animator>();
             platform::AnimatorState& rise = animator.AddState("Rise", kFloatingNumberSeconds);
             platform::TextMesh* shown = &text;
-            platform::Look* behind = &backing;
-            // Two pointers and no more, so that the pose fits in the function's
+            // One pointer and no more, so that the pose fits in the function's
             // own storage and a payout takes nothing from the heap for it.
-            rise.pose = [shown, behind](float seconds) {
+            rise.pose = [shown](float seconds) {
               const float done = seconds / kFloatingNumberSeconds;
-              platform::Transform& place = behind->gameObject().parent()->transform();
+              platform::Transform& place = shown->gameObject().parent()->transform();
               place.localPosition = kNumberStart + glm::vec3(0.0f, kNumberRise * done, 0.0f);
               // Fades over the last part of its rise.
               shown->color.a = std::clamp((1.0f - done) / kNumberFade, 0.0f, 1.0f);
-              behind->color.a = kNumberPlate.a * shown->color.a;
             };
             rise.OnEnd([&events] { events.DestroyEvents(); });
             animator.Play("Rise");

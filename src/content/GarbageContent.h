@@ -39,6 +39,9 @@ void AddGarbageItems(platform::GameObject& tile, const WorldLook& look, std::uin
 // One pickup effect per garbage kind of the world, in the kind's colour.
 std::vector<MashTypeL> PickupEffects(const WorldLook& look);
 
+// The dark rim round a payout number's gold letters.
+inline constexpr platform::Color kNumberOutline{0.12f, 0.07f, 0.0f, 1.0f};
+
 // "+" and the amount, rising above the crew; its animation removes it.
 platform::Template FloatingNumber();
 // Registers FloatingNumber() under kFloatingNumberPath.

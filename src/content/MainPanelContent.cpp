@@ -3,10 +3,14 @@
 #include <array>
 #include <string>
 
+#include "content/CaptionInk.h"
 #include "content/ConvoyFiller.h"
 #include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
+#include "content/UnlockNotice.h"
+#include "content/WorldBanner.h"
+#include "core/PlayerProgress.h"
 #include "effects/Shake.h"
 #include "platform/fx/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -24,8 +28,10 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-const Color kBar{0.16f, 0.2f, 0.3f, 0.92f};
+const Color kBar{0.16f, 0.2f, 0.3f, 1.0f};
+const Color kBannerFace{0.1f, 0.12f, 0.2f, 0.95f};
 const Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
+const Color kGoldInk{0.25f, 0.14f, 0.0f, 1.0f};
 // A card's level, light enough to read on the card blue and on its grey.
 const Color kLevelInk{1.0f, 0.9f, 0.45f, 1.0f};
 const Color kGreen{0.12f, 0.5f, 0.18f, 1.0f};
@@ -90,12 +96,27 @@ void BuildLevelBar(GameObject& bar, MainPanel& panel) {
       bar, "LvUpButton", {{1.0f, 0.5f}, {-120.0f, -50.0f}, {200.0f, 84.0f}}, kGold, "LEVEL UP",
       [&panel] { panel.OpenUpgradePopup(); }, icons::kArrowUp);
   claim.interactable = false;
+  // Dark on the bright gold it shows when claimable, light on its dimmed face.
+  claim.gameObject().AddComponent<CaptionInk>().tappable = kGoldInk;
   Badge(claim, "Highlight", platform::colors::white);
   auto& pulse = claim.gameObject().AddComponent<platform::Animator>();
   AddPulse(pulse, "Pulse", 0.8f, 0.08f);
   pulse.Play("Pulse");
   pulse.setEnabled(false);
   panel.LvUpButton = claim;
+}
+
+// Over the garbage card for a moment after a purchase: the garbage level
+// the crew now sweeps up.
+void BuildGarbageNotice(GameObject& row, float x) {
+  GameObject& notice = Element(row, "GarbageNotice", {{0.5f, 0.5f}, {x, 185.0f}, {320.0f, 100.0f}});
+  Picture(notice, "panel", kDark).shadow = kButtonShadow;
+  auto& unlock = row.AddComponent<UnlockNotice>();
+  unlock.text = Label(Filler(notice, "Words"), "", 36, kLevelInk);
+  unlock.notice = notice;
+  unlock.level = [] { return PlayerProgress::Instance().GarbageLevel(); };
+  unlock.words = [](int level) { return "New garbage: Lv." + std::to_string(level); };
+  notice.SetActive(false);
 }
 
 void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
@@ -118,7 +139,10 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
     if (target) target->OnClickButton();
   }));
   // More garbage kinds, more cars.
-  if (look.kind == ItemType::GarbageLevel) button.onClick.AddListener(GrowConvoy);
+  if (look.kind == ItemType::GarbageLevel) {
+    button.onClick.AddListener(GrowConvoy);
+    BuildGarbageNotice(row, look.x);
+  }
 
   Icon(Element(element, "Icon", {{0.5f, 1.0f}, {-115.0f, -45.0f}, {60.0f, 60.0f}}), look.icon, 44);
   Label(Element(element, "Title", {{0.5f, 1.0f}, {30.0f, -45.0f}, {220.0f, 60.0f}}), look.title,
@@ -153,6 +177,19 @@ void BuildSideButtons(GameObject& canvas, MainPanel& panel) {
       icons::kBolt);
 }
 
+// The name of the world just switched to, over the city for a moment.
+void BuildWorldBanner(GameObject& root) {
+  GameObject& holder = Filler(root, "WorldBanner");
+  GameObject& banner = Element(holder, "Banner", {{0.5f, 0.5f}, {0.0f, 300.0f}, {760.0f, 220.0f}});
+  Picture(banner, "panel", kBannerFace).shadow = kButtonShadow;
+  Label(Element(banner, "Welcome", {{0.5f, 1.0f}, {0.0f, -45.0f}, {700.0f, 60.0f}}), "welcome to",
+        40);
+  auto& world = holder.AddComponent<WorldBanner>();
+  world.name = Label(Element(banner, "Name", {{0.5f, 0.0f}, {0.0f, 75.0f}, {700.0f, 120.0f}}), "",
+                     96, kGold);
+  world.banner = banner;
+}
+
 }  // namespace
 
 MainPanel& BuildMainPanel(GameObject& canvas) {
@@ -174,6 +211,7 @@ MainPanel& BuildMainPanel(GameObject& canvas) {
   panel.Root = upgrades;
 
   BuildSideButtons(root, panel);
+  BuildWorldBanner(root);
   return panel;
 }
 

@@ -1,11 +1,14 @@
 #include "content/OffersContent.h"
 
+#include <string>
+
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/PathAnimation.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/SpeedRewardController.h"
 #include "ui/Timer.h"
 #include "ui/TimerMinuteReward.h"
@@ -20,11 +23,14 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-const Color kOffer{0.55f, 0.3f, 0.9f, 1.0f};
+// Dark enough for white and gold words on it.
+const Color kOffer{0.45f, 0.22f, 0.8f, 1.0f};
 const Color kRing{1.0f, 0.85f, 0.2f, 1.0f};
 const Color kBonus{0.2f, 0.85f, 0.8f, 1.0f};
+// Words on the offer's purple, in the gold of the coins it doubles.
+const Color kGoldInk{1.0f, 0.88f, 0.4f, 1.0f};
 
-constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 420.0f}, {220.0f, 120.0f}};
+constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {240.0f, 150.0f}};
 constexpr float kBonusFlightSeconds = 12.0f;
 
 bool FiveMinutesTaken() {
@@ -32,10 +38,25 @@ bool FiveMinutesTaken() {
                                           "0") == "1";
 }
 
+// What an offer gives, above its other words: an icon and a few words.
+void Gives(GameObject& button, const char* icon, const std::string& words) {
+  GameObject& line = Element(button, "Gives", {{0.5f, 1.0f}, {0.0f, -42.0f}, {220.0f, 64.0f}});
+  Icon(Element(line, "Icon", {{0.0f, 0.5f}, {30.0f, 0.0f}, {56.0f, 64.0f}}), icon, 44, kGoldInk);
+  Label(Element(line, "Words", {{0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 64.0f}}), words, 40,
+        kGoldInk);
+}
+
 TimerMinuteReward& BuildOffer(GameObject& panel, const char* name, TimeType kind) {
-  platform::Button& button =
-      CaptionedButton(panel, name, kOfferPlace, kOffer, "Offer", nullptr, icons::kPlay);
+  platform::Button& button = CaptionedButton(panel, name, kOfferPlace, kOffer, "Offer", nullptr);
   GameObject& object = button.gameObject();
+  // The offer's length (its caption, after the play icon of the video it
+  // plays) under what it gives.
+  auto& caption = *object.children()[0]->GetComponent<platform::RectTransform>();
+  caption.setOffsetMin({46.0f, 6.0f});
+  caption.setOffsetMax({-6.0f, -74.0f});
+  object.children()[0]->GetComponent<platform::Text>()->fontSize = 34;
+  Icon(Element(object, "Play", {{0.0f, 0.0f}, {30.0f, 40.0f}, {40.0f, 70.0f}}), icons::kPlay, 30);
+  Gives(object, icons::kUsd, "x2 coins");
   auto& offer = object.AddComponent<TimerMinuteReward>();
   offer.timeType = kind;
   offer.text = object.children()[0]->GetComponent<platform::Text>();
@@ -58,7 +79,12 @@ void BuildMinuteRewards(GameObject& panel, CountdownTimeController& countdown) {
 
   GameObject& clock = Element(panel, "Timer", {{1.0f, 0.5f}, {-130.0f, 300.0f}, {220.0f, 80.0f}});
   Picture(clock, "panel", Color{0.1f, 0.1f, 0.14f, 0.9f});
-  platform::Text& label = Label(Filler(clock, "Time"), "0:00", 44);
+  // The double income's coin, as on the offer that started it.
+  Icon(Element(clock, "Icon", {{0.0f, 0.5f}, {36.0f, 0.0f}, {56.0f, 80.0f}}), icons::kUsd, 44,
+       kRing);
+  GameObject& time = Filler(clock, "Time");
+  time.GetComponent<platform::RectTransform>()->setOffsetMin({60.0f, 0.0f});
+  platform::Text& label = Label(time, "0:00", 44);
   clock.AddComponent<Timer>().timer = label;
   AddInOut(clock);
   clock.SetActive(false);
@@ -79,8 +105,14 @@ void BuildSpeedOffer(GameObject& panel) {
       [target = platform::Ref<SpeedRewardController>(controller)] {
         if (target) target->OnClick();
       },
-      icons::kPlay);
+      icons::kTachometer);
   button.gameObject().AddComponent<VideoReadyButton>();
+  // Says what the ring's offer gives, under it.
+  GameObject& says = Element(offer, "Gives", {{0.5f, 0.0f}, {0.0f, -24.0f}, {220.0f, 56.0f}});
+  Picture(says, "panel", Color{0.1f, 0.1f, 0.14f, 0.9f});
+  Icon(Element(says, "Icon", {{0.0f, 0.5f}, {30.0f, 0.0f}, {50.0f, 56.0f}}), icons::kPlay, 32,
+       kRing);
+  Label(Element(says, "Words", {{0.5f, 0.5f}, {22.0f, 0.0f}, {160.0f, 56.0f}}), "x2 speed", 36);
   offer.SetActive(false);
   controller.SpeedObject = offer;
 }

@@ -5,8 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "city/CityOrnamentsManager.h"
+#include "content/CurrentWorldMark.h"
+#include "content/NextLevelText.h"
 #include "content/SoundContent.h"
+#include "content/SwitchFace.h"
 #include "content/UiKit.h"
+#include "content/UnlockNotice.h"
 #include "effects/Shake.h"
 #include "ui/BackButton.h"
 #include "ui/ChangeScenariosItem.h"
@@ -37,6 +42,13 @@ const Color kClose{0.78f, 0.18f, 0.18f, 1.0f};
 const Color kLock{0.42f, 0.44f, 0.5f, 1.0f};
 const Color kLockInk{0.78f, 0.8f, 0.85f, 1.0f};
 const Color kRow{0.85f, 0.82f, 0.75f, 1.0f};
+// The level a level-up reaches, large and warm on the window.
+const Color kCelebrate{0.75f, 0.33f, 0.0f, 1.0f};
+const Color kCoinFace{1.0f, 0.78f, 0.2f, 1.0f};
+const Color kCoinInk{0.4f, 0.25f, 0.0f, 1.0f};
+// The world being played, apart from the blue of the others.
+const Color kHere{0.1f, 0.45f, 0.2f, 1.0f};
+const Color kHereInk{0.8f, 1.0f, 0.8f, 1.0f};
 
 // The level-up popup's claims: the plain one, and the video one whose
 // multiple sends it through a rewarded video.
@@ -97,8 +109,17 @@ platform::Button& VideoButton(GameObject& window, const Place& place, std::strin
 void BuildLevelUp(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
       Popup(canvas, "UpgradePopup", {860.0f, 900.0f}, "Level up!", panel.UpgradePopup);
+  GameObject& level = Element(window, "NewLevel", {{0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 180.0f}});
+  Label(level, "LV.2!", 140, kCelebrate);
+  level.AddComponent<NextLevelText>();
+  // The reward, on a coin.
+  GameObject& reward = Element(window, "Reward", {{0.5f, 0.5f}, {0.0f, 20.0f}, {700.0f, 140.0f}});
+  Picture(reward, "panel", kRow);
+  GameObject& coin = Element(reward, "Coin", {{0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 100.0f}});
+  Picture(coin, "coin", kCoinFace);
+  Icon(Filler(coin, "Symbol"), icons::kUsd, 56, kCoinInk);
   panel.LvBaseCoins =
-      Label(Element(window, "LvBaseCoins", {{0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 120.0f}}), "+0",
+      Label(Element(window, "LvBaseCoins", {{0.5f, 0.5f}, {60.0f, 20.0f}, {540.0f, 120.0f}}), "+0",
             80, kInk);
   CaptionedButton(window, "ClaimButton", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}},
                   kPlain, "Claim",
@@ -138,6 +159,17 @@ void BuildDecorationRow(GameObject& window, const char* name, Ornamental kind, f
                       }),
                       icons::kArrowUp);
   item.LvButton = buy;
+  // Over the name and level for a moment after a purchase: the level bought.
+  GameObject& notice = Element(row, "Unlocked", {{0.0f, 0.5f}, {265.0f, 0.0f}, {300.0f, 170.0f}});
+  Picture(notice, "panel", kHere);
+  auto& unlock = row.AddComponent<UnlockNotice>();
+  unlock.text = Label(Filler(notice, "Words"), "", 40);
+  unlock.notice = notice;
+  unlock.level = [kind] { return CityOrnamentsManager::Current().GetCurrentItemsLv(kind); };
+  unlock.words = [bus](int level) {
+    return std::string(bus ? "Bus stop" : "Streetlamp") + " Lv." + std::to_string(level) + "!";
+  };
+  notice.SetActive(false);
 }
 
 void BuildDecorations(GameObject& canvas, MainPanel& panel) {
@@ -151,6 +183,20 @@ void BuildDecorations(GameObject& canvas, MainPanel& panel) {
   BuildDecorationRow(window, "Bus", Ornamental::bus, 0.0f);
   BuildDecorationRow(window, "Streetlamp", Ornamental::streetlamp, -240.0f);
   CloseButton(window, OnPanel(panel, &MainPanel::CloseVenueStandsPopUp));
+}
+
+// Covers the button of the world being played: its name, and that the player is there.
+void BuildHereMark(platform::Button& button, const WorldButtonLook& look) {
+  GameObject& here = Filler(button.gameObject(), "Here");
+  Picture(here, "button", kHere);
+  Icon(Element(here, "Marker", {{0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 120.0f}}), icons::kMapMarker,
+       64);
+  Label(Element(here, "Name", {{0.5f, 0.5f}, {40.0f, 30.0f}, {420.0f, 80.0f}}), look.caption, 56);
+  Label(Element(here, "YouAreHere", {{0.5f, 0.5f}, {40.0f, -45.0f}, {420.0f, 50.0f}}),
+        "you are here", 36, kHereInk);
+  auto& mark = button.gameObject().AddComponent<CurrentWorldMark>();
+  mark.world = look.world;
+  mark.mark = here;
 }
 
 // The world buttons are the only children of the switcher: their order is the worlds' order.
@@ -177,9 +223,12 @@ void BuildWorldButtons(GameObject& window, MainPanel& panel) {
          kLockInk);
     Label(Element(lock, "Name", {{0.0f, 0.5f}, {280.0f, 0.0f}, {280.0f, 100.0f}}), look.caption, 52,
           kLockInk);
+    Label(Element(lock, "Opens", {{1.0f, 0.5f}, {-130.0f, 45.0f}, {220.0f, 50.0f}}), "opens at",
+          36);
     item.LockTextLv =
-        Label(Element(lock, "LockLv", {{1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 100.0f}}), "", 52);
+        Label(Element(lock, "LockLv", {{1.0f, 0.5f}, {-130.0f, -20.0f}, {220.0f, 80.0f}}), "", 52);
     item.LockObj = {lock};
+    BuildHereMark(button, look);
   }
   list.AddComponent<ChangeScenariosWin>();
 }
@@ -197,19 +246,29 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
   auto& settings = panel.SettingPopup->AddComponent<SettingPopUp>();
   settings.NoColor = "Grey";
   platform::Ref<SettingPopUp> target(settings);
-  platform::Button& audio =
-      CaptionedButton(window, "Audio", {{0.5f, 0.5f}, {-180.0f, -40.0f}, {280.0f, 160.0f}}, kPlain,
-                      "Sound", [target] {
-                        if (target) target->AudioOnClick();
-                      });
+  platform::Button& audio = CaptionedButton(
+      window, "Audio", {{0.5f, 0.5f}, {-180.0f, -40.0f}, {300.0f, 160.0f}}, kPlain, "Sound ON",
+      [target] {
+        if (target) target->AudioOnClick();
+      },
+      icons::kVolume);
   settings.audio = audio.gameObject().GetComponent<platform::Image>();
+  auto& sound = audio.gameObject().AddComponent<SwitchFace>();
+  sound.name = "Sound";
+  sound.onIcon = icons::kVolume;
+  sound.offIcon = icons::kVolumeOff;
   platform::Button& vibration = CaptionedButton(
-      window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {280.0f, 160.0f}}, kPlain, "Vibration",
+      window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {300.0f, 160.0f}}, kPlain,
+      "Vibration ON",
       [target] {
         if (target) target->VibrationOnClick();
       },
       icons::kMobile);
   settings.vibration = vibration.gameObject().GetComponent<platform::Image>();
+  auto& buzz = vibration.gameObject().AddComponent<SwitchFace>();
+  buzz.name = "Vibration";
+  buzz.onIcon = icons::kMobile;
+  buzz.offIcon = icons::kMobile;
   CloseButton(window, OnPanel(panel, &MainPanel::CloseSettingPopup));
 }
 

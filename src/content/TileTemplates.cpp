@@ -26,21 +26,30 @@ constexpr int kMarkings = 4;
 constexpr glm::vec3 kMarkingSize{12.0f, 0.02f, 0.25f};
 // Two sign sets per tile, so a running boost shows more than once per tile.
 constexpr float kTipSetsX[] = {-38.0f, 38.0f};
-constexpr glm::vec3 kTipSignSize{1.0f, 0.6f, 1.0f};
+// A sign's board and post, in the sign set's units; the set is scaled up so
+// that a board reads from the camera and the signs stand apart in a row.
+constexpr glm::vec3 kTipBoardSize{1.0f, 0.6f, 0.08f};
+constexpr glm::vec3 kTipPostSize{0.06f, 0.9f, 0.06f};
+constexpr float kTipSetScale = 1.6f;
 constexpr float kTipHeight = 2.5f;
+constexpr platform::Color kTipPost{0.35f, 0.37f, 0.4f, 1.0f};
 constexpr float kPasserbyZ = -3.4f;
 
-// The sign for tip `id`: 1 while a speed boost runs, 2 while income is doubled.
+// The sign for tip `id`: 1 while a speed boost runs, 2 while income is
+// doubled. A board on a post at the road's edge.
 GameObject& TipSign(GameObject& set, const std::string& name, const std::string& text,
                     platform::Color color) {
   GameObject& sign = Child(set, name);
-  AddLook(sign, LookShape::Quad, kTipSignSize, color).text = text;
+  AddLook(sign, LookShape::Box, kTipBoardSize, color).text = text;
+  AddLook(Child(sign, "Post", {0.0f, -(kTipBoardSize.y + kTipPostSize.y) * 0.5f, 0.0f}),
+          LookShape::Box, kTipPostSize, kTipPost);
   return sign;
 }
 
 void AddTipSets(GameObject& tile, CityTile& city) {
   for (float x : kTipSetsX) {
     GameObject& set = Child(tile, "Tips", {x, kTipHeight, -layout::kRoadWidth / 2.0f - 0.5f});
+    set.transform().localScale = glm::vec3(kTipSetScale);
     auto& tips = set.AddComponent<CityItemsTips>();
     GameObject& speed = TipSign(set, "Tip_Speed", "SPEED", {0.2f, 0.6f, 1.0f, 1.0f});
     GameObject& income = TipSign(set, "Tip_Income", "x2", {1.0f, 0.75f, 0.1f, 1.0f});

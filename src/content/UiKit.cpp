@@ -88,8 +88,8 @@ platform::Button& CaptionedButton(platform::GameObject& parent, std::string name
 }
 
 platform::GameObject& Badge(platform::Button& button, std::string name, platform::Color color) {
-  platform::GameObject& badge = Element(button.gameObject(), std::move(name),
-                                        {{1.0f, 1.0f}, {-26.0f, -26.0f}, {36.0f, 36.0f}});
+  platform::GameObject& badge =
+      Element(button.gameObject(), std::move(name), {{1.0f, 1.0f}, {-4.0f, -4.0f}, {36.0f, 36.0f}});
   Picture(badge, "dot", color);
   badge.SetActive(false);
   return badge;

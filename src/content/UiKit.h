@@ -39,6 +39,8 @@ inline constexpr const char* kBus = "\uf207";
 inline constexpr const char* kLightbulb = "\uf0eb";
 inline constexpr const char* kRocket = "\uf135";
 inline constexpr const char* kClock = "\uf017";
+inline constexpr const char* kMapMarker = "\uf041";
+inline constexpr const char* kVolumeOff = "\uf026";
 }  // namespace icons
 
 // How far the soft shadow under a button or a window spreads.
@@ -72,7 +74,8 @@ platform::Button& CaptionedButton(platform::GameObject& parent, std::string name
 platform::Text& Icon(platform::GameObject& element, const char* icon, int fontSize,
                      platform::Color color = platform::colors::white);
 
-// A small round marker on the upper right of `button`'s object (its next child).
+// A small round marker on the upper right corner of `button`'s object (its
+// next child), clear of its caption.
 platform::GameObject& Badge(platform::Button& button, std::string name, platform::Color color);
 
 }  // namespace content

@@ -54,13 +54,13 @@ constexpr platform::Color kWaterDrops{0.75f, 0.9f, 1.0f, 0.85f};
 constexpr float kSwaySeconds = 4.0f;
 constexpr float kSwayHeight = 0.8f;
 
-// Above and behind the park, looking down onto the park, the road, the
-// queue and the cars' street, which then fill the screen between the top
-// bar and the upgrade buttons.
-constexpr glm::vec3 kCameraPosition{0.0f, 26.0f, -1.0f};
+// Above the park, looking down onto the road where the crew works, which
+// then takes close to two fifths of a phone's height, with the pavement
+// beyond it and a strip of the park before it between the top bar and the
+// upgrade buttons.
+constexpr glm::vec3 kCameraPosition{0.0f, 13.0f, 6.5f};
 constexpr float kCameraPitch = 55.0f;
-// How far a drag takes the camera from there: the road, the queue and the
-// cars' street stay in view.
+// How far a drag takes the camera from there: the road stays in view.
 constexpr glm::vec2 kDragLowest{-6.0f, -3.0f};
 constexpr glm::vec2 kDragHighest{6.0f, 2.0f};
 

@@ -111,26 +111,18 @@ void DrawAd(OverlayWriter& overlay, const AdLayout& layout, glm::vec2 screen,
                kPanelCorner + unit, kShadow, unit * 2.0f);
   overlay.Rect(card, kPanelCorner, kPanel);
   const bool video = ad.kind == platform::AdKind::RewardedVideo;
-  const SDL_FRect art{card.x + unit, card.y + unit, card.w - 2 * unit, card.h * 0.55f};
-  overlay.Rect(art, kPanelCorner * 0.75f, video ? kVideoArt : kInterstitialArt);
-  overlay.Text(video ? kPlayIcon : kStarIcon, art.h * 0.35f, Middle(art), platform::colors::white);
-
-  const std::string countdown = Countdown(ad);
-  const float pillHeight = unit * 1.6f;
-  const SDL_FRect pill{art.x + unit * 0.5f, art.y + unit * 0.5f, art.w * 0.5f, pillHeight};
-  overlay.Rect(pill, pillHeight * 0.5f, kPill);
-  overlay.Text(countdown, pillHeight * 0.55f, Middle(pill), platform::colors::white);
-
-  const float line = card.h * 0.06f;
-  const float below = art.y + art.h;
-  overlay.Text(video ? "Rewarded video" : "Advertisement", line,
-               {card.x + card.w * 0.5f, below + line * 1.1f}, kInk);
-  overlay.Text("simulated ad network: tap the ad to click it", line * 0.45f,
-               {card.x + card.w * 0.5f, below + line * 2.1f}, kInk);
-  const SDL_FRect action{card.x + card.w * 0.2f, card.y + card.h - unit - line * 1.6f,
-                         card.w * 0.6f, line * 1.6f};
-  overlay.Rect(action, line * 0.8f, kAction);
-  overlay.Text("Learn more", line * 0.7f, Middle(action), platform::colors::white);
+  overlay.Rect(layout.art, kPanelCorner * 0.75f, video ? kVideoArt : kInterstitialArt);
+  overlay.Text(video ? kPlayIcon : kStarIcon, layout.icon.h, Middle(layout.icon),
+               platform::colors::white);
+  overlay.Rect(layout.pill, layout.pill.h * 0.5f, kPill);
+  overlay.Text(Countdown(ad), layout.pill.h * 0.55f, Middle(layout.pill), platform::colors::white);
+  overlay.Text(video ? "Rewarded video" : "Advertisement", layout.title.h, Middle(layout.title),
+               kInk);
+  overlay.Text("simulated ad network: tap the ad to click it", layout.note.h, Middle(layout.note),
+               kInk);
+  overlay.Rect(layout.action, layout.action.h * 0.5f, kAction);
+  overlay.Text("Learn more", layout.action.h * 0.44f, Middle(layout.action),
+               platform::colors::white);
   DrawCloseButton(overlay, layout.close);
 }
 
@@ -146,9 +138,29 @@ AdLayout AdLayoutFor(int width, int height) {
   const float h = static_cast<float>(height);
   const float side = std::max(std::min(w, h) * 0.09f, 24.0f);
   const float bannerHeight = std::max(h * 0.06f, 32.0f);
-  return {.panel = {w * 0.08f, h * 0.25f, w * 0.84f, h * 0.5f},
+  // The card keeps a phone ad's shape: half a tall window's height, most of a
+  // short wide one's, never wider than it is high.
+  const float cardHeight = h * (h >= w ? 0.5f : 0.8f);
+  const float cardWidth = std::min(w * 0.84f, cardHeight);
+  const SDL_FRect card{(w - cardWidth) * 0.5f, (h - cardHeight) * 0.5f, cardWidth, cardHeight};
+  const float unit = card.w * 0.05f;
+  const SDL_FRect art{card.x + unit, card.y + unit, card.w - 2 * unit, card.h * 0.55f};
+  const float iconSize = art.h * 0.35f;
+  const float pillHeight = std::min(unit * 1.6f, art.h * 0.2f);
+  const float line = card.h * 0.06f;
+  const float below = art.y + art.h;
+  const float actionHeight = line * 1.6f;
+  return {.panel = card,
           .close = {w - side * 1.4f, side * 0.4f, side, side},
-          .banner = {0.0f, h - bannerHeight, w, bannerHeight}};
+          .banner = {0.0f, h - bannerHeight, w, bannerHeight},
+          .art = art,
+          .icon = {art.x + (art.w - iconSize) * 0.5f, art.y + (art.h - iconSize) * 0.5f, iconSize,
+                   iconSize},
+          .pill = {art.x + unit * 0.5f, art.y + unit * 0.5f, art.w * 0.5f, pillHeight},
+          .title = {card.x + unit, below + line * 0.6f, card.w - 2 * unit, line},
+          .note = {card.x + unit, below + line * 1.85f, card.w - 2 * unit, line * 0.45f},
+          .action = {card.x + card.w * 0.2f, card.y + card.h - unit - actionHeight, card.w * 0.6f,
+                     actionHeight}};
 }
 
 void AddAdOverlay(DrawList& list, GlyphAtlas& atlas, std::uint16_t view, glm::vec2 screen) {

@@ -12,10 +12,20 @@
 namespace render {
 
 // Where the simulated ad network's pieces sit in a window of this size.
+// Window points, y down.
 struct AdLayout {
   SDL_FRect panel;   // the ad itself; a tap on it is a click on the ad
   SDL_FRect close;   // the viewer's close button
   SDL_FRect banner;  // the banner's strip along the bottom edge
+  // The pieces of the ad's card: its art with the play (or star) icon in
+  // the middle and the countdown pill in its corner, the two lines of text
+  // under the art, and the call to action at the bottom.
+  SDL_FRect art;
+  SDL_FRect icon;
+  SDL_FRect pill;
+  SDL_FRect title;
+  SDL_FRect note;
+  SDL_FRect action;
 };
 AdLayout AdLayoutFor(int width, int height);
 

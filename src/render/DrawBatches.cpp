@@ -40,6 +40,7 @@ SortKey KeyOf(const DrawRecord& r, std::uint32_t index) {
       depth = Ordered(r.depth);
       break;
     case Pass::SeeThrough:
+    case Pass::OverWorld:
       sorted = order << 12;
       depth = ~Ordered(r.depth);
       break;

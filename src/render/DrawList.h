@@ -44,6 +44,7 @@ enum class SpriteKind : std::uint8_t {
 enum class Pass : std::uint8_t {
   Opaque,      // a camera's solid meshes, front to back, after its shadow map
   SeeThrough,  // a camera's particles, lines, texts and see-through meshes, back to front
+  OverWorld,   // a camera's texts that nothing in its world hides, back to front
   Interface,   // the canvases' elements in canvas order
   Overlay,     // the ad overlay over everything
 };

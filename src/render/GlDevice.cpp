@@ -569,6 +569,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
         current = nullptr;
       }
       const bool world = batch.pass == Pass::Opaque || batch.pass == Pass::SeeThrough;
+      const bool seen = world || batch.pass == Pass::OverWorld;
       if (world) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -582,7 +583,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
         glEnable(GL_BLEND);
       }
       // Closed meshes show only their outside, also to a camera inside them.
-      if (world && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere)) {
+      if (seen && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere)) {
         glEnable(GL_CULL_FACE);
       } else {
         glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #include "render/PartRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +41,10 @@ constexpr float kSmallestTextShare = 0.6f;
 // A coin's rim is this dark, and its face this share of it across.
 constexpr float kCoinRim = 0.72f;
 constexpr float kCoinFace = 0.8f;
+// An outlined text's rim, as a share of its line's height, and the ways it spreads.
+constexpr float kOutlineShare = 0.08f;
+constexpr std::array<glm::vec2, 8> kOutlineWays{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
 // Pixels a line's drawn step covers at least.
 constexpr float kShortestStep = 4.0f;
 
@@ -221,9 +226,23 @@ void AddTextMesh(const platform::TextMesh& label, const glm::mat4& toWorld, int 
   if (frame.Depth(center) <= 0.0f && !frame.overlay()) return;
   const float perPixel = 1.0f / frame.PixelsPerUnit(center);
   const float pixels = label.size * glm::length(glm::vec3(toWorld[1])) / perPixel;
-  AddCenteredText(target.list, target.texts, {&label, target.view},
-                  Base(target, sortOrder, center, true), label.text, pixels, center,
-                  frame.right() * perPixel, frame.up() * perPixel, label.color, frame.overlay());
+  DrawRecord base = Base(target, sortOrder, center, true);
+  if (label.overWorld && !target.onCanvas) base.pass = Pass::OverWorld;
+  const glm::vec3 right = frame.right() * perPixel;
+  const glm::vec3 up = frame.up() * perPixel;
+  if (label.outline.a > 0.0f) {
+    // The letters drawn in the rim's colour around their place, then over it.
+    platform::Color rim = label.outline;
+    rim.a *= label.color.a;
+    const float width = std::max(pixels * kOutlineShare, 1.0f);
+    for (const glm::vec2 way : kOutlineWays) {
+      const glm::vec3 at = center + (right * way.x + up * way.y) * width;
+      AddCenteredText(target.list, target.texts, {&label, target.view}, base, label.text, pixels,
+                      at, right, up, rim, frame.overlay());
+    }
+  }
+  AddCenteredText(target.list, target.texts, {&label, target.view}, base, label.text, pixels,
+                  center, right, up, label.color, frame.overlay());
 }
 
 FillShape FillOf(platform::FillMethod method) {

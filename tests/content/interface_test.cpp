@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "InterfaceScene.h"
 #include "city/CityOrnamentsIncome.h"
 #include "content/VisualEffectsContent.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -222,6 +225,84 @@ TEST_F(Interface, WorldsUnlockAtTheirLevelAndTheirButtonsSwitchWorld) {
   EXPECT_FALSE(Shown("ChangeScenariosPopup"));
 }
 
+// The world being played stands out from the others in its own colour and
+// says so; a locked world says the level that opens it.
+TEST_F(Interface, TheWorldsPopupMarksTheWorldBeingPlayed) {
+  Build();
+  Progress().PlayerLevel(25);
+  const auto face = [this](int world) {
+    const std::string button = "ChangeScenariosPopup/Window/Worlds/World_" + std::to_string(world);
+    if (Shown(button + "/Here")) return At(button + "/Here").GetComponent<platform::Image>()->color;
+    return At(button).GetComponent<platform::Image>()->color * ButtonAt(button).shownColor();
+  };
+  for (const WorldId world : {WorldId::World_1, WorldId::World_3}) {
+    ScenesController::Instance()->ChangeScenarios(world);
+    Tap("MainPanel/ChangeScenarBtn");
+    Seconds(kStep);
+    const int here = static_cast<int>(world);
+    for (int other = 1; other <= 3; ++other) {
+      const std::string button =
+          "ChangeScenariosPopup/Window/Worlds/World_" + std::to_string(other);
+      EXPECT_EQ(Shown(button + "/Here"), other == here) << button;
+      if (other == here) {
+        EXPECT_EQ(TextAt(button + "/Here/YouAreHere"), "you are here");
+        continue;
+      }
+      const platform::Color a = face(here);
+      const platform::Color b = face(other);
+      const float apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      EXPECT_GE(apart, 0.3f) << "World_" << here << " against " << button;
+    }
+    EXPECT_EQ(TextAt("ChangeScenariosPopup/Window/Worlds/World_4/Lock/Opens"), "opens at");
+    EXPECT_EQ(TextAt("ChangeScenariosPopup/Window/Worlds/World_4/Lock/LockLv"), "Lv.35");
+    Tap("ChangeScenariosPopup/Window/Close");
+    Seconds(kStep);
+  }
+}
+
+// The sound switch says its state in words and with a speaker, muted when off.
+TEST_F(Interface, TheSoundSwitchShowsOnOrOffWithItsSpeaker) {
+  Build();
+  Tap("MainPanel/SettingBtn");
+  Seconds(kStep);
+  const std::string button = "SettingPopup/Window/Audio";
+  const struct {
+    const char* caption;
+    const char* icon;
+  } states[] = {{"Sound ON", "\uf028"}, {"Sound OFF", "\uf026"}, {"Sound ON", "\uf028"}};
+  for (std::size_t i = 0; i < std::size(states); ++i) {
+    if (i > 0) Tap(button);
+    Seconds(kStep);
+    EXPECT_EQ(TextAt(button + "/Label"), states[i].caption) << "after " << i << " taps";
+    EXPECT_EQ(TextAt(button + "/Label/Icon"), states[i].icon) << "after " << i << " taps";
+  }
+}
+
+// A switch of world names the world for a moment; starting the game does not.
+TEST_F(Interface, SwitchingWorldShowsTheNewWorldsNameForAMoment) {
+  Build();
+  const std::string banner = "MainPanel/WorldBanner/Banner";
+  EXPECT_FALSE(Shown(banner));
+  Progress().PlayerLevel(15);
+  Tap("MainPanel/ChangeScenarBtn");
+  Seconds(kStep);
+  Tap("ChangeScenariosPopup/Window/Worlds/World_2");
+  Seconds(0.5f);
+  EXPECT_TRUE(Shown(banner));
+  EXPECT_EQ(TextAt(banner + "/Name"), "World 2");
+  Seconds(2.0f);
+  EXPECT_FALSE(Shown(banner));
+}
+
+// Claiming a level-up shows the level it reaches, large.
+TEST_F(Interface, TheLevelUpPopupNamesTheLevelItReaches) {
+  Build();
+  Progress().PlayerLevel(12);
+  OpenFullLevelUp();
+  Seconds(kStep);
+  EXPECT_EQ(TextAt("UpgradePopup/Window/NewLevel"), "LV.13!");
+}
+
 TEST_F(Interface, TheCoinCounterShowsTheNewWorldsBalanceAtOnceAndCountsWithinAWorld) {
   Progress().PlayerLevel(15);
   Build();
@@ -242,6 +323,31 @@ TEST_F(Interface, TheCoinCounterShowsTheNewWorldsBalanceAtOnceAndCountsWithinAWo
   EXPECT_NE(TextAt(counter), CoinsController::GetCoinUnitNumber(target)) << "it counts up";
   Seconds(2.0f);
   EXPECT_EQ(TextAt(counter), CoinsController::GetCoinUnitNumber(Wallet().Coins()));
+}
+
+// A purchase that brings something new says what it brought, for a moment;
+// a world switched to, with levels of its own, says nothing.
+TEST_F(Interface, BuyingAGarbageLevelSaysWhichLevelIsNowSweptUp) {
+  Build();
+  const std::string notice = "MainPanel/UpgradeButtons/GarbageNotice";
+  Wallet().IncreaseCoins(1e12f, true);
+  Seconds(kStep);
+  EXPECT_FALSE(Shown(notice));
+  Tap("MainPanel/UpgradeButtons/GarbageButton");
+  Seconds(kStep);
+  ASSERT_EQ(Progress().GarbageLevel(), 2);
+  EXPECT_TRUE(Shown(notice));
+  EXPECT_EQ(TextAt(notice + "/Words"), "New garbage: Lv.2");
+  Seconds(3.0f);
+  EXPECT_FALSE(Shown(notice));
+
+  Progress().PlayerLevel(15);
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_2);
+  Progress().GarbageLevel(5);
+  Seconds(kStep);
+  ScenesController::Instance()->ChangeScenarios(WorldId::World_1);
+  Seconds(kStep);
+  EXPECT_FALSE(Shown(notice)) << "World_1's level 2 after World_2's 5 is no purchase";
 }
 
 TEST_F(Interface, UpgradeButtonBuysOneLevelOnlyWhenTheBalanceExceedsThePrice) {
@@ -450,6 +556,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, OfflineRewardAtQuit,
 
 class CameraDrag : public Interface {
  protected:
+  static std::string PathOfSign(const platform::GameObject& sign) {
+    return sign.parent()->parent()->name() + "/" + sign.name();
+  }
   // A finger put down at `from`, moved by `by` in `steps` frames and lifted.
   void Drag(glm::vec2 from, glm::vec2 by, int steps = 4) {
     platform::Input::QueueTouch(1, platform::TouchAction::Down, from);
@@ -534,6 +643,58 @@ TEST_F(CameraDrag, NoDragTakesTheViewOffTheCity) {
     Drag(kOverTheCity, by.x > 0 ? glm::vec2(-10.0f, 0.0f) : glm::vec2(10.0f, 0.0f));
     EXPECT_FLOAT_EQ(CameraAt().x, at.x + (by.x > 0 ? -1.0f : 1.0f));
   }
+}
+
+// Left alone, the view heads back over the crew: not while the player may
+// still be looking around, and all the way within a few seconds.
+TEST_F(CameraDrag, TheCameraEasesBackToTheCrewAfterTwoSecondsWithoutATouch) {
+  Build();
+  const glm::vec3 start = CameraAt();
+  Drag(kOverTheCity, {40.0f, 30.0f});
+  const glm::vec3 dragged = CameraAt();
+  ASSERT_GT(glm::distance(dragged, start), 4.0f);
+  Seconds(1.5f);
+  EXPECT_EQ(CameraAt(), dragged) << "it stays put while the player may still look";
+  Seconds(1.0f);
+  const glm::vec3 heading = CameraAt();
+  EXPECT_LT(glm::distance(heading, start), glm::distance(dragged, start));
+  EXPECT_GT(glm::distance(heading, start), 0.0f) << "easing, not jumping";
+  Seconds(2.0f);
+  EXPECT_EQ(CameraAt(), start);
+  // A finger held still keeps it where it is.
+  Drag(kOverTheCity, {40.0f, 0.0f});
+  const glm::vec3 again = CameraAt();
+  platform::Input::QueueTouch(1, platform::TouchAction::Down, kOverTheCity);
+  InputFrame();
+  Seconds(3.0f);
+  EXPECT_EQ(CameraAt(), again);
+  platform::Input::QueueTouch(1, platform::TouchAction::Up, kOverTheCity);
+  InputFrame();
+}
+
+// The boost signs by the road are boards on posts, their words large enough
+// to read from the camera: no tiny bare words floating over the road.
+TEST_F(CameraDrag, BoostSignsAreBoardsReadableFromTheCamera) {
+  Build();
+  const auto& camera = *scene->Find(content::kWorldCameraName)->GetComponent<platform::Camera>();
+  int signs = 0;
+  for (const platform::Look* board : scene->FindObjectsOfType<platform::Look>(true)) {
+    const platform::GameObject* object = &board->gameObject();
+    if (object->name() != "Tip_Speed" && object->name() != "Tip_Income") continue;
+    ++signs;
+    EXPECT_FALSE(board->text.empty());
+    EXPECT_EQ(board->shape, platform::LookShape::Box) << "a board, not a bare quad";
+    EXPECT_EQ(board->color.a, 1.0f);
+    EXPECT_NE(object->FindChild("Post"), nullptr);
+    // Where the sign shows while a boost runs: the first place of its set's row.
+    const platform::Transform& set = object->parent()->transform();
+    const glm::vec3 middle = set.TransformPoint({-0.35f, 0.1f, 0.0f});
+    const float half = board->size.y * set.lossyScale().y * 0.25f;  // the words: half the board
+    const float pixels = glm::distance(camera.WorldToScreenPoint(middle + glm::vec3(0, half, 0)),
+                                       camera.WorldToScreenPoint(middle - glm::vec3(0, half, 0)));
+    EXPECT_GE(pixels, platform::Screen::height() / 80.0f) << PathOfSign(*object);
+  }
+  EXPECT_GT(signs, 0);
 }
 
 struct PopupCase {

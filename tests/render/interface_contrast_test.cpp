@@ -9,10 +9,12 @@
 #include "content/PlayerScene.h"
 #include "content/WorldLooks.h"
 #include "core/CoinsController.h"
+#include "core/StoreKeys.h"
 #include "platform/device/Screen.h"
 #include "platform/fx/Look.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -25,6 +27,7 @@
 #include "services/ScenesController.h"
 #include "support/Fresh.h"
 #include "support/InterfaceScreens.h"
+#include "ui/MainPanel.h"
 
 namespace {
 
@@ -81,6 +84,7 @@ std::string Rgb(const Color& color) {
 struct Shown {
   WorldId world;
   bool rich;
+  bool levelUpReady = false;  // the level-up bar full, its claim button lit
 };
 
 class InterfaceContrast : public testing_support::Fresh, public testing::WithParamInterface<Shown> {
@@ -92,12 +96,17 @@ class InterfaceContrast : public testing_support::Fresh, public testing::WithPar
     Run(10, 0.1f);
     ScenesController::Instance()->ChangeScenarios(GetParam().world);
     if (GetParam().rich) CoinsController::Instance().Coins(1e15f);
+    if (GetParam().levelUpReady) platform::PlayerPrefs::SetFloat(StoreKeys::Percent, 1e15f);
     Run(10, 0.1f);
+    if (GetParam().levelUpReady) {
+      ASSERT_TRUE(MainPanel::Instance()->LvUpButton->interactable);
+    }
   }
 
   void Show(const std::string& popup) {
     testing_support::ShowOnlyPopup(*scene, popup);
     Run(20, 0.1f);
+    testing_support::ShowOffers(*scene);
   }
 
   // What can lie behind the interface: the shown world's colours.
@@ -163,19 +172,29 @@ TEST_P(InterfaceContrast, EveryLabelReadsAgainstWhatIsUnderItWithEachPopupOpen) 
   }
 }
 
-// A payout number rises over the road in gold on its dark plate: large
-// text, readable on every world's road, pavement and ground.
-TEST(FloatingNumberContrast, ReadsOnEveryWorld) {
+// A payout number rises over the road in gold in a dark rim, over
+// everything in the world: large text that reads on its rim whatever lies
+// behind, and no plate whose copies could stack or linger.
+TEST(FloatingNumberContrast, GoldReadsOnItsRimOverEveryWorld) {
   platform::Scene scene;
   GameObject& number = scene.Instantiate(content::FloatingNumber());
   const auto& text = *number.FindChild("Text")->GetComponent<platform::TextMesh>();
-  const auto& plate = *number.FindChild("Plate")->GetComponent<platform::Look>();
+  EXPECT_TRUE(text.overWorld);
+  EXPECT_EQ(text.outline.a, 1.0f);
+  EXPECT_GE(Contrast(text.color, text.outline), kLargeContrast);
   for (const content::WorldLook& look : content::WorldLooks()) {
     for (const Color& ground : {look.road, look.pavement, look.ground}) {
-      const Color under = Over(plate.color, ground);
-      EXPECT_GE(Contrast(text.color, under), kLargeContrast)
+      // Wherever the rim is thin, the gold still meets the ground.
+      EXPECT_GE(std::max(Contrast(text.color, ground), Contrast(text.outline, ground)),
+                kLargeContrast)
           << "World_" << static_cast<int>(look.world) << " on " << Rgb(ground);
     }
+  }
+  std::vector<GameObject*> parts{&number};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_EQ(parts[i]->GetComponent<platform::Look>(), nullptr)
+        << parts[i]->name() << " is a plate";
+    for (GameObject* child : parts[i]->children()) parts.push_back(child);
   }
 }
 
@@ -186,13 +205,16 @@ std::vector<Shown> AllShown() {
     all.push_back({world, false});
     all.push_back({world, true});
   }
+  all.push_back({WorldId::World_1, false, true});
+  all.push_back({WorldId::World_4, true, true});
   return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, InterfaceContrast, testing::ValuesIn(AllShown()),
                          [](const auto& info) {
                            return "World_" + std::to_string(static_cast<int>(info.param.world)) +
-                                  (info.param.rich ? "_rich" : "_poor");
+                                  (info.param.rich ? "_rich" : "_poor") +
+                                  (info.param.levelUpReady ? "_level_up" : "");
                          });
 
 }  // namespace

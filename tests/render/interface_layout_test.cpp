@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "content/CityLayout.h"
 #include "content/PlayerScene.h"
+#include "content/VisualEffectsContent.h"
 #include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
 #include "platform/ui/Text.h"
@@ -28,7 +32,8 @@ struct ScreenSize {
   int height;
 };
 
-constexpr std::array<ScreenSize, 3> kScreens{{{540, 960}, {720, 1280}, {1080, 1920}}};
+constexpr std::array<ScreenSize, 5> kScreens{
+    {{540, 960}, {432, 960}, {720, 1280}, {1080, 1920}, {1000, 400}}};
 using testing_support::OnScreen;
 using testing_support::PathOf;
 using testing_support::PopupNames;
@@ -49,6 +54,7 @@ class InterfaceLayout : public testing_support::Fresh,
   void Show(const std::string& popup) {
     testing_support::ShowOnlyPopup(*scene, popup);
     Run(20, 0.1f);
+    testing_support::ShowOffers(*scene);
   }
 
   std::vector<platform::GameObject*> Shown() const {
@@ -114,6 +120,64 @@ TEST_P(InterfaceLayout, EveryButtonIsWhollyOnScreenAndNoTwoTappableOnesOverlap) 
             << popup;
       }
     }
+  }
+}
+
+// Where the action is: the road takes close to two fifths of the screen's
+// height, and no button covers the crew.
+TEST_P(InterfaceLayout, TheRoadFillsTwoFifthsAndNoButtonCoversTheCrew) {
+  Show("");
+  const auto* camera = scene->Find(content::kWorldCameraName)->GetComponent<platform::Camera>();
+  const glm::vec3 road(0.0f, 0.0f, content::layout::kTileZ);
+  const glm::vec3 across(0.0f, 0.0f, content::layout::kRoadWidth / 2.0f);
+  const float share =
+      (camera->WorldToScreenPoint(road + across).y - camera->WorldToScreenPoint(road - across).y) /
+      static_cast<float>(GetParam().height);
+  EXPECT_GE(share, 0.35f);
+  EXPECT_LE(share, 0.40f);
+
+  platform::GameObject* crew = scene->Find("Character");
+  ASSERT_NE(crew, nullptr);
+  const glm::vec2 feet(camera->WorldToScreenPoint(crew->transform().position()));
+  const glm::vec2 head(
+      camera->WorldToScreenPoint(crew->transform().position() + glm::vec3(0.0f, 2.0f, 0.0f)));
+  for (platform::GameObject* element : Shown()) {
+    const auto* button = element->GetComponent<platform::Button>();
+    const auto* rect = element->GetComponent<platform::RectTransform>();
+    if (!button || !rect) continue;
+    const Box box = OnScreen(*rect);
+    EXPECT_FALSE(box.Contains(feet) || box.Contains(head) || box.Contains((feet + head) * 0.5f))
+        << PathOf(*element) << " covers the crew";
+  }
+}
+
+// The round markers in a button's corner (a claimable level-up, a new
+// decoration or world) leave every letter of its caption in sight.
+TEST_P(InterfaceLayout, NoBadgeCoversItsButtonsCaption) {
+  std::vector<platform::GameObject*> badges;
+  for (platform::GameObject* element : Shown()) {
+    for (platform::GameObject* child : element->children()) {
+      const auto* dot = child->GetComponent<platform::Image>();
+      if (dot && dot->sprite == "dot" && element->GetComponent<platform::Button>()) {
+        badges.push_back(child);
+      }
+    }
+  }
+  ASSERT_GE(badges.size(), 3u);
+  for (platform::GameObject* badge : badges) {
+    badge->SetActive(true);
+    platform::GameObject* caption = badge->parent()->FindChild("Label");
+    ASSERT_NE(caption, nullptr) << PathOf(*badge);
+    const auto& label = *caption->GetComponent<platform::Text>();
+    const auto& rect = *caption->GetComponent<platform::RectTransform>();
+    const Box room = OnScreen(rect);
+    const render::FittedText drawn =
+        render::FitLabel(atlas, label, room.size().y / rect.rect().size.y);
+    Box letters;
+    letters.low = room.middle() - drawn.block.size * 0.5f;
+    letters.high = room.middle() + drawn.block.size * 0.5f;
+    const Box dot = OnScreen(*badge->GetComponent<platform::RectTransform>());
+    EXPECT_FALSE(dot.Overlaps(letters)) << PathOf(*badge) << " covers \"" << label.text << "\"";
   }
 }
 

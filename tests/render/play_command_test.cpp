@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "PlayCommand.h"
+#include "platform/store/StoreCopy.h"
 #include "render/PngWriting.h"
 #include "support/TempDir.h"
 
@@ -45,6 +49,33 @@ TEST(PlayCommand, ScreenshotDrawsTheGameSceneOffScreenIntoAPng) {
     }
   }
   EXPECT_GT(colours.size(), 12u);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A player away for two days, with an offline reward waiting: the picture
+// of their game pays nothing out and stamps no leave time.
+TEST(PlayCommand, ScreenshotOfASaveLeavesItByteForByte) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path save = dir / "player.db";
+  platform::WriteStoreCopy({{"OfflineRewardDataTime", std::string("2026-05-30 10:00:00")},
+                            {"SecenesType", std::string("World_1")},
+                            {"currentCoins_World_1", 1234.0f},
+                            {"m_iToolsLv_World_1", 6}},
+                           save);
+  const std::string before = Bytes(save);
+  const Outcome run =
+      Play({"--screenshot", (dir / "shot.png").string(), "--save", save.string(), "--now",
+            "2026-06-01 10:00:00", "--frames", "30", "--width", "135", "--height", "240"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Bytes(save) == before) << "the save was written to";
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "player.db" || name == "shot.png") << name << " was written beside it";
+  }
 }
 
 struct BadCase {

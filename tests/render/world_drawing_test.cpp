@@ -271,6 +271,49 @@ TEST_F(WorldDrawing, TextMeshIsCentredOnItsObject) {
   EXPECT_LT(glm::distance(sum / static_cast<float>(ink), middle), 8.0f);
 }
 
+// A kerb in front of a text hides it, unless the text is drawn over the
+// world; a rim shows round the letters where one is asked for.
+struct OverWorldCase {
+  const char* name;
+  bool overWorld;
+  bool outlined;
+  bool inkSeen;
+  bool rimSeen;
+};
+
+class TextInFrontOf : public WorldDrawing, public testing::WithParamInterface<OverWorldCase> {};
+
+TEST_P(TextInFrontOf, AKerbHidesTheTextUnlessItIsDrawnOverTheWorld) {
+  const OverWorldCase& c = GetParam();
+  AddLook("kerb", LookShape::Quad, {0, 0, -2}, {30, 30, 1}, {1, 1, 1, 1});
+  GameObject& number = scene->CreateObject("+12");
+  auto& text = number.AddComponent<platform::TextMesh>();
+  text.text = "+12";
+  text.size = 2.0f;
+  text.color = {0, 0, 1, 1};
+  text.overWorld = c.overWorld;
+  if (c.outlined) text.outline = {1, 0, 0, 1};
+  const render::Pixels pixels = Draw();
+  int ink = 0;
+  int rim = 0;
+  for (int row = 0; row < pixels.height; ++row) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const SDL_Color p = pixels.At(x, row);
+      if (p.b > 150 && p.r < 100 && p.g < 100) ++ink;
+      if (p.r > 150 && p.g < 100 && p.b < 100) ++rim;
+    }
+  }
+  EXPECT_EQ(ink > 20, c.inkSeen) << ink << " pixels of ink";
+  EXPECT_EQ(rim > 20, c.rimSeen) << rim << " pixels of rim";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextInFrontOf,
+                         testing::Values(OverWorldCase{"InTheWorld", false, true, false, false},
+                                         OverWorldCase{"OverTheWorld", true, false, true, false},
+                                         OverWorldCase{"OverTheWorldOutlined", true, true, true,
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Where the sun's light through `point` meets the plane z = `wall`: the sun
 // is above, to the right and behind the camera.
 glm::vec3 ShadowOn(float wall, const glm::vec3& point) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenPoints.h"
@@ -23,6 +24,31 @@ void ShowOnlyPopup(platform::Scene& scene, const std::string& popup) {
       child->SetActive(child->name() == popup);
     }
   }
+}
+
+namespace {
+
+// The object of that name below `root`, active or not.
+platform::GameObject* Below(platform::GameObject& root, const std::string& name) {
+  for (platform::GameObject* child : root.children()) {
+    if (child->name() == name) return child;
+    if (platform::GameObject* found = Below(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ShowOffers(platform::Scene& scene) {
+  platform::GameObject* ui = scene.Find("UIRoot");
+  if (!ui) throw std::runtime_error("no \"UIRoot\" in the scene");
+  for (const char* name : {"FiveMinutesOffer", "Timer", "SpeedObject"}) {
+    platform::GameObject* offer = Below(*ui, name);
+    if (!offer) throw std::runtime_error(std::string("no \"") + name + "\" in the interface");
+    offer->SetActive(true);
+    offer->transform().localScale = glm::vec3(1.0f);
+  }
+  if (platform::GameObject* other = Below(*ui, "FifteenMinutesOffer")) other->SetActive(false);
 }
 
 ScreenBox OnScreen(const platform::RectTransform& element) {

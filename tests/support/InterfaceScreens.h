@@ -19,6 +19,11 @@ const std::vector<std::string>& PopupNames();
 // Shows `popup` (none for an empty name) and hides the other popups.
 void ShowOnlyPopup(platform::Scene& scene, const std::string& popup);
 
+// Shows the offers beside the road as they look while on offer: the
+// five-minute offer (the fifteen-minute one takes its place when shown), the
+// double income's countdown and the speed offer.
+void ShowOffers(platform::Scene& scene);
+
 // An element's rectangle on the screen, in pixels from the bottom-left.
 struct ScreenBox {
   glm::vec2 low{1e9f};

@@ -61,6 +61,15 @@ bool Flip(Switch& s, bool down) {
   return true;
 }
 
+// The primary button going down: the pointer's way to the press point in
+// this frame is no drag, so its movement counts from the press on.
+bool PressPrimary() {
+  const bool wasHeld = state->buttons[0].held;
+  if (!Flip(state->buttons[0], true)) return false;
+  if (!wasHeld) state->pointerMotion = glm::vec2(0.0f);
+  return true;
+}
+
 Touch* FindTouch(int fingerId) {
   for (Touch& touch : state->touches) {
     if (touch.fingerId == fingerId) return &touch;
@@ -96,7 +105,7 @@ bool ApplyTouch(const RawEvent& event) {
   if (!touch) {
     if (event.action != TouchAction::Down) return true;
     const bool drivesPointer = !state->pointerFinger;
-    if (drivesPointer && !Flip(state->buttons[0], true)) return false;
+    if (drivesPointer && !PressPrimary()) return false;
     state->touches.push_back({event.id, event.position, glm::vec2(0.0f), TouchPhase::Began});
     if (drivesPointer) {
       state->pointerFinger = event.id;
@@ -133,6 +142,7 @@ bool Apply(const RawEvent& event) {
     case RawEvent::Kind::Key:
       return Flip(state->keys[event.id], event.down);
     case RawEvent::Kind::Button:
+      if (event.id == 0 && event.down) return PressPrimary();
       return Flip(state->buttons[event.id], event.down);
     case RawEvent::Kind::Move:
       MovePointer(event.position);

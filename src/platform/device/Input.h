@@ -33,7 +33,9 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static glm::vec2 mousePosition();
   // "Mouse X" and "Mouse Y": the pointer's movement this frame, one unit per
-  // ten pixels as the engine's default axis sensitivity has it.
+  // ten pixels as the engine's default axis sensitivity has it. In the frame
+  // the primary button goes down it counts from the press on, so a press
+  // (and a tap) moves nothing that follows a drag.
   static float GetAxis(const std::string& axisName);
 
   // Fingers down this frame, in the order they were put down, with those

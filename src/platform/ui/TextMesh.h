@@ -14,6 +14,10 @@ class TextMesh : public Component {
   std::string text;
   Color color = colors::white;
   float size = 1.0f;  // height of a line in the object's local units
+  // Drawn over everything in the world (nothing in it hides the text).
+  bool overWorld = false;
+  // A rim of this colour round each letter, when not clear.
+  Color outline{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace platform
