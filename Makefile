@@ -8,7 +8,7 @@ GAME   := $(BUILD)/app/citysweep
 PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test bench balance debug-test fuzz crash-test format clean
+.PHONY: setup configure build game run test bench balance models debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -19,9 +19,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only what the game needs: the program and the table files it reads.
+# Only what the game needs: the program and the table and model files it reads.
 game: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables
+	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables models
 
 # The window needs a display; without one, or when the one set cannot be
 # opened (play exits with 3 then), the headless simulation runs instead.
@@ -50,6 +50,11 @@ bench: build
 # report made from them: docs/balance.md and docs/balance.png.
 balance: game
 	@$(PYTHON) scripts/balance.py --citysweep $(GAME) --runs $(BUILD)/balance
+
+# Remakes data/models/ from the Blender scripts under art/ (needs Debian's
+# blender, which the game's own build does not).
+models:
+	@scripts/models.sh
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug

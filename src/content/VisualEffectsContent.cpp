@@ -42,14 +42,16 @@ constexpr platform::Color kBall{0.95f, 0.25f, 0.3f, 1.0f};
 constexpr float kMarkerSpeed = 240.0f;
 
 // The fountain's jet, two curves in the stream's own space from the spout's
-// top: up to its crest, then down into the basin. The end points first,
-// then the handles, so moving an end point cannot drag a handle that is
-// already in place. The swaying handle makes the jet rise and fall.
+// top: straight up to its crest, then straight back down the middle onto
+// the spout, so that it looks the same from every side (the model's bell of
+// water falls round it). The end points first, then the handles, so moving
+// an end point cannot drag a handle that is already in place. The swaying
+// handle makes the jet rise and fall.
 constexpr glm::vec3 kStreamPosition{3.3f, 1.4f, 7.6f};
 const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
-    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.7f, 3.4f, 0.0f}},  {6, {1.0f, -0.9f, 0.0f}},
-    {1, {0.0f, 2.5f, 0.0f}}, {2, {0.35f, 3.8f, 0.0f}}, {4, {1.05f, 3.0f, 0.0f}},
-    {5, {1.1f, 1.2f, 0.0f}}};
+    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.0f, 2.4f, 0.0f}}, {6, {0.0f, 0.2f, 0.0f}},
+    {1, {0.0f, 1.6f, 0.0f}}, {2, {0.0f, 2.6f, 0.0f}}, {4, {0.0f, 2.6f, 0.0f}},
+    {5, {0.0f, 1.0f, 0.0f}}};
 constexpr platform::Color kWaterDrops{0.75f, 0.9f, 1.0f, 0.85f};
 constexpr float kSwaySeconds = 4.0f;
 constexpr float kSwayHeight = 0.8f;

@@ -49,6 +49,7 @@ GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
   sky.horizon = look.skyHorizon;
   sky.fogStart = kFogStart;
   sky.fogEnd = kFogEnd;
+  sky.light = look.daylight;
   // The rising coin texts' anchors belong to the interface and join it there.
   world.AddComponent<ScenesManager>().worldId = look.world;
   // Played whenever a car reaches the route's end.

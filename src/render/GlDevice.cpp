@@ -23,6 +23,8 @@ namespace {
 // Towards the sun: above, a little to the right and in front.
 const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
 constexpr float kAmbient = 0.55f;
+// The shadow map's width and height in the world change in steps of this.
+constexpr float kShadowStep = 4.0f;
 constexpr int kFloatsPerInstance = 28;
 constexpr GLsizei kStride = kFloatsPerInstance * sizeof(float);
 
@@ -94,9 +96,16 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
       high = glm::max(high, center + radius);
     }
   }
+  // The box's sides in whole steps and its corner on whole texels, so that
+  // the map's texels stay put on the ground as what casts moves (a shadow
+  // that stands still does not shimmer).
+  const glm::vec2 size =
+      (glm::ceil((glm::vec2(high) - glm::vec2(low)) / kShadowStep) + 1.0f) * kShadowStep;
+  const glm::vec2 texel = size / static_cast<float>(GlDevice::kShadowMapSize);
+  const glm::vec2 corner = glm::floor(glm::vec2(low) / texel) * texel;
   // The sun looks along -z.
-  const glm::mat4 box =
-      glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
+  const glm::mat4 box = glm::ortho(corner.x, corner.x + size.x, corner.y, corner.y + size.y,
+                                   -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
   return box * turn;
 }
 
@@ -139,7 +148,7 @@ bool HoldsSrgbAndDepth(GLuint framebuffer) {
 
 }  // namespace
 
-GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
+GlDevice::GlDevice(const ModelLibrary& models) : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
   shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
   sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
@@ -159,16 +168,22 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
     program->inverseViewProjection = at("uInverseViewProjection");
     program->top = at("uTop");
     program->horizon = at("uHorizon");
+    program->shadowTexel = at("uShadowTexel");
+    program->daylight = at("uDaylight");
+    program->lightCount = at("uLightCount");
+    program->lightPlaces = at("uLightPlaces");
+    program->lightColors = at("uLightColors");
   }
   glUseProgram(lit_.id);
   glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
   glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
   glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
+  glUniform2f(lit_.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glUseProgram(glyph_.id);
   glUniform1i(glGetUniformLocation(glyph_.id, "uAtlas"), 0);
   glUniform2f(glGetUniformLocation(glyph_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
   glGenBuffers(1, &instances_);
-  MakeMeshes();
+  MakeMeshes(models);
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -202,34 +217,40 @@ GlDevice::~GlDevice() {
   glDeleteRenderbuffers(1, &stagingColor_);
 }
 
-void GlDevice::MakeMeshes() {
-  for (std::size_t s = 0; s < meshes_.size(); ++s) {
-    const MeshData data = BuildMesh(static_cast<MeshShape>(s));
-    Mesh& mesh = meshes_[s];
-    mesh.count = static_cast<GLsizei>(data.indices.size());
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glBindVertexArray(mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    for (GLuint attribute = 2; attribute <= 8; ++attribute) {
-      glEnableVertexAttribArray(attribute);
-      glVertexAttribDivisor(attribute, 1);
-    }
+void GlDevice::MakeMeshes(const ModelLibrary& models) {
+  for (std::size_t s = 0; s < static_cast<std::size_t>(MeshShape::Count); ++s) {
+    MakeMesh(BuildMesh(static_cast<MeshShape>(s)));
   }
+  for (const MeshData* data : models.Meshes()) MakeMesh(*data);
   glBindVertexArray(0);
+}
+
+void GlDevice::MakeMesh(const MeshData& data) {
+  Mesh& mesh = meshes_.emplace_back();
+  mesh.count = static_cast<GLsizei>(data.indices.size());
+  glGenVertexArrays(1, &mesh.vertexArray);
+  glBindVertexArray(mesh.vertexArray);
+  glGenBuffers(1, &mesh.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &mesh.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
 }
 
 const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
@@ -244,8 +265,9 @@ void GlDevice::MakeShadowMap() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   // One comparison a pixel: a software rasteriser pays for every tap.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Linear with the comparison: each lookup blends four texels' tests.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map nothing casts
@@ -397,6 +419,17 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
     glUniform2fv(program.fog, 1, glm::value_ptr(fog));
     glUniform3fv(program.fogColor, 1, glm::value_ptr(fogColor_));
     glUniform1i(program.shadowed, shadowed ? 1 : 0);
+    glUniform3fv(program.daylight, 1, glm::value_ptr(daylight_));
+    const auto count = static_cast<GLsizei>(lightPlaces_.size());
+    glUniform1i(program.lightCount, count);
+    if (count > 0) {
+      glUniform4fv(program.lightPlaces, count, glm::value_ptr(lightPlaces_.front()));
+      glUniform3fv(program.lightColors, count, glm::value_ptr(lightColors_.front()));
+    }
+  }
+  if (&program == &sprite_) {
+    const glm::vec3 daylight = view.world ? daylight_ : glm::vec3(1.0f);
+    glUniform3fv(program.daylight, 1, glm::value_ptr(daylight));
   }
 }
 
@@ -515,6 +548,13 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   fog_ = sky.fogEnd > sky.fogStart ? glm::vec2(sky.fogStart, 1.0f / (sky.fogEnd - sky.fogStart))
                                    : glm::vec2(0.0f);
   fogColor_ = ToLinear(sky.horizon);
+  daylight_ = ToLinear(sky.light);
+  lightPlaces_.clear();
+  lightColors_.clear();
+  for (const LightRecord& light : sorted.lights) {
+    lightPlaces_.emplace_back(light.position, light.range);
+    lightColors_.push_back(ToLinear(glm::vec4(light.color, 1.0f)));
+  }
   glClearColor(fogColor_.r, fogColor_.g, fogColor_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The world, its sky and what floats in it fail the depth test where an

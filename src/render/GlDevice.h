@@ -13,6 +13,7 @@
 #include "render/DrawBatches.h"
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
+#include "render/ModelLibrary.h"
 
 namespace render {
 
@@ -30,10 +31,11 @@ namespace render {
 class GlDevice {
  public:
   static constexpr int kSamples = 4;
-  static constexpr int kShadowMapSize = 512;
+  static constexpr int kShadowMapSize = 1024;
 
-  // Throws with the driver's words when a program does not build.
-  GlDevice();
+  // With a mesh for each shape and each of `models`' meshes. Throws with the
+  // driver's words when a program does not build.
+  explicit GlDevice(const ModelLibrary& models);
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
@@ -60,6 +62,11 @@ class GlDevice {
     GLint inverseViewProjection = -1;
     GLint top = -1;
     GLint horizon = -1;
+    GLint shadowTexel = -1;
+    GLint daylight = -1;
+    GLint lightCount = -1;
+    GLint lightPlaces = -1;
+    GLint lightColors = -1;
   };
   struct ShadowMap {
     GLuint texture = 0;
@@ -72,7 +79,8 @@ class GlDevice {
     GLsizei count = 0;
   };
 
-  void MakeMeshes();
+  void MakeMeshes(const ModelLibrary& models);
+  void MakeMesh(const MeshData& data);
   // Shadow map `index`, made when first needed.
   const ShadowMap& ShadowMapAt(std::size_t index);
   void MakeShadowMap();
@@ -106,7 +114,11 @@ class GlDevice {
   // This frame's haze: where it starts and 1 over its depth (0: none), its colour in linear light.
   glm::vec2 fog_{0.0f};
   glm::vec3 fogColor_{0.0f};
-  std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
+  // This frame's daylight and point lights, in linear light.
+  glm::vec3 daylight_{1.0f};
+  std::vector<glm::vec4> lightPlaces_;
+  std::vector<glm::vec3> lightColors_;
+  std::vector<Mesh> meshes_;  // by MeshShape
   GLuint instances_ = 0;
   std::vector<float> packed_;
   std::vector<glm::mat4> occluders_;  // in clip space, nearest
