@@ -36,13 +36,14 @@ body.frustum((0.0, 0.93, 0), 0.19, 0.17, 0.1, CAP, segments=8)  # cap
 body.box((0.16, 0.95, 0), (0.18, 0.03, 0.28), CAP)            # its peak, forwards
 torso = kit.node("Body", body, at=(0, 0.8, 0), parent=root)
 
-# The arms and broom turn together about the shoulders.
+# The arms and broom turn together about the shoulders: both hands on the
+# handle, which runs down and forwards to the broom's head on the ground.
 arms = kit.Shape()
-for z in (-0.3, 0.3):
-    arms.box((0.15, -0.1, z), (0.4, 0.14, 0.14), ORANGE)
-    arms.box((0.37, -0.12, z), (0.1, 0.11, 0.11), SKIN)      # hands on the handle
-arms.box((0.35, -0.15, 0), (0.06, 0.06, 0.7), WOOD)          # cross grip between the hands
-arms.box((0.75, -0.55, 0), (0.06, 1.15, 0.06), WOOD)         # handle down to the head
+hands = (0.42, -0.32)
+for z in (-0.27, 0.27):
+    arms.beam((0.0, 0.0, z), (hands[0] - 0.04, hands[1], z * 0.35), 0.13, ORANGE)
+    arms.box((hands[0], hands[1], z * 0.3), (0.11, 0.11, 0.11), SKIN)
+arms.beam((hands[0] - 0.25, hands[1] + 0.3, 0), (1.0, -1.15, 0), 0.06, WOOD)
 broom = kit.node("Broom", arms, at=(0, 0.55, 0), parent=torso)
 head = kit.Shape()
 head.box((0, 0, 0), (0.16, 0.1, 0.95), HEAD)                 # the broom's head across the road

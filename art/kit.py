@@ -21,6 +21,10 @@ def out_dir():
     return args[0]
 
 
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
 def to_blender(p):
     x, y, z = p
     return (x, -z, y)
@@ -60,6 +64,27 @@ class Shape:
         q(2, 3, 7, 6, top or color)           # +y
         q(0, 2, 6, 4, color)                  # -z
         q(1, 5, 7, 3, color)                  # +z
+
+    def beam(self, start, end, thickness, color):
+        """A square bar from `start` to `end` (a broom's handle, an arm)."""
+        d = [e - s for s, e in zip(start, end)]
+        length = math.sqrt(sum(c * c for c in d))
+        d = [c / length for c in d]
+        helper = (0, 0, 1) if abs(d[2]) < 0.9 else (1, 0, 0)
+        u = cross(d, helper)
+        u = [c / math.sqrt(sum(k * k for k in u)) for c in u]
+        v = cross(d, u)
+        h = thickness / 2
+        def corner(at, su, sv):
+            return tuple(at[i] + h * (su * u[i] + sv * v[i]) for i in range(3))
+        ring = ((-1, -1), (1, -1), (1, 1), (-1, 1))
+        lo = [corner(start, *s) for s in ring]
+        hi = [corner(end, *s) for s in ring]
+        for k in range(4):
+            n = (k + 1) % 4
+            self.face([lo[k], lo[n], hi[n], hi[k]], color)
+        self.face(list(reversed(lo)), color)
+        self.face(hi, color)
 
     def ring_points(self, center, radius, segments, axis, phase=0.0):
         cx, cy, cz = center

@@ -35,7 +35,7 @@ def add_wheels(root, xs, radius, half_width, width):
             w = kit.node("Wheel%d%s" % (i, side), None if first else wheel_shape(radius, width),
                          at=(x, radius - DROP, z), parent=root, like=first)
             first = first or w
-            kit.key_turns(w, "z", [(k * FRAMES // 4, -90 * k) for k in range(5)])
+            kit.key_turns(w, "z", [(k * FRAMES / 4, -90 * k) for k in range(5)])
 
 
 def car(name, length, height, cabin, cabin_x, cabin_len, width=0.9):

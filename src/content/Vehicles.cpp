@@ -1,6 +1,7 @@
 #include "content/Vehicles.h"
 
 #include "content/SceneKit.h"
+#include "platform/resources/ModelNeeds.h"
 
 namespace content {
 
@@ -17,6 +18,11 @@ void Drive(GameObject& vehicle, platform::Look& look) {
 }
 
 }  // namespace
+
+void DeclareVehicleModels() {
+  for (const char* model : kCarModels) platform::ModelNeeds::Add(model, {}, {"roll"});
+  platform::ModelNeeds::Add("bus", {}, {"roll"});
+}
 
 void AddCarBody(GameObject& car, Color paint, int variant) {
   Drive(car, AddModel(car, kCarModels[variant % 3], glm::vec3(1.0f), paint));

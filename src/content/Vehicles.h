@@ -13,6 +13,9 @@ inline constexpr float kWheelDrop = 0.4f;
 // `variant` picks a saloon, a hatchback or a van. It is `car`'s own look.
 void AddCarBody(platform::GameObject& car, platform::Color paint, int variant);
 
+// Declares every vehicle's model, for those built from templates later.
+void DeclareVehicleModels();
+
 // A bus `length` long, `bus`'s own look: body, a band of windows, a
 // windscreen with a lit sign above it, wheels that roll.
 void AddBusBody(platform::GameObject& bus, platform::Color paint, float length);

@@ -39,7 +39,8 @@ SortKey KeyOf(const DrawRecord& r, std::uint32_t index) {
   switch (r.pass) {
     case Pass::Opaque:
       sorted = order << 24 | std::uint64_t{static_cast<std::uint8_t>(r.material)} << 17 |
-               std::uint64_t{!r.castsShadow} << 16 | static_cast<std::uint16_t>(r.mesh);
+               std::uint64_t{!r.castsShadow} << 16 |
+               static_cast<std::uint16_t>(BatchMeshOf(r.mesh));
       depth = Ordered(r.depth);
       break;
     case Pass::SeeThrough:
@@ -166,12 +167,14 @@ void BatchRecords(const std::vector<DrawRecord>& records, std::vector<Batch>& ba
     if (!batches.empty()) {
       Batch& last = batches.back();
       if (last.view == r.view && last.pass == r.pass && last.material == r.material &&
-          last.mesh == r.mesh && last.castsShadow == r.castsShadow && last.glyphs == IsGlyph(r)) {
+          last.mesh == BatchMeshOf(r.mesh) && last.castsShadow == r.castsShadow &&
+          last.glyphs == IsGlyph(r)) {
         ++last.count;
         continue;
       }
     }
-    batches.push_back({r.view, r.pass, r.material, r.mesh, r.castsShadow, IsGlyph(r), i, 1});
+    batches.push_back(
+        {r.view, r.pass, r.material, BatchMeshOf(r.mesh), r.castsShadow, IsGlyph(r), i, 1});
   }
 }
 

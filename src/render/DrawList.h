@@ -31,6 +31,13 @@ enum class MeshShape : std::uint16_t {
 constexpr MeshShape ModelMesh(std::size_t index) {
   return static_cast<MeshShape>(static_cast<std::size_t>(MeshShape::Count) + index);
 }
+// What a batch of models' meshes draws: all of them at once, their vertices
+// placed and tinted on the CPU into one stream. Models are many small
+// meshes of a few copies each, which would otherwise take a call apiece.
+inline constexpr MeshShape kModelMeshes = static_cast<MeshShape>(0xFFFF);
+constexpr MeshShape BatchMeshOf(MeshShape mesh) {
+  return mesh >= ModelMesh(0) ? kModelMeshes : mesh;
+}
 
 // How a record's pixels are worked out.
 enum class Material : std::uint8_t {

@@ -74,8 +74,10 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 // The sun's view round what casts shadows in a camera's sight, reaching
 // as deep as every solid thing there.
+// `modelRadii`: how far each model mesh reaches from its origin (the
+// shapes' fit their unit cube).
 glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
-                  std::size_t end) {
+                  std::size_t end, const std::vector<float>& modelRadii) {
   const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), -kToLight, glm::vec3(0, 0, 1));
   glm::vec3 low(1e30f);
   glm::vec3 high(-1e30f);
@@ -84,10 +86,15 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
   for (std::size_t b = first; b < end; ++b) {
     if (batches[b].pass != Pass::Opaque) continue;
     for (std::uint32_t i = batches[b].first; i < batches[b].first + batches[b].count; ++i) {
-      const glm::mat4& model = sorted.records[i].model;
-      const float radius =
-          0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
-                  glm::length(glm::vec3(model[2])));
+      const DrawRecord& record = sorted.records[i];
+      const glm::mat4& model = record.model;
+      const glm::vec3 axes(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                           glm::length(glm::vec3(model[2])));
+      const float radius = record.mesh >= ModelMesh(0)
+                               ? modelRadii[static_cast<std::size_t>(record.mesh) -
+                                            static_cast<std::size_t>(ModelMesh(0))] *
+                                     std::max({axes.x, axes.y, axes.z})
+                               : 0.5f * (axes.x + axes.y + axes.z);
       const glm::vec3 center(turn * model[3]);
       reachLow = glm::min(reachLow, center - radius);
       reachHigh = glm::max(reachHigh, center + radius);
@@ -199,6 +206,8 @@ GlDevice::~GlDevice() {
     glDeleteProgram(program->id);
   }
   glDeleteVertexArrays(1, &noVertices_);
+  glDeleteVertexArrays(1, &models_.vertexArray);
+  glDeleteBuffers(1, &models_.vertices);
   for (Mesh& mesh : meshes_) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertices);
@@ -222,6 +231,30 @@ void GlDevice::MakeMeshes(const ModelLibrary& models) {
     MakeMesh(BuildMesh(static_cast<MeshShape>(s)));
   }
   for (const MeshData* data : models.Meshes()) MakeMesh(*data);
+  modelMeshes_ = models.Meshes();
+  for (const MeshData* mesh : modelMeshes_) {
+    float radius = 0.0f;
+    for (const MeshVertex& vertex : mesh->vertices) {
+      radius = std::max(radius, glm::length(vertex.position));
+    }
+    modelRadii_.push_back(radius);
+  }
+  glGenVertexArrays(1, &models_.vertexArray);
+  glBindVertexArray(models_.vertexArray);
+  glGenBuffers(1, &models_.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, models_.vertices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
   glBindVertexArray(0);
 }
 
@@ -351,7 +384,7 @@ void GlDevice::PackInstances(const DrawList& sorted, glm::ivec2 size) {
       occluders_.push_back(*clip);
     }
   }
-  packed_.resize((sorted.records.size() + occluders_.size()) * kFloatsPerInstance);
+  packed_.resize((sorted.records.size() + occluders_.size() + 1) * kFloatsPerInstance);
   float* out = packed_.data();
   // Records in a row mostly share their colour (a batch's, a text's).
   glm::vec4 lastColor(-1.0f);
@@ -378,12 +411,72 @@ void GlDevice::PackInstances(const DrawList& sorted, glm::ivec2 size) {
     out = std::copy(glm::value_ptr(clip), glm::value_ptr(clip) + 16, out);
     out = std::fill_n(out, kFloatsPerInstance - 16, 0.0f);
   }
+  plainInstance_ = static_cast<std::uint32_t>(sorted.records.size() + occluders_.size());
+  const glm::mat4 identity(1.0f);
+  out = std::copy(glm::value_ptr(identity), glm::value_ptr(identity) + 16, out);
+  out = std::fill_n(out, 4, 1.0f);
+  out = std::fill_n(out, kFloatsPerInstance - 20, 0.0f);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
   glBufferData(GL_ARRAY_BUFFER, bytes, packed_.data(), GL_STREAM_DRAW);  // a fresh store, no wait
 }
 
+void GlDevice::PackModels(const DrawList& sorted, const std::vector<Batch>& batches) {
+  modelVertices_.clear();
+  modelRuns_.clear();
+  for (const Batch& batch : batches) {
+    if (batch.mesh != kModelMeshes) continue;
+    ModelRun run{batch.first, static_cast<GLint>(modelVertices_.size()), 0};
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+      const DrawRecord& r = sorted.records[i];
+      const auto index = static_cast<std::size_t>(r.mesh) - static_cast<std::size_t>(ModelMesh(0));
+      const MeshData& mesh = *modelMeshes_[index];
+      // As the lit shader turns a normal: by the placement's axes over their squared lengths.
+      const glm::mat3 axes(r.model);
+      const glm::vec3 normalScale(1.0f / glm::dot(axes[0], axes[0]),
+                                  1.0f / glm::dot(axes[1], axes[1]),
+                                  1.0f / glm::dot(axes[2], axes[2]));
+      const glm::vec4 tint(ToLinear(r.color), r.color.a);
+      for (const std::uint16_t v : mesh.indices) {
+        const MeshVertex& from = mesh.vertices[v];
+        modelVertices_.push_back({glm::vec3(r.model * glm::vec4(from.position, 1.0f)),
+                                  glm::normalize(axes * (from.normal * normalScale)),
+                                  from.color * tint});
+      }
+    }
+    run.vertices = static_cast<GLsizei>(modelVertices_.size()) - run.firstVertex;
+    modelRuns_.push_back(run);
+  }
+  if (modelVertices_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, models_.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(modelVertices_.size() * sizeof(MeshVertex)),
+               modelVertices_.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawModels(const Batch& batch) {
+  const auto run = std::ranges::find(modelRuns_, batch.first, &ModelRun::firstRecord);
+  if (run == modelRuns_.end() || run->vertices == 0) return;
+  glBindVertexArray(models_.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto at = [this](int floats) {
+    return reinterpret_cast<const void*>(
+        (static_cast<std::size_t>(plainInstance_) * kFloatsPerInstance + floats) * sizeof(float));
+  };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(4 * column));
+  }
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kStride, at(16));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride, at(20));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride, at(24));
+  glDrawArraysInstanced(GL_TRIANGLES, run->firstVertex, run->vertices, 1);
+  ++drawCalls_;
+}
+
 void GlDevice::DrawBatch(const Batch& batch) {
+  if (batch.mesh == kModelMeshes) {
+    DrawModels(batch);
+    return;
+  }
   const Mesh& mesh = meshes_[static_cast<std::size_t>(batch.mesh)];
   glBindVertexArray(mesh.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -496,6 +589,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const glm::vec4& background) {
   drawCalls_ = 0;
   PackInstances(sorted, size);
+  PackModels(sorted, batches);
   // Single-sampled, the whole frame draws into one picture, the target's
   // where it can: a tiling rasteriser (llvmpipe) then fills it tile by tile
   // without storing and reloading it in between, and copies nothing after.
@@ -664,7 +758,7 @@ void GlDevice::DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& 
   if (shadowOf_[v] == kNoShadow) shadowOf_[v] = mapsInUse_++;
   // Into the map the frame drawn last does not read, which then becomes the one read.
   front_[v] ^= 1;
-  lights_[v] = SunView(sorted, batches, first, end);
+  lights_[v] = SunView(sorted, batches, first, end, modelRadii_);
   DrawShadows(ShadowMapAt(2 * shadowOf_[v] + front_[v]), sorted.views[v], batches, first, end,
               lights_[v]);
   freshShadows_[v] = true;

@@ -91,6 +91,10 @@ class GlDevice {
   // The opaque interiors, packed from instance `first` on, into the depth only.
   void DrawOccluders(std::uint32_t first);
   void DrawBatch(const Batch& batch);
+  // The models' vertices of every kModelMeshes batch, placed and tinted,
+  // into one stream.
+  void PackModels(const DrawList& sorted, const std::vector<Batch>& batches);
+  void DrawModels(const Batch& batch);
   // The sun's view and shadow map of the view whose batches run from `first` to `end`.
   void DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
                       std::size_t end);
@@ -118,7 +122,19 @@ class GlDevice {
   glm::vec3 daylight_{1.0f};
   std::vector<glm::vec4> lightPlaces_;
   std::vector<glm::vec3> lightColors_;
-  std::vector<Mesh> meshes_;  // by MeshShape
+  std::vector<Mesh> meshes_;                  // by MeshShape
+  std::vector<const MeshData*> modelMeshes_;  // by ModelMesh index, the library's
+  std::vector<float> modelRadii_;             // how far each reaches from its origin
+  // The models' stream: where each batch of them starts in it, by its first record.
+  struct ModelRun {
+    std::uint32_t firstRecord = 0;
+    GLint firstVertex = 0;
+    GLsizei vertices = 0;
+  };
+  Mesh models_;
+  std::vector<MeshVertex> modelVertices_;
+  std::vector<ModelRun> modelRuns_;
+  std::uint32_t plainInstance_ = 0;  // placed nowhere else, white: what the stream draws with
   GLuint instances_ = 0;
   std::vector<float> packed_;
   std::vector<glm::mat4> occluders_;  // in clip space, nearest
