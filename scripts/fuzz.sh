@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
-targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game)
+targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game
+         fuzz_model_file)
 corpus=$build/corpus
 findings=$build/findings
 logs=$build/logs
@@ -33,6 +34,9 @@ if [ ! -d "$corpus" ]; then
     seed "$target" "$save/seed.db" "$build"/resources/ExcelData/*.bytes
   done
 fi
+
+# Seeded on its own, so that a corpus made before the target was added gets it too.
+[ -d "$corpus/fuzz_model_file" ] || seed fuzz_model_file data/models/*.glb
 
 pids=()
 for target in "${targets[@]}"; do

@@ -51,9 +51,9 @@ constexpr float kMarkerSpeed = 240.0f;
 // handle makes the jet rise and fall.
 constexpr glm::vec3 kStreamPosition{3.3f, 1.4f, 7.6f};
 const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
-    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.0f, 2.4f, 0.0f}}, {6, {0.0f, 0.2f, 0.0f}},
-    {1, {0.0f, 1.6f, 0.0f}}, {2, {0.0f, 2.6f, 0.0f}}, {4, {0.0f, 2.6f, 0.0f}},
-    {5, {0.0f, 1.0f, 0.0f}}};
+    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.0f, 3.3f, 0.0f}}, {6, {0.0f, 0.2f, 0.0f}},
+    {1, {0.0f, 2.2f, 0.0f}}, {2, {0.0f, 3.5f, 0.0f}}, {4, {0.0f, 3.5f, 0.0f}},
+    {5, {0.0f, 1.4f, 0.0f}}};
 constexpr platform::Color kWaterDrops{0.75f, 0.9f, 1.0f, 0.85f};
 constexpr float kSwaySeconds = 4.0f;
 constexpr float kSwayHeight = 0.8f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -194,12 +196,21 @@ ModelClip ReadClip(const tinygltf::Model& gltf, const tinygltf::Animation& anima
 }  // namespace
 
 Model ReadModelFile(const std::filesystem::path& file) {
+  if (!std::filesystem::is_regular_file(file)) Fail(file, "no such file");
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) Fail(file, "cannot be read");
+  return ReadModelBytes(bytes, file);
+}
+
+Model ReadModelBytes(const std::vector<unsigned char>& bytes, const std::filesystem::path& file) {
   tinygltf::TinyGLTF reader;
   tinygltf::Model gltf;
   std::string error;
   std::string warning;
-  if (!std::filesystem::is_regular_file(file)) Fail(file, "no such file");
-  if (!reader.LoadBinaryFromFile(&gltf, &error, &warning, file.string())) {
+  if (bytes.empty() || !reader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(),
+                                                    static_cast<unsigned int>(bytes.size()))) {
     Fail(file, error.empty() ? "not a glTF binary file" : error);
   }
   Model model;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "render/Model.h"
 
@@ -11,5 +12,7 @@ namespace render {
 // animations. Throws std::runtime_error naming the file and what is wrong
 // with it when it is missing, damaged or holds what cannot be drawn.
 Model ReadModelFile(const std::filesystem::path& file);
+// The same from the file's bytes, `file` naming them in errors.
+Model ReadModelBytes(const std::vector<unsigned char>& bytes, const std::filesystem::path& file);
 
 }  // namespace render
