@@ -76,7 +76,7 @@ constexpr float kUiDepth = 10.0f;
 // The hint hand points at the crew from just above its head, wherever the
 // world camera puts it on the screen; the model's fingertip is its origin.
 constexpr glm::vec3 kHandPointsAt = layout::kCrewPosition + glm::vec3(-1.2f, 3.4f, 0.0f);
-constexpr float kHandSize = 1.6f;
+constexpr float kHandSize = 1.0f;
 
 void BuildRouteLine(GameObject& parent) {
   platform::Scene& scene = parent.scene();
@@ -186,7 +186,9 @@ void BuildTouchEffects(GameObject& parent, const platform::Camera& worldCamera) 
   GameObject& hand = scene.CreateObject("HintHand", &parent);
   const glm::vec3 pointed = worldCamera.WorldToScreenPoint(kHandPointsAt);
   hand.transform().setPosition(uiCamera.ScreenToWorldPoint({pointed.x, pointed.y, kUiDepth}));
-  AddModel(hand, "hand", glm::vec3(kHandSize), platform::colors::white).sortOrder = 10;
+  platform::Look& handLook = AddModel(hand, "hand", glm::vec3(kHandSize), platform::colors::white);
+  handLook.sortOrder = 10;
+  handLook.castsShadow = false;
 
   GameObject& follower = scene.CreateObject("TouchFollower", &parent);
   follower.transform().setPosition(hand.transform().position());

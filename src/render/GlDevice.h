@@ -31,7 +31,7 @@ namespace render {
 class GlDevice {
  public:
   static constexpr int kSamples = 4;
-  static constexpr int kShadowMapSize = 1024;
+  static constexpr int kShadowMapSize = 512;
 
   // With a mesh for each shape and each of `models`' meshes. Throws with the
   // driver's words when a program does not build.

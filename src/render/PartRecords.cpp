@@ -101,7 +101,7 @@ void AddModel(const platform::Look& look, const glm::mat4& toWorld, int sortOrde
   DrawRecord record = Base(target, sortOrder, center, look.color.a < kOpaque);
   record.material = Material::Lit;
   record.color = look.color;
-  record.castsShadow = record.pass == Pass::Opaque && radius <= kLargestCaster;
+  record.castsShadow = look.castsShadow && record.pass == Pass::Opaque && radius <= kLargestCaster;
   for (std::size_t i = 0; i < model->nodes.size(); ++i) {
     const int mesh = model->nodes[i].mesh;
     if (mesh < 0) continue;
@@ -140,7 +140,8 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
     record.mesh = MeshOf(look.shape);
     record.material = Material::Lit;
     record.color = look.color;
-    record.castsShadow = record.pass == Pass::Opaque && radius <= kLargestCaster;
+    record.castsShadow =
+        look.castsShadow && record.pass == Pass::Opaque && radius <= kLargestCaster;
     if (look.shape == platform::LookShape::Picture) {
       const float perPixel = kPictureEdgePixels / frame.PixelsPerUnit(center);
       record.params = glm::vec4(perPixel / std::max(scaled.x, 1e-6f),

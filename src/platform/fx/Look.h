@@ -30,6 +30,8 @@ class Look : public Component {
   std::string picture;
   std::string text;
   int sortOrder = 0;
+  // Whether it casts a shadow in the world (a hint over the picture need not).
+  bool castsShadow = true;
   std::string model;
   // The model's node animation shown, posed at `clipTime` seconds (an
   // Animator's state sets it as it plays); empty: the model as modelled.
