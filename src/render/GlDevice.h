@@ -19,7 +19,8 @@ namespace render {
 
 // What draws a frame's sorted records on OpenGL 3.3 core, in the context
 // current when it is made (and when it is used and destroyed): one mesh per
-// shape, the programs, the glyph atlas's texture and the shadow map, made
+// shape and per model mesh (the models themselves drawn from one stream of
+// placed vertices a batch), the programs, the glyph atlas's texture and the shadow map, made
 // once. Each frame draws the cameras' worlds into a multisampled picture with
 // depth, resolves it into the target framebuffer (through a picture of its
 // own when the target does not hold sRGB colour) and draws the canvases and
