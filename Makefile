@@ -9,7 +9,7 @@ PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
 .PHONY: setup configure build game run test test-fast bench balance tune sounds sound-report \
-        debug-test fuzz crash-test format clean
+        models debug-test fuzz crash-test format clean
 
 setup:
 	@scripts/setup.sh
@@ -20,9 +20,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only what the game needs: the program and the table files it reads.
+# Only what the game needs: the program and the table and model files it reads.
 game: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables sounds_data
+	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables sounds_data models
 
 # The window needs a display; without one, or when the one set cannot be
 # opened (play exits with 3 then), the headless simulation runs instead.
@@ -75,6 +75,11 @@ sounds:
 # targets (loudness, true peak, stereo width, no pop); fails outside them.
 sound-report: game
 	@$(PYTHON) scripts/sound-report.py $(GAME)
+
+# Remakes data/models/ from the Blender scripts under art/ (needs Debian's
+# blender, which the game's own build does not).
+models:
+	@scripts/models.sh
 
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
 targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game
-  fuzz_game_tables)
+  fuzz_game_tables fuzz_model_file)
 corpus=$build/corpus
 findings=$build/findings
 logs=$build/logs
@@ -36,14 +36,7 @@ if [ ! -d "$corpus" ]; then
   done
 fi
 
-# The game on checked tables must keep each input short and small: a hang or
-# a runaway heap there is a finding.
-limits() {
-  case $1 in
-    fuzz_game_tables) echo -timeout=20 -rss_limit_mb=1024 ;;
-    *) echo -timeout=60 -rss_limit_mb=4096 ;;
-  esac
-}
+  fuzz_game_tables fuzz_model_file)
 
 pids=()
 for target in "${targets[@]}"; do

@@ -2,7 +2,8 @@
 # Remakes the screenshots in docs/ with the game's own `play --screenshot`:
 # a fresh start, then saves the greedy player of `sim` reaches after a while
 # of play, shown mid-game with the level-up popup, in each of the four
-# worlds, and with the decoration and worlds popups open. Usage:
+# worlds, and with the decoration and worlds popups open; then, cut from
+# 1080 x 1920 pictures, the crew at work close up and world 4 at night. Usage:
 #   scripts/screenshots.sh [BUILD_DIR]   (default build/default, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,3 +44,21 @@ shot world3.png world3 43200
 shot world4.png world4 108000
 shot decorations.png world1 1200 decorations
 shot worlds.png world3 43200 worlds
+
+# big FILE SAVE SECONDS X Y W H: a 1080 x 1920 picture of a copy of SAVE (or a
+# fresh start for SAVE "-"), cut to the rectangle (pixels from the top left).
+big() {
+  local at copy="$work/shot.db" whole="$work/big.png"
+  if [ "$2" = - ]; then
+    "$game" play --width 1080 --height 1920 --frames "$frames" --screenshot "$whole" >/dev/null
+  else
+    at=$(date -d "$start UTC + $3 seconds" "+%Y-%m-%d %H:%M:%S")
+    cp "$work/$2.db" "$copy"
+    "$game" play --save "$copy" --now "$at" --width 1080 --height 1920 --frames "$frames" \
+      --screenshot "$whole" >/dev/null
+  fi
+  python3 scripts/crop_png.py "$whole" "docs/$1" "$4" "$5" "$6" "$7"
+  echo "wrote docs/$1 (cut from 1080 x 1920)"
+}
+big crew.png world1 1200 240 780 600 600
+big night.png world4 108000 0 560 1080 1000

@@ -1,7 +1,5 @@
 #include "content/CrewContent.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "city/CityCleaner.h"
@@ -12,6 +10,7 @@
 #include "content/SweptItems.h"
 #include "core/SceneTags.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/ModelNeeds.h"
 
 namespace content {
 
@@ -22,12 +21,16 @@ using platform::LookShape;
 
 constexpr platform::Color kBoostYellow{1.0f, 0.9f, 0.1f, 1.0f};
 constexpr glm::vec3 kCharacterPosition{-1.2f, 0.0f, 0.0f};  // just past the cleaner
-constexpr float kSweepSeconds = 0.8f;
-constexpr float kSweepDegrees = 8.0f;
-constexpr float kArmSweepDegrees = 30.0f;
-constexpr float kLegShare = 0.35f;  // of the character's height
-const platform::Color kOveralls{0.2f, 0.25f, 0.35f, 1.0f};
+// Twice the height of the figure it replaced, growing a little with each level.
+constexpr float kHeight = 2.8f;
+constexpr float kHeightPerLevel = 0.06f;
+constexpr float kModelHeight = 1.8f;  // the sweeper as modelled
+// How far the world's crew colour tints the hi-vis orange.
+constexpr float kTintShare = 0.3f;
 constexpr int kSweptCopies = 8;
+constexpr glm::vec3 kSweptStripCenter{-5.0f, 0.03f, 0.0f};
+constexpr glm::vec3 kSweptStripSize{7.6f, 0.02f, 2.6f};
+constexpr float kSweptStripShade = 1.35f;
 constexpr float kSweptIntoHeight = 0.8f;
 const platform::Color kPuff{0.95f, 0.95f, 0.9f, 0.7f};
 
@@ -60,9 +63,9 @@ void AddSweptItems(GameObject& volume, glm::vec3 into) {
 }
 
 void BuildCleaner(GameObject& crew, const WorldLook& look) {
-  GameObject& sweeper = Child(crew, "Sweeper", {0.7f, 0.15f, 0.0f});
-  AddLook(sweeper, LookShape::Box, {0.3f, 0.3f, layout::kRoadWidth - 1.0f},
-          {0.55f, 0.35f, 0.2f, 1.0f});
+  // The strip the crew has swept, a shade lighter than the road, trailing behind it.
+  GameObject& swept = Child(crew, "SweptStrip", kSweptStripCenter);
+  AddLook(swept, LookShape::Box, kSweptStripSize, Shade(look.road, kSweptStripShade));
   GameObject& coins = Child(crew, "CoinBurst", {0.0f, 2.0f, 0.0f});
   auto& coinBurst = AddBurst(coins, kCoinGold, 6, 0.6f, false);
 
@@ -77,34 +80,21 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
   cleaner.CoinParticleSystem = coinBurst;
 }
 
-// Look K of the character: a little taller and further towards the top
-// colour with every level; it sways as it sweeps while shown.
+// Look K of the character: the sweeper in hi-vis overalls pushing its broom,
+// a little taller and its overalls a little towards the world's top colour
+// with every level.
 GameObject& CharacterLook(GameObject& character, const WorldLook& look, int level, Crew& crew) {
   const float share = static_cast<float>(level - 1) / (kCharacterLooks - 1);
-  const platform::Color tint = Blend(look.character, look.characterTop, share);
-  const float height = 1.4f + 0.03f * static_cast<float>(level);
+  const platform::Color tint =
+      Blend(platform::colors::white, Blend(look.character, look.characterTop, share), kTintShare);
+  const float height = kHeight + kHeightPerLevel * static_cast<float>(level);
 
-  // A torso over legs, arms swinging with the sweep, the head on top.
-  const float legs = height * kLegShare;
-  const glm::vec3 torso{0.7f, height - legs, 0.5f};
-  GameObject& body =
-      Child(character, "Look_" + std::to_string(level), {0.0f, legs + torso.y / 2.0f, 0.0f});
-  AddLook(body, LookShape::Box, torso, tint);
-  GameObject& head = Child(body, "Head", {0.0f, torso.y / 2.0f + 0.25f, 0.0f});
-  AddLook(head, LookShape::Sphere, glm::vec3(0.45f), {0.98f, 0.85f, 0.7f, 1.0f});
-  const Limbs limbs = AddLimbs(body, torso, legs, tint, kOveralls);
+  GameObject& body = Child(character, "Look_" + std::to_string(level));
+  platform::Look& sweeper = AddModel(body, "sweeper", glm::vec3(height / kModelHeight), tint);
+  platform::ModelNeeds::Add("sweeper", {"Broom", "BroomHead", "Dust"}, {"sweep"});
+  platform::Animator& animator = LoopClip(body, sweeper, "sweep", kSweepClipSeconds);
 
-  auto& animator = body.AddComponent<platform::Animator>();
-  platform::AnimatorState& sweep = animator.AddState("sweep", kSweepSeconds, true);
-  platform::Transform* place = &body.transform();
-  sweep.pose = [place, limbs](float seconds) {
-    const float wave = std::sin(2.0f * std::numbers::pi_v<float> * seconds / kSweepSeconds);
-    place->setLocalEulerAngles({0.0f, 0.0f, kSweepDegrees * wave});
-    Swing(limbs, kArmSweepDegrees * wave);
-  };
-  animator.Play("sweep");
-
-  GameObject& trail = Child(body, "Boost", {-0.4f, -torso.y / 2.0f - legs + 0.3f, 0.0f});
+  GameObject& trail = Child(body, "Boost", {-0.4f, 0.3f, 0.0f});
   auto& boost = AddStream(trail, tint, 30.0f, false);
 
   crew.animators.emplace_back(animator);
@@ -155,7 +145,7 @@ void BuildMagnet(GameObject& world, const WorldLook& look) {
     GameObject& item = Child(world, "LooseGarbage", kMagnetPosition + kLooseGarbage[i]);
     item.tag = SceneTags::kRubbish;
     item.layer = layout::kLooseGarbageLayer;
-    AddLook(item, kind.shape, kind.size, kind.color);
+    AddGarbageLook(item, kind, kind.size);
     item.AddComponent<platform::SphereCollider>().radius = 0.3f;
     item.AddComponent<platform::Rigidbody>().useGravity = false;
   }

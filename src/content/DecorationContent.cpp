@@ -7,6 +7,7 @@
 #include "content/SceneKit.h"
 #include "content/Vehicles.h"
 #include "platform/fx/Animator.h"
+#include "platform/fx/PointLight.h"
 #include "platform/tween/PathAnimation.h"
 #include "platform/ui/TextMesh.h"
 
@@ -35,11 +36,20 @@ constexpr float kBusesStartX[] = {8.0f, -14.0f, 22.0f};
 constexpr float kBusUnderground = -3.0f;
 constexpr float kBusLapSeconds = 24.0f;
 constexpr platform::Color kLight{1.0f, 0.95f, 0.6f, 1.0f};
-constexpr platform::Color kShelterGlass{0.7f, 0.85f, 0.95f, 0.5f};
+constexpr float kLampReach = 6.0f;  // how far a lamp's pool of light reaches
 constexpr platform::Color kIncomeGreen{0.3f, 1.0f, 0.4f, 1.0f};
 constexpr float kLabelHeight = 3.8f;
 constexpr float kLabelRise = 1.0f;
 constexpr float kLabelSeconds = 1.2f;
+
+// The pool of light a lamp's head throws round it at night.
+void AddLampPool(GameObject& head, const WorldLook& look) {
+  if (look.lampGlow <= 0.0f) return;
+  auto& light = head.AddComponent<platform::PointLight>();
+  light.color = kLight;
+  light.intensity = look.lampGlow;
+  light.range = kLampReach;
+}
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
@@ -69,6 +79,7 @@ GameObject& LampStandard(GameObject& set, const WorldLook& look, float x) {
   AddLook(lamp, LookShape::Box, {0.25f, 3.0f, 0.25f}, look.lamp);
   GameObject& head = Child(lamp, "Light", {0.0f, 1.7f, 0.0f});
   AddLook(head, LookShape::Sphere, glm::vec3(0.6f), kLight);
+  AddLampPool(head, look);
   GameObject& flash = Child(lamp, "Flash", {0.0f, 1.7f, 0.0f});
   auto& income = lamp.AddComponent<CityOrnamentsIncome>();
   income.particleSystem = AddBurst(flash, kLight, 16, 0.8f, false);
@@ -79,30 +90,15 @@ GameObject& LampStandard(GameObject& set, const WorldLook& look, float x) {
 GameObject& Streetlamp(GameObject& set, const WorldLook& look, float x, const char* name,
                        DecorationLevels& levels) {
   GameObject& lamp = Hidden(Child(set, name, {x, 1.2f, 0.4f}));
-  AddLook(lamp, LookShape::Box, {0.15f, 2.4f, 0.15f}, look.lamp);
+  AddModel(lamp, "streetlamp", glm::vec3(1.0f), look.lamp);
+  // The lit lens under the model's hood.
   GameObject& head = Child(lamp, "Light", {0.0f, 1.3f, -0.3f});
-  levels.lights.emplace_back(AddLook(head, LookShape::Box, {0.3f, 0.15f, 0.6f}, kLight));
+  levels.lights.emplace_back(AddLook(head, LookShape::Box, {0.28f, 0.06f, 0.56f}, kLight));
+  AddLampPool(head, look);
   GameObject& glow = Child(head, "Glow", {0.0f, -0.05f, 0.0f});
   AddLook(glow, LookShape::Sphere, glm::vec3(1.0f), {1.0f, 0.95f, 0.6f, 0.3f});
   levels.glows.emplace_back(glow);
   return lamp;
-}
-
-// A roof on two posts over a glass back and a bench, with the stop's sign.
-void AddBusShelter(GameObject& stop, const WorldLook& look) {
-  constexpr float kHeight = 2.2f;
-  AddLook(Child(stop, "Roof", {0.0f, kHeight / 2.0f, 0.0f}), LookShape::Box, {2.2f, 0.1f, 1.0f},
-          look.lamp);
-  AddLook(Child(stop, "Back", {0.0f, 0.0f, 0.4f}), LookShape::Box, {2.0f, kHeight, 0.05f},
-          kShelterGlass);
-  for (const float x : {-1.0f, 1.0f}) {
-    AddLook(Child(stop, "Post", {x, 0.0f, -0.4f}), LookShape::Box, {0.1f, kHeight, 0.1f},
-            look.lamp);
-  }
-  AddLook(Child(stop, "Bench", {0.0f, -0.6f, 0.2f}), LookShape::Box, {1.6f, 0.1f, 0.4f}, look.lamp);
-  GameObject& sign = Child(stop, "Sign", {1.3f, 0.6f, -0.4f});
-  sign.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-  AddLook(sign, LookShape::Cylinder, {0.5f, 0.05f, 0.5f}, kLight);
 }
 
 GameObject& DrivingBus(GameObject& set, const WorldLook& look, float startX) {
@@ -145,7 +141,8 @@ void BuildDecorations(GameObject& world, const WorldLook& look) {
   GameObject& bus = Hidden(Child(set, "Bus", kBusPosition));
   AddBusBody(bus, look.bus, kBusLength);
   GameObject& stop = Hidden(Child(set, "BusStop", kBusStopPosition));
-  AddBusShelter(stop, look);
+  // A shelter (roof, posts, glass, bench) with the stop's round sign.
+  AddModel(stop, "busstop", glm::vec3(1.0f), look.lamp);
   buses.Ornaments = {bus, stop};
   for (float x : kBusesStartX) levels.drivingBuses.emplace_back(DrivingBus(set, look, x));
 

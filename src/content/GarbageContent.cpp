@@ -37,7 +37,7 @@ constexpr float kNumberFade = 0.4f;  // share of the rise it fades over
 void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at) {
   GameObject& item = Child(tile, "Garbage_" + std::to_string(level), at);
   item.tag = SceneTags::kRubbish;
-  AddLook(item, kind.shape, kind.size * kGarbageScale, kind.color);
+  AddGarbageLook(item, kind, kind.size * kGarbageScale);
   AddBox(item, glm::vec3(layout::kItemSize), false);
   auto& garbage = item.AddComponent<CityGarbageItem>();
   garbage.garbageType = kind.type;
@@ -49,6 +49,11 @@ void AddItem(GameObject& tile, const GarbageKind& kind, int level, glm::vec3 at)
 }
 
 }  // namespace
+
+platform::Look& AddGarbageLook(GameObject& item, const GarbageKind& kind, glm::vec3 size) {
+  if (kind.model.empty()) return AddLook(item, kind.shape, size, kind.color);
+  return AddModel(item, kind.model, size, kind.color);
+}
 
 std::vector<int> GarbageLevels(std::uint32_t seed) {
   std::vector<int> levels;

@@ -30,6 +30,9 @@ inline constexpr float kFloatingNumberMergeSeconds = 0.6f;
 // shuffled by `seed`: the same seed always gives the same order.
 std::vector<int> GarbageLevels(std::uint32_t seed);
 
+// A kind's look `size` across on `item`: its model, or else its shape.
+platform::Look& AddGarbageLook(platform::GameObject& item, const GarbageKind& kind, glm::vec3 size);
+
 // Lays one item per entry of `levels` (GarbageLevels(seed), made once per
 // template) across the road of a tile, with those levels in that order and
 // their kinds taken in turn from the world's mix, independently of their levels.

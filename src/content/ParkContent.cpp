@@ -24,9 +24,7 @@ constexpr float kHedgeLength = 5.0f;
 constexpr float kKerbWidth = 0.35f;
 constexpr float kKerbLength = 80.0f;
 const Color kTrunk{0.45f, 0.3f, 0.18f, 1.0f};
-const Color kWood{0.6f, 0.4f, 0.22f, 1.0f};
 const Color kStone{0.78f, 0.78f, 0.8f, 1.0f};
-const Color kWater{0.35f, 0.65f, 0.95f, 1.0f};
 const Color kKerb{0.82f, 0.82f, 0.8f, 1.0f};
 const Color kSnow{0.96f, 0.97f, 1.0f, 1.0f};
 const Color kCarrot{1.0f, 0.5f, 0.1f, 1.0f};
@@ -38,32 +36,17 @@ void AddTree(GameObject& park, const WorldLook& look, glm::vec3 at, bool pine) {
   GameObject& trunk = Child(tree, "Trunk", {0.0f, 0.75f, 0.0f});
   AddLook(trunk, LookShape::Cylinder, {0.35f, 1.5f, 0.35f}, kTrunk);
   GameObject& crown = Child(tree, "Crown", {0.0f, pine ? 2.6f : 2.3f, 0.0f});
-  const Color& leaves = look.foliage;
-  if (pine) {
-    AddLook(crown, LookShape::Cone, {1.8f, 2.6f, 1.8f}, leaves);
-  } else {
-    AddLook(crown, LookShape::Sphere, glm::vec3(2.0f), leaves);
-  }
+  AddModel(crown, pine ? "pine" : "tree", glm::vec3(1.0f), look.foliage);
 }
 
 void AddBench(GameObject& park, glm::vec3 at) {
-  GameObject& bench = Child(park, "Bench", at);
-  AddLook(Child(bench, "Seat", {0.0f, 0.45f, 0.0f}), LookShape::Box, {1.8f, 0.12f, 0.5f}, kWood);
-  AddLook(Child(bench, "Back", {0.0f, 0.8f, -0.22f}), LookShape::Box, {1.8f, 0.5f, 0.08f}, kWood);
-  for (const float x : {-0.75f, 0.75f}) {
-    AddLook(Child(bench, "Leg", {x, 0.22f, 0.0f}), LookShape::Box, {0.1f, 0.45f, 0.45f},
-            Shade(kWood, 0.6f));
-  }
+  AddModel(Child(park, "Bench", at), "bench", glm::vec3(1.0f), platform::colors::white);
 }
 
 void AddFountain(GameObject& park) {
   GameObject& fountain = Child(park, "Fountain", kFountain);
-  AddLook(Child(fountain, "Basin", {0.0f, 0.25f, 0.0f}), LookShape::Cylinder, {2.6f, 0.5f, 2.6f},
-          kStone);
-  AddLook(Child(fountain, "Water", {0.0f, 0.45f, 0.0f}), LookShape::Cylinder, {2.2f, 0.12f, 2.2f},
-          kWater);
-  AddLook(Child(fountain, "Spout", {0.0f, 0.9f, 0.0f}), LookShape::Cylinder, {0.3f, 1.0f, 0.3f},
-          kStone);
+  LoopClip(fountain, AddModel(fountain, "fountain", glm::vec3(1.0f), platform::colors::white),
+           "spray", kSpraySeconds);
 }
 
 // Each world's own sight in the park's corner: a clock tower in the town, a

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/resources/ModelNeeds.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
@@ -23,6 +24,25 @@ platform::Look& AddLook(platform::GameObject& object, platform::LookShape shape,
   look.size = size;
   look.color = color;
   return look;
+}
+
+platform::Look& AddModel(platform::GameObject& object, const std::string& model, glm::vec3 size,
+                         platform::Color color) {
+  platform::Look& look = AddLook(object, platform::LookShape::Model, size, color);
+  look.model = model;
+  platform::ModelNeeds::Add(model);
+  return look;
+}
+
+platform::Animator& LoopClip(platform::GameObject& object, platform::Look& look,
+                             const std::string& clip, float seconds) {
+  platform::ModelNeeds::Add(look.model, {}, {clip});
+  look.clip = clip;
+  auto& animator = object.AddComponent<platform::Animator>();
+  platform::Look* shown = &look;
+  animator.AddState(clip, seconds, true).pose = [shown](float at) { shown->clipTime = at; };
+  animator.Play(clip);
+  return animator;
 }
 
 platform::BoxCollider& AddBox(platform::GameObject& object, glm::vec3 size, bool trigger) {

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/fx/Animator.h"
 #include "platform/fx/Look.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collider.h"
@@ -22,6 +23,20 @@ platform::GameObject& Child(platform::GameObject& parent, std::string name,
 
 platform::Look& AddLook(platform::GameObject& object, platform::LookShape shape, glm::vec3 size,
                         platform::Color color);
+
+// A look on the model file "models/<model>.glb" (art/ makes them), scaled by
+// `size` and tinted by `color`, declared so that the picture loads it.
+platform::Look& AddModel(platform::GameObject& object, const std::string& model, glm::vec3 size,
+                         platform::Color color);
+// The length in seconds of every looping clip the models have: the
+// keyframes' last frame over the scripts' 30 frames a second.
+inline constexpr float kRollSeconds = 1.0f;       // vehicles' "roll"
+inline constexpr float kSpraySeconds = 1.0f;      // the fountain's "spray"
+inline constexpr float kSweepClipSeconds = 0.8f;  // the sweeper's "sweep"
+// Plays the model's clip on `look` over and over, `seconds` a round, by an
+// Animator on `object` (which must stay as long as the look).
+platform::Animator& LoopClip(platform::GameObject& object, platform::Look& look,
+                             const std::string& clip, float seconds);
 
 // The arms and legs of a figure, each turning at its shoulder or hip.
 struct Limbs {

@@ -30,6 +30,7 @@ void SweptItems::OnTriggerEnter(platform::Collider& other) {
   flight.from = transform().InverseTransformPoint(item.transform().position());
   flight.seconds = 0.0f;
   copy->look->shape = shown->shape;
+  copy->look->model = shown->model;
   copy->look->size = shown->size * item.transform().lossyScale();
   copy->look->color = shown->color;
   copy->object->SetActive(true);

@@ -9,12 +9,15 @@ namespace content {
 
 inline constexpr float kWheelDrop = 0.4f;
 
-// A car's body, cabin with windows, wheels and lights; `variant`
-// picks a saloon, a hatchback or a van. The body is `car`'s own look.
+// A car's model (body, cabin with windows, wheels that roll, lights);
+// `variant` picks a saloon, a hatchback or a van. It is `car`'s own look.
 void AddCarBody(platform::GameObject& car, platform::Color paint, int variant);
 
-// A bus `length` long: body, a band of windows, a windscreen with a lit
-// sign above it, wheels.
+// Declares every vehicle's model, for those built from templates later.
+void DeclareVehicleModels();
+
+// A bus `length` long, `bus`'s own look: body, a band of windows, a
+// windscreen with a lit sign above it, wheels that roll.
 void AddBusBody(platform::GameObject& bus, platform::Color paint, float length);
 
 }  // namespace content

@@ -11,6 +11,8 @@
 
 #include "city/RouteLine.h"
 #include "content/CameraLeash.h"
+#include "content/CityLayout.h"
+#include "content/SceneKit.h"
 #include "effects/BezierCurvePointInformer.h"
 #include "effects/CameraController.h"
 #include "effects/FollowCameraEffects.h"
@@ -42,14 +44,16 @@ constexpr platform::Color kBall{0.95f, 0.25f, 0.3f, 1.0f};
 constexpr float kMarkerSpeed = 240.0f;
 
 // The fountain's jet, two curves in the stream's own space from the spout's
-// top: up to its crest, then down into the basin. The end points first,
-// then the handles, so moving an end point cannot drag a handle that is
-// already in place. The swaying handle makes the jet rise and fall.
+// top: straight up to its crest, then straight back down the middle onto
+// the spout, so that it looks the same from every side (the model's bell of
+// water falls round it). The end points first, then the handles, so moving
+// an end point cannot drag a handle that is already in place. The swaying
+// handle makes the jet rise and fall.
 constexpr glm::vec3 kStreamPosition{3.3f, 1.4f, 7.6f};
 const std::vector<std::pair<int, glm::vec3>> kStreamPoints{
-    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.7f, 3.4f, 0.0f}},  {6, {1.0f, -0.9f, 0.0f}},
-    {1, {0.0f, 2.5f, 0.0f}}, {2, {0.35f, 3.8f, 0.0f}}, {4, {1.05f, 3.0f, 0.0f}},
-    {5, {1.1f, 1.2f, 0.0f}}};
+    {0, {0.0f, 0.0f, 0.0f}}, {3, {0.0f, 3.3f, 0.0f}}, {6, {0.0f, 0.2f, 0.0f}},
+    {1, {0.0f, 2.2f, 0.0f}}, {2, {0.0f, 3.5f, 0.0f}}, {4, {0.0f, 3.5f, 0.0f}},
+    {5, {0.0f, 1.4f, 0.0f}}};
 constexpr platform::Color kWaterDrops{0.75f, 0.9f, 1.0f, 0.85f};
 constexpr float kSwaySeconds = 4.0f;
 constexpr float kSwayHeight = 0.8f;
@@ -69,7 +73,10 @@ constexpr glm::vec2 kDragHighest{6.0f, 2.0f};
 constexpr glm::vec3 kUiCameraPosition{1000.0f, 0.0f, -10.0f};
 constexpr float kUiHalfHeight = 9.6f;
 constexpr float kUiDepth = 10.0f;
-constexpr glm::vec2 kHandScreenPoint{540.0f, 640.0f};
+// The hint hand points at the crew from just above its head, wherever the
+// world camera puts it on the screen; the model's fingertip is its origin.
+constexpr glm::vec3 kHandPointsAt = layout::kCrewPosition + glm::vec3(-1.2f, 3.4f, 0.0f);
+constexpr float kHandSize = 1.0f;
 
 void BuildRouteLine(GameObject& parent) {
   platform::Scene& scene = parent.scene();
@@ -134,11 +141,11 @@ void BuildBezierStream(GameObject& parent) {
   AddSway(flow.GetInformer(1)->gameObject());
 }
 
-void BuildCameraRig(GameObject& parent) {
+const platform::Camera& BuildCameraRig(GameObject& parent) {
   GameObject& rig = parent.scene().CreateObject(kWorldCameraName, &parent);
   rig.transform().setPosition(kCameraPosition);
   rig.transform().setEulerAngles({kCameraPitch, 0.0f, 0.0f});
-  rig.AddComponent<platform::Camera>();
+  const auto& camera = rig.AddComponent<platform::Camera>();
   auto& drag = rig.AddComponent<CameraController>();
   // Dragging builds on where the camera stands, not on the origin.
   drag.current_rotation_H = kCameraPosition.x;
@@ -146,6 +153,7 @@ void BuildCameraRig(GameObject& parent) {
   auto& leash = rig.AddComponent<CameraLeash>();
   leash.lowest = glm::vec2(kCameraPosition.x, kCameraPosition.z) + kDragLowest;
   leash.highest = glm::vec2(kCameraPosition.x, kCameraPosition.z) + kDragHighest;
+  return camera;
 }
 
 platform::Template TouchBurst() {
@@ -164,7 +172,7 @@ platform::Template TouchBurst() {
           }};
 }
 
-void BuildTouchEffects(GameObject& parent) {
+void BuildTouchEffects(GameObject& parent, const platform::Camera& worldCamera) {
   platform::Scene& scene = parent.scene();
   GameObject& uiView = scene.CreateObject("UICamera", &parent);
   uiView.transform().setPosition(kUiCameraPosition);
@@ -176,13 +184,11 @@ void BuildTouchEffects(GameObject& parent) {
   bursts.transform().setPosition(kUiCameraPosition + glm::vec3(0.0f, 0.0f, kUiDepth));
 
   GameObject& hand = scene.CreateObject("HintHand", &parent);
-  hand.transform().setPosition(
-      uiCamera.ScreenToWorldPoint({kHandScreenPoint.x, kHandScreenPoint.y, kUiDepth}));
-  auto& handLook = hand.AddComponent<platform::Look>();
-  handLook.shape = platform::LookShape::Picture;
-  handLook.picture = "hand";
-  handLook.size = {1.2f, 1.2f, 1.0f};
+  const glm::vec3 pointed = worldCamera.WorldToScreenPoint(kHandPointsAt);
+  hand.transform().setPosition(uiCamera.ScreenToWorldPoint({pointed.x, pointed.y, kUiDepth}));
+  platform::Look& handLook = AddModel(hand, "hand", glm::vec3(kHandSize), platform::colors::white);
   handLook.sortOrder = 10;
+  handLook.castsShadow = false;
 
   GameObject& follower = scene.CreateObject("TouchFollower", &parent);
   follower.transform().setPosition(hand.transform().position());
@@ -205,8 +211,7 @@ void BuildVisualEffects(GameObject& parent) {
   platform::Scene::Construction building(parent.scene());
   BuildRouteLine(parent);
   BuildBezierStream(parent);
-  BuildCameraRig(parent);
-  BuildTouchEffects(parent);
+  BuildTouchEffects(parent, BuildCameraRig(parent));
 }
 
 }  // namespace content

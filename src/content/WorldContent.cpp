@@ -13,8 +13,10 @@
 #include "content/ParkContent.h"
 #include "content/SceneKit.h"
 #include "content/TileTemplates.h"
+#include "content/Vehicles.h"
 #include "content/WalkersContent.h"
 #include "core/SceneTags.h"
+#include "platform/resources/ModelNeeds.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Sky.h"
 #include "services/ScenesManager.h"
@@ -50,8 +52,15 @@ GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
   sky.horizon = look.skyHorizon;
   sky.fogStart = kFogStart;
   sky.fogEnd = kFogEnd;
+  sky.light = look.daylight;
   // The rising coin texts' anchors belong to the interface and join it there.
   world.AddComponent<ScenesManager>().worldId = look.world;
+  // A world built later, and cars made from templates, show through models
+  // loaded at start-up.
+  DeclareVehicleModels();
+  for (const GarbageKind& kind : look.garbage) {
+    if (!kind.model.empty()) platform::ModelNeeds::Add(kind.model);
+  }
   // Played whenever a car reaches the route's end.
   AddBurst(world, kCoinGold, 24, 1.0f, false);
   if (shown) {

@@ -1,13 +1,16 @@
 #include "content/WorldLooks.h"
 
+#include <utility>
+
 namespace content {
 
 namespace {
 
 using platform::LookShape;
 
-GarbageKind Kind(GarbageType type, platform::Color color, LookShape shape, glm::vec3 size) {
-  return {type, color, shape, size};
+GarbageKind Kind(GarbageType type, platform::Color color, LookShape shape, glm::vec3 size,
+                 std::string model = {}) {
+  return {type, color, model.empty() ? shape : LookShape::Model, size, std::move(model)};
 }
 
 std::vector<WorldLook> MakeWorlds() {
@@ -23,13 +26,16 @@ std::vector<WorldLook> MakeWorlds() {
   town.foliage = {0.25f, 0.55f, 0.22f, 1.0f};
   town.house = {0.85f, 0.55f, 0.4f, 1.0f};
   town.garbage = {
-      Kind(GarbageType::garbage_1, {0.95f, 0.95f, 0.92f, 1.0f}, LookShape::Box, {0.6f, 0.1f, 0.5f}),
+      Kind(GarbageType::garbage_1, {0.95f, 0.95f, 0.92f, 1.0f}, LookShape::Box, {0.6f, 0.1f, 0.5f},
+           "paper"),
       Kind(GarbageType::garbage_2, {0.3f, 0.75f, 0.4f, 1.0f}, LookShape::Cylinder,
-           {0.25f, 0.6f, 0.25f}),
+           {0.25f, 0.6f, 0.25f}, "bottle"),
       Kind(GarbageType::garbage_3, {0.75f, 0.75f, 0.8f, 1.0f}, LookShape::Cylinder,
-           {0.3f, 0.4f, 0.3f}),
-      Kind(GarbageType::garbage_4, {0.15f, 0.15f, 0.18f, 1.0f}, LookShape::Sphere, glm::vec3(0.7f)),
-      Kind(GarbageType::garbage_5, {0.98f, 0.85f, 0.2f, 1.0f}, LookShape::Sphere, glm::vec3(0.4f)),
+           {0.3f, 0.4f, 0.3f}, "can"),
+      Kind(GarbageType::garbage_4, {0.15f, 0.15f, 0.18f, 1.0f}, LookShape::Sphere, glm::vec3(0.7f),
+           "bag"),
+      Kind(GarbageType::garbage_5, {0.98f, 0.85f, 0.2f, 1.0f}, LookShape::Sphere, glm::vec3(0.4f),
+           "peel"),
   };
   town.walkers = {{0.2f, 0.45f, 0.85f, 1.0f}, {0.85f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.7f, 0.35f, 1.0f}};
   town.cars = {{0.9f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.4f, 0.9f, 1.0f}, {0.95f, 0.8f, 0.2f, 1.0f}};
@@ -52,14 +58,15 @@ std::vector<WorldLook> MakeWorlds() {
   desert.house = {0.95f, 0.75f, 0.5f, 1.0f};
   desert.garbage = {
       Kind(GarbageType::garbage_6, {0.95f, 0.4f, 0.3f, 1.0f}, LookShape::Cylinder,
-           {0.3f, 0.45f, 0.3f}),
-      Kind(GarbageType::garbage_7, {0.6f, 0.4f, 0.2f, 1.0f}, LookShape::Box, glm::vec3(0.6f)),
+           {0.3f, 0.45f, 0.3f}, "can"),
+      Kind(GarbageType::garbage_7, {0.6f, 0.4f, 0.2f, 1.0f}, LookShape::Box, glm::vec3(0.6f),
+           "box"),
       Kind(GarbageType::garbage_8, {0.1f, 0.1f, 0.1f, 1.0f}, LookShape::Cylinder,
            {0.8f, 0.3f, 0.8f}),
       Kind(GarbageType::garbage_9, {0.8f, 0.8f, 0.75f, 1.0f}, LookShape::Cylinder,
-           {0.35f, 0.3f, 0.35f}),
-      Kind(GarbageType::garbage_10, {0.4f, 0.65f, 0.25f, 1.0f}, LookShape::Box,
-           {0.9f, 0.08f, 0.3f}),
+           {0.35f, 0.3f, 0.35f}, "can"),
+      Kind(GarbageType::garbage_10, {0.4f, 0.65f, 0.25f, 1.0f}, LookShape::Box, {0.9f, 0.08f, 0.3f},
+           "paper"),
   };
   desert.walkers = {
       {0.9f, 0.9f, 0.85f, 1.0f}, {0.7f, 0.3f, 0.55f, 1.0f}, {0.3f, 0.55f, 0.6f, 1.0f}};
@@ -83,13 +90,15 @@ std::vector<WorldLook> MakeWorlds() {
   snow.house = {0.55f, 0.3f, 0.3f, 1.0f};
   snow.garbage = {
       Kind(GarbageType::garbage_11, {0.85f, 0.2f, 0.25f, 1.0f}, LookShape::Box,
-           {0.35f, 0.2f, 0.45f}),
-      Kind(GarbageType::garbage_12, {0.7f, 0.75f, 0.8f, 1.0f}, LookShape::Sphere, glm::vec3(0.55f)),
+           {0.35f, 0.2f, 0.45f}, "box"),
+      Kind(GarbageType::garbage_12, {0.7f, 0.75f, 0.8f, 1.0f}, LookShape::Sphere, glm::vec3(0.55f),
+           "bag"),
       Kind(GarbageType::garbage_13, {0.25f, 0.55f, 0.3f, 1.0f}, LookShape::Cylinder,
-           {0.25f, 0.65f, 0.25f}),
-      Kind(GarbageType::garbage_14, {0.65f, 0.5f, 0.3f, 1.0f}, LookShape::Box, glm::vec3(0.55f)),
-      Kind(GarbageType::garbage_15, {0.3f, 0.35f, 0.85f, 1.0f}, LookShape::Box,
-           {0.9f, 0.1f, 0.25f}),
+           {0.25f, 0.65f, 0.25f}, "bottle"),
+      Kind(GarbageType::garbage_14, {0.65f, 0.5f, 0.3f, 1.0f}, LookShape::Box, glm::vec3(0.55f),
+           "box"),
+      Kind(GarbageType::garbage_15, {0.3f, 0.35f, 0.85f, 1.0f}, LookShape::Box, {0.9f, 0.1f, 0.25f},
+           "paper"),
   };
   snow.walkers = {{0.8f, 0.15f, 0.2f, 1.0f}, {0.2f, 0.3f, 0.6f, 1.0f}, {0.35f, 0.35f, 0.35f, 1.0f}};
   snow.cars = {{0.9f, 0.9f, 0.95f, 1.0f}, {0.15f, 0.2f, 0.35f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}};
@@ -104,22 +113,26 @@ std::vector<WorldLook> MakeWorlds() {
   // Neon night: glow sticks, chips bags, batteries, cables and cans.
   WorldLook neon;
   neon.world = WorldId::World_4;
-  neon.road = {0.1f, 0.08f, 0.16f, 1.0f};
+  // Its colours as they would be by day; the night's light dims them all
+  // alike, the park's too, and the lamps light pools round them.
+  neon.road = {0.26f, 0.24f, 0.34f, 1.0f};
   neon.marking = {0.2f, 0.95f, 0.95f, 1.0f};
-  neon.pavement = {0.22f, 0.18f, 0.3f, 1.0f};
-  neon.ground = {0.08f, 0.06f, 0.14f, 1.0f};
-  neon.foliage = {0.15f, 0.6f, 0.55f, 1.0f};
-  neon.house = {0.35f, 0.15f, 0.5f, 1.0f};
+  neon.pavement = {0.5f, 0.46f, 0.6f, 1.0f};
+  neon.ground = {0.24f, 0.3f, 0.34f, 1.0f};
+  neon.foliage = {0.2f, 0.6f, 0.55f, 1.0f};
+  neon.house = {0.55f, 0.35f, 0.7f, 1.0f};
+  neon.daylight = {0.5f, 0.5f, 0.72f, 1.0f};
+  neon.lampGlow = 1.6f;
   neon.garbage = {
       Kind(GarbageType::garbage_16, {0.2f, 1.0f, 0.4f, 1.0f}, LookShape::Cylinder,
-           {0.12f, 0.7f, 0.12f}),
-      Kind(GarbageType::garbage_17, {1.0f, 0.3f, 0.8f, 1.0f}, LookShape::Box,
-           {0.55f, 0.15f, 0.45f}),
+           {0.12f, 0.7f, 0.12f}, "bottle"),
+      Kind(GarbageType::garbage_17, {1.0f, 0.3f, 0.8f, 1.0f}, LookShape::Box, {0.55f, 0.15f, 0.45f},
+           "box"),
       Kind(GarbageType::garbage_18, {1.0f, 0.85f, 0.1f, 1.0f}, LookShape::Cylinder,
-           {0.2f, 0.45f, 0.2f}),
+           {0.2f, 0.45f, 0.2f}, "can"),
       Kind(GarbageType::garbage_19, {0.2f, 0.6f, 1.0f, 1.0f}, LookShape::Box, {0.9f, 0.08f, 0.08f}),
       Kind(GarbageType::garbage_20, {0.9f, 0.9f, 1.0f, 1.0f}, LookShape::Cylinder,
-           {0.3f, 0.45f, 0.3f}),
+           {0.3f, 0.45f, 0.3f}, "can"),
   };
   neon.walkers = {{1.0f, 0.4f, 0.7f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, {0.8f, 1.0f, 0.3f, 1.0f}};
   neon.cars = {{1.0f, 0.2f, 0.6f, 1.0f}, {0.2f, 0.9f, 0.9f, 1.0f}, {0.6f, 0.3f, 1.0f, 1.0f}};

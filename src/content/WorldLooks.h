@@ -20,6 +20,9 @@ struct GarbageKind {
   platform::Color color = platform::colors::white;
   platform::LookShape shape = platform::LookShape::Box;
   glm::vec3 size{0.6f};
+  // The model it shows in `size` (models/<model>.glb, resting on the bottom of
+  // its unit box); empty: `shape`.
+  std::string model;
 };
 
 struct WorldLook {
@@ -39,6 +42,10 @@ struct WorldLook {
   platform::Color bus;
   platform::Color skyTop;
   platform::Color skyHorizon;  // also the haze far things fade into
+  // What the sun and the sky light the world with: white by day, dim at night.
+  platform::Color daylight = platform::colors::white;
+  // How brightly the lamps light the ground round them; 0: not at all (by day).
+  float lampGlow = 0.0f;
 };
 
 // The four worlds, World_1 to World_4.

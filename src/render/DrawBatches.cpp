@@ -30,18 +30,22 @@ std::uint32_t Ordered(float value) {
 }
 
 SortKey KeyOf(const DrawRecord& r, std::uint32_t index) {
-  const std::uint64_t order = static_cast<std::uint32_t>(r.sortOrder) ^ 0x80000000u;
+  // Twenty bits of sort order leave sixteen for the mesh (a model's meshes follow the shapes').
+  constexpr int kOrderHalf = 1 << 19;
+  const std::uint64_t order =
+      static_cast<std::uint32_t>(std::clamp(r.sortOrder, -kOrderHalf, kOrderHalf - 1) + kOrderHalf);
   std::uint64_t sorted = 0;  // the sort order and what comes after it
   std::uint32_t depth = 0;
   switch (r.pass) {
     case Pass::Opaque:
-      sorted = order << 12 | std::uint64_t{static_cast<std::uint8_t>(r.material)} << 5 |
-               std::uint64_t{!r.castsShadow} << 4 | static_cast<std::uint8_t>(r.mesh);
+      sorted = order << 24 | std::uint64_t{static_cast<std::uint8_t>(r.material)} << 17 |
+               std::uint64_t{!r.castsShadow} << 16 |
+               static_cast<std::uint16_t>(BatchMeshOf(r.mesh));
       depth = Ordered(r.depth);
       break;
     case Pass::SeeThrough:
     case Pass::OverWorld:
-      sorted = order << 12;
+      sorted = order << 24;
       depth = ~Ordered(r.depth);
       break;
     case Pass::Interface:
@@ -164,12 +168,14 @@ void BatchRecords(const std::vector<DrawRecord>& records, std::vector<Batch>& ba
     if (!batches.empty()) {
       Batch& last = batches.back();
       if (last.view == r.view && last.pass == r.pass && last.material == r.material &&
-          last.mesh == r.mesh && last.castsShadow == r.castsShadow && last.glyphs == IsGlyph(r)) {
+          last.mesh == BatchMeshOf(r.mesh) && last.castsShadow == r.castsShadow &&
+          last.glyphs == IsGlyph(r)) {
         ++last.count;
         continue;
       }
     }
-    batches.push_back({r.view, r.pass, r.material, r.mesh, r.castsShadow, IsGlyph(r), i, 1});
+    batches.push_back(
+        {r.view, r.pass, r.material, BatchMeshOf(r.mesh), r.castsShadow, IsGlyph(r), i, 1});
   }
 }
 

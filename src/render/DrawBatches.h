@@ -31,8 +31,8 @@ void SortRecords(std::vector<DrawRecord>& records);
 // their own (a glyph's pixels cost a texture lookup that a shape's need not).
 void GroupGlyphs(DrawList& sorted);
 
-// The runs of sorted records that share a view, pass, material, mesh, shadow
-// casting and being glyphs.
+// The runs of sorted records that share a view, pass, material, mesh (any
+// model's being one: kModelMeshes), shadow casting and being glyphs.
 std::vector<Batch> BatchRecords(const std::vector<DrawRecord>& records);
 // The same into `batches`, whose storage a steady frame reuses.
 void BatchRecords(const std::vector<DrawRecord>& records, std::vector<Batch>& batches);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,8 +16,9 @@ namespace render {
 using WindowPoint = glm::vec2;
 
 // The shapes the renderer keeps one mesh of each. A new shape is a new
-// name here and its vertices in MeshShapes.cpp.
-enum class MeshShape : std::uint8_t {
+// name here and its vertices in MeshShapes.cpp. The meshes of models
+// (ModelLibrary) are numbered on from Count.
+enum class MeshShape : std::uint16_t {
   Box,       // the unit cube round the origin
   Sphere,    // the ball of diameter 1 round the origin
   Quad,      // the unit square round the origin in the x-y plane, facing -z
@@ -24,6 +26,18 @@ enum class MeshShape : std::uint8_t {
   Cone,      // a cylinder's base narrowing to a point at its top
   Count,
 };
+
+// The mesh a model's `index`th mesh is drawn with.
+constexpr MeshShape ModelMesh(std::size_t index) {
+  return static_cast<MeshShape>(static_cast<std::size_t>(MeshShape::Count) + index);
+}
+// What a batch of models' meshes draws: all of them at once, their vertices
+// placed and tinted on the CPU into one stream. Models are many small
+// meshes of a few copies each, which would otherwise take a call apiece.
+inline constexpr MeshShape kModelMeshes = static_cast<MeshShape>(0xFFFF);
+constexpr MeshShape BatchMeshOf(MeshShape mesh) {
+  return mesh >= ModelMesh(0) ? kModelMeshes : mesh;
+}
 
 // How a record's pixels are worked out.
 enum class Material : std::uint8_t {
@@ -89,18 +103,30 @@ struct SkyShade {
   glm::vec4 horizon{0.0f};
   float fogStart = 0.0f;
   float fogEnd = 0.0f;
+  glm::vec4 light{1.0f};  // what the sun and sky light the world's solids with, in sRGB
+};
+
+// A point light in the cameras' world (colour in sRGB, times its intensity).
+struct LightRecord {
+  glm::vec3 position{0.0f};
+  float range = 0.0f;
+  glm::vec3 color{0.0f};
 };
 
 // A frame's views and everything drawn in them.
 struct DrawList {
   std::vector<View> views;
   std::vector<DrawRecord> records;
-  std::optional<SkyShade> sky;  // none: a flat background
+  std::optional<SkyShade> sky;      // none: a flat background
+  std::vector<LightRecord> lights;  // at most kMaxLights
+
+  static constexpr std::size_t kMaxLights = 8;
 
   void Clear() {
     views.clear();
     records.clear();
     sky.reset();
+    lights.clear();
   }
   DrawRecord& Add(DrawRecord record) {
     record.sequence = static_cast<std::uint32_t>(records.size());

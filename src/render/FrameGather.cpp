@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/fx/PointLight.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -37,15 +38,25 @@ std::uint16_t AddView(DrawList& out, const View& view) {
 void FrameGatherer::Gather(const platform::Scene& scene, glm::vec2 screen, DrawList& out) {
   out.Clear();
   world_.clear();
+  lights_.clear();
   if (const platform::Sky* sky = scene.FindObjectOfType<platform::Sky>()) {
-    out.sky = SkyShade{sky->top, sky->horizon, sky->fogStart, sky->fogEnd};
+    out.sky = SkyShade{sky->top, sky->horizon, sky->fogStart, sky->fogEnd, sky->light};
   }
   for (const auto& object : scene.objects()) {
     if (!object->parent()) CollectWorld(*object, glm::mat4(1.0f));
   }
+  // The lights that reach into the first camera's sight, in the order met.
+  if (const platform::Camera* camera = scene.FindObjectOfType<platform::Camera>()) {
+    const ViewFrame frame(camera, screen, false);
+    for (const LightRecord& light : lights_) {
+      if (out.lights.size() == DrawList::kMaxLights) break;
+      if (!frame.OutOfView(light.position, light.range)) out.lights.push_back(light);
+    }
+  }
   scene.ForEachObjectOfType<platform::Camera>([&](const platform::Camera* camera) {
     const ViewFrame frame(camera, screen, false);
-    const RecordTarget target{out, texts_, lines_, frame, AddView(out, frame.view()), false};
+    const RecordTarget target{out,   texts_, lines_, frame, AddView(out, frame.view()),
+                              false, models_};
     for (const Item& item : world_) AddPartRecords(item.part, item.toWorld, item.sortOrder, target);
   });
   // Canvases seen alike share a view, so their elements batch together.
@@ -87,6 +98,11 @@ void FrameGatherer::CollectWorld(const platform::GameObject& object,
   parts_.clear();
   CollectParts(object, false, parts_);
   for (const Part& part : parts_) world_.push_back({part, SortOrderOf(part), toWorld});
+  if (const auto* light = object.GetComponent<platform::PointLight>()) {
+    lights_.push_back(
+        {glm::vec3(toWorld[3]), light->range,
+         glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity});
+  }
   for (const platform::GameObject* child : object.children()) CollectWorld(*child, toWorld);
 }
 

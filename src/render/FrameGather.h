@@ -27,7 +27,9 @@ namespace render {
 // simulated ad network's overlay; and the first active Sky.
 class FrameGatherer {
  public:
-  explicit FrameGatherer(GlyphAtlas& atlas) : atlas_(atlas), texts_(atlas) {}
+  // `models`: what looks on models show (none: they show nothing).
+  explicit FrameGatherer(GlyphAtlas& atlas, const ModelLibrary* models = nullptr)
+      : atlas_(atlas), models_(models), texts_(atlas) {}
 
   // `screen`: the picture's size in pixels.
   void Gather(const platform::Scene& scene, glm::vec2 screen, DrawList& out);
@@ -42,9 +44,11 @@ class FrameGatherer {
   void CollectWorld(const platform::GameObject& object, const glm::mat4& parentToWorld);
 
   GlyphAtlas& atlas_;
+  const ModelLibrary* models_;
   TextLayoutCache texts_;
   KeptPerOwner<KeptLine> lines_;
   std::vector<Item> world_;
+  std::vector<LightRecord> lights_;
   std::vector<Part> parts_;
   std::vector<platform::Canvas*> canvases_;
   std::vector<platform::GameObject*> elements_;

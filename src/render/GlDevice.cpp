@@ -23,6 +23,8 @@ namespace {
 // Towards the sun: above, a little to the right and in front.
 const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
 constexpr float kAmbient = 0.55f;
+// The shadow map's width and height in the world change in steps of this.
+constexpr float kShadowStep = 4.0f;
 constexpr int kFloatsPerInstance = 28;
 constexpr GLsizei kStride = kFloatsPerInstance * sizeof(float);
 
@@ -72,8 +74,10 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 // The sun's view round what casts shadows in a camera's sight, reaching
 // as deep as every solid thing there.
+// `modelRadii`: how far each model mesh reaches from its origin (the
+// shapes' fit their unit cube).
 glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
-                  std::size_t end) {
+                  std::size_t end, const std::vector<float>& modelRadii) {
   const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), -kToLight, glm::vec3(0, 0, 1));
   glm::vec3 low(1e30f);
   glm::vec3 high(-1e30f);
@@ -82,10 +86,15 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
   for (std::size_t b = first; b < end; ++b) {
     if (batches[b].pass != Pass::Opaque) continue;
     for (std::uint32_t i = batches[b].first; i < batches[b].first + batches[b].count; ++i) {
-      const glm::mat4& model = sorted.records[i].model;
-      const float radius =
-          0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
-                  glm::length(glm::vec3(model[2])));
+      const DrawRecord& record = sorted.records[i];
+      const glm::mat4& model = record.model;
+      const glm::vec3 axes(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                           glm::length(glm::vec3(model[2])));
+      const float radius = record.mesh >= ModelMesh(0)
+                               ? modelRadii[static_cast<std::size_t>(record.mesh) -
+                                            static_cast<std::size_t>(ModelMesh(0))] *
+                                     std::max({axes.x, axes.y, axes.z})
+                               : 0.5f * (axes.x + axes.y + axes.z);
       const glm::vec3 center(turn * model[3]);
       reachLow = glm::min(reachLow, center - radius);
       reachHigh = glm::max(reachHigh, center + radius);
@@ -94,9 +103,16 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
       high = glm::max(high, center + radius);
     }
   }
+  // The box's sides in whole steps and its corner on whole texels, so that
+  // the map's texels stay put on the ground as what casts moves (a shadow
+  // that stands still does not shimmer).
+  const glm::vec2 size =
+      (glm::ceil((glm::vec2(high) - glm::vec2(low)) / kShadowStep) + 1.0f) * kShadowStep;
+  const glm::vec2 texel = size / static_cast<float>(GlDevice::kShadowMapSize);
+  const glm::vec2 corner = glm::floor(glm::vec2(low) / texel) * texel;
   // The sun looks along -z.
-  const glm::mat4 box =
-      glm::ortho(low.x, high.x, low.y, high.y, -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
+  const glm::mat4 box = glm::ortho(corner.x, corner.x + size.x, corner.y, corner.y + size.y,
+                                   -reachHigh.z - 1.0f, -reachLow.z + 1.0f);
   return box * turn;
 }
 
@@ -139,7 +155,7 @@ bool HoldsSrgbAndDepth(GLuint framebuffer) {
 
 }  // namespace
 
-GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
+GlDevice::GlDevice(const ModelLibrary& models) : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
   lit_.id = Link(shaders::kLitVertex, shaders::kLitFragment);
   shadow_.id = Link(shaders::kShadowVertex, shaders::kShadowFragment);
   sprite_.id = Link(shaders::kSpriteVertex, shaders::kSpriteFragment);
@@ -159,16 +175,22 @@ GlDevice::GlDevice() : samples_(IsSoftwareRasteriser() ? 0 : kSamples) {
     program->inverseViewProjection = at("uInverseViewProjection");
     program->top = at("uTop");
     program->horizon = at("uHorizon");
+    program->shadowTexel = at("uShadowTexel");
+    program->daylight = at("uDaylight");
+    program->lightCount = at("uLightCount");
+    program->lightPlaces = at("uLightPlaces");
+    program->lightColors = at("uLightColors");
   }
   glUseProgram(lit_.id);
   glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
   glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
   glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
+  glUniform2f(lit_.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glUseProgram(glyph_.id);
   glUniform1i(glGetUniformLocation(glyph_.id, "uAtlas"), 0);
   glUniform2f(glGetUniformLocation(glyph_.id, "uAtlasSize"), GlyphAtlas::kSize, GlyphAtlas::kSize);
   glGenBuffers(1, &instances_);
-  MakeMeshes();
+  MakeMeshes(models);
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -184,6 +206,8 @@ GlDevice::~GlDevice() {
     glDeleteProgram(program->id);
   }
   glDeleteVertexArrays(1, &noVertices_);
+  glDeleteVertexArrays(1, &models_.vertexArray);
+  glDeleteBuffers(1, &models_.vertices);
   for (Mesh& mesh : meshes_) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertices);
@@ -202,34 +226,64 @@ GlDevice::~GlDevice() {
   glDeleteRenderbuffers(1, &stagingColor_);
 }
 
-void GlDevice::MakeMeshes() {
-  for (std::size_t s = 0; s < meshes_.size(); ++s) {
-    const MeshData data = BuildMesh(static_cast<MeshShape>(s));
-    Mesh& mesh = meshes_[s];
-    mesh.count = static_cast<GLsizei>(data.indices.size());
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glBindVertexArray(mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    for (GLuint attribute = 2; attribute <= 8; ++attribute) {
-      glEnableVertexAttribArray(attribute);
-      glVertexAttribDivisor(attribute, 1);
+void GlDevice::MakeMeshes(const ModelLibrary& models) {
+  for (std::size_t s = 0; s < static_cast<std::size_t>(MeshShape::Count); ++s) {
+    MakeMesh(BuildMesh(static_cast<MeshShape>(s)));
+  }
+  for (const MeshData* data : models.Meshes()) MakeMesh(*data);
+  modelMeshes_ = models.Meshes();
+  for (const MeshData* mesh : modelMeshes_) {
+    float radius = 0.0f;
+    for (const MeshVertex& vertex : mesh->vertices) {
+      radius = std::max(radius, glm::length(vertex.position));
     }
+    modelRadii_.push_back(radius);
+  }
+  glGenVertexArrays(1, &models_.vertexArray);
+  glBindVertexArray(models_.vertexArray);
+  glGenBuffers(1, &models_.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, models_.vertices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
   }
   glBindVertexArray(0);
+}
+
+void GlDevice::MakeMesh(const MeshData& data) {
+  Mesh& mesh = meshes_.emplace_back();
+  mesh.count = static_cast<GLsizei>(data.indices.size());
+  glGenVertexArrays(1, &mesh.vertexArray);
+  glBindVertexArray(mesh.vertexArray);
+  glGenBuffers(1, &mesh.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &mesh.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
 }
 
 const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {
@@ -244,8 +298,9 @@ void GlDevice::MakeShadowMap() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   // One comparison a pixel: a software rasteriser pays for every tap.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Linear with the comparison: each lookup blends four texels' tests.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map nothing casts
@@ -329,7 +384,7 @@ void GlDevice::PackInstances(const DrawList& sorted, glm::ivec2 size) {
       occluders_.push_back(*clip);
     }
   }
-  packed_.resize((sorted.records.size() + occluders_.size()) * kFloatsPerInstance);
+  packed_.resize((sorted.records.size() + occluders_.size() + 1) * kFloatsPerInstance);
   float* out = packed_.data();
   // Records in a row mostly share their colour (a batch's, a text's).
   glm::vec4 lastColor(-1.0f);
@@ -356,12 +411,72 @@ void GlDevice::PackInstances(const DrawList& sorted, glm::ivec2 size) {
     out = std::copy(glm::value_ptr(clip), glm::value_ptr(clip) + 16, out);
     out = std::fill_n(out, kFloatsPerInstance - 16, 0.0f);
   }
+  plainInstance_ = static_cast<std::uint32_t>(sorted.records.size() + occluders_.size());
+  const glm::mat4 identity(1.0f);
+  out = std::copy(glm::value_ptr(identity), glm::value_ptr(identity) + 16, out);
+  out = std::fill_n(out, 4, 1.0f);
+  out = std::fill_n(out, kFloatsPerInstance - 20, 0.0f);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const auto bytes = static_cast<GLsizeiptr>(packed_.size() * sizeof(float));
   glBufferData(GL_ARRAY_BUFFER, bytes, packed_.data(), GL_STREAM_DRAW);  // a fresh store, no wait
 }
 
+void GlDevice::PackModels(const DrawList& sorted, const std::vector<Batch>& batches) {
+  modelVertices_.clear();
+  modelRuns_.clear();
+  for (const Batch& batch : batches) {
+    if (batch.mesh != kModelMeshes) continue;
+    ModelRun run{batch.first, static_cast<GLint>(modelVertices_.size()), 0};
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+      const DrawRecord& r = sorted.records[i];
+      const auto index = static_cast<std::size_t>(r.mesh) - static_cast<std::size_t>(ModelMesh(0));
+      const MeshData& mesh = *modelMeshes_[index];
+      // As the lit shader turns a normal: by the placement's axes over their squared lengths.
+      const glm::mat3 axes(r.model);
+      const glm::vec3 normalScale(1.0f / glm::dot(axes[0], axes[0]),
+                                  1.0f / glm::dot(axes[1], axes[1]),
+                                  1.0f / glm::dot(axes[2], axes[2]));
+      const glm::vec4 tint(ToLinear(r.color), r.color.a);
+      for (const std::uint16_t v : mesh.indices) {
+        const MeshVertex& from = mesh.vertices[v];
+        modelVertices_.push_back({glm::vec3(r.model * glm::vec4(from.position, 1.0f)),
+                                  glm::normalize(axes * (from.normal * normalScale)),
+                                  from.color * tint});
+      }
+    }
+    run.vertices = static_cast<GLsizei>(modelVertices_.size()) - run.firstVertex;
+    modelRuns_.push_back(run);
+  }
+  if (modelVertices_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, models_.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(modelVertices_.size() * sizeof(MeshVertex)),
+               modelVertices_.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawModels(const Batch& batch) {
+  const auto run = std::ranges::find(modelRuns_, batch.first, &ModelRun::firstRecord);
+  if (run == modelRuns_.end() || run->vertices == 0) return;
+  glBindVertexArray(models_.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto at = [this](int floats) {
+    return reinterpret_cast<const void*>(
+        (static_cast<std::size_t>(plainInstance_) * kFloatsPerInstance + floats) * sizeof(float));
+  };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(4 * column));
+  }
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kStride, at(16));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride, at(20));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride, at(24));
+  glDrawArraysInstanced(GL_TRIANGLES, run->firstVertex, run->vertices, 1);
+  ++drawCalls_;
+}
+
 void GlDevice::DrawBatch(const Batch& batch) {
+  if (batch.mesh == kModelMeshes) {
+    DrawModels(batch);
+    return;
+  }
   const Mesh& mesh = meshes_[static_cast<std::size_t>(batch.mesh)];
   glBindVertexArray(mesh.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -397,6 +512,17 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
     glUniform2fv(program.fog, 1, glm::value_ptr(fog));
     glUniform3fv(program.fogColor, 1, glm::value_ptr(fogColor_));
     glUniform1i(program.shadowed, shadowed ? 1 : 0);
+    glUniform3fv(program.daylight, 1, glm::value_ptr(daylight_));
+    const auto count = static_cast<GLsizei>(lightPlaces_.size());
+    glUniform1i(program.lightCount, count);
+    if (count > 0) {
+      glUniform4fv(program.lightPlaces, count, glm::value_ptr(lightPlaces_.front()));
+      glUniform3fv(program.lightColors, count, glm::value_ptr(lightColors_.front()));
+    }
+  }
+  if (&program == &sprite_) {
+    const glm::vec3 daylight = view.world ? daylight_ : glm::vec3(1.0f);
+    glUniform3fv(program.daylight, 1, glm::value_ptr(daylight));
   }
 }
 
@@ -463,6 +589,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
                     const glm::vec4& background) {
   drawCalls_ = 0;
   PackInstances(sorted, size);
+  PackModels(sorted, batches);
   // Single-sampled, the whole frame draws into one picture, the target's
   // where it can: a tiling rasteriser (llvmpipe) then fills it tile by tile
   // without storing and reloading it in between, and copies nothing after.
@@ -515,6 +642,13 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   fog_ = sky.fogEnd > sky.fogStart ? glm::vec2(sky.fogStart, 1.0f / (sky.fogEnd - sky.fogStart))
                                    : glm::vec2(0.0f);
   fogColor_ = ToLinear(sky.horizon);
+  daylight_ = ToLinear(sky.light);
+  lightPlaces_.clear();
+  lightColors_.clear();
+  for (const LightRecord& light : sorted.lights) {
+    lightPlaces_.emplace_back(light.position, light.range);
+    lightColors_.push_back(ToLinear(glm::vec4(light.color, 1.0f)));
+  }
   glClearColor(fogColor_.r, fogColor_.g, fogColor_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The world, its sky and what floats in it fail the depth test where an
@@ -625,7 +759,7 @@ void GlDevice::DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& 
   if (shadowOf_[v] == kNoShadow) shadowOf_[v] = mapsInUse_++;
   // Into the map the frame drawn last does not read, which then becomes the one read.
   front_[v] ^= 1;
-  lights_[v] = SunView(sorted, batches, first, end);
+  lights_[v] = SunView(sorted, batches, first, end, modelRadii_);
   DrawShadows(ShadowMapAt(2 * shadowOf_[v] + front_[v]), sorted.views[v], batches, first, end,
               lights_[v]);
   freshShadows_[v] = true;

@@ -13,12 +13,14 @@
 #include "render/DrawBatches.h"
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
+#include "render/ModelLibrary.h"
 
 namespace render {
 
 // What draws a frame's sorted records on OpenGL 3.3 core, in the context
 // current when it is made (and when it is used and destroyed): one mesh per
-// shape, the programs, the glyph atlas's texture and the shadow map, made
+// shape and per model mesh (the models themselves drawn from one stream of
+// placed vertices a batch), the programs, the glyph atlas's texture and the shadow map, made
 // once. Each frame draws the cameras' worlds into a multisampled picture with
 // depth, resolves it into the target framebuffer (through a picture of its
 // own when the target does not hold sRGB colour) and draws the canvases and
@@ -32,8 +34,9 @@ class GlDevice {
   static constexpr int kSamples = 4;
   static constexpr int kShadowMapSize = 512;
 
-  // Throws with the driver's words when a program does not build.
-  GlDevice();
+  // With a mesh for each shape and each of `models`' meshes. Throws with the
+  // driver's words when a program does not build.
+  explicit GlDevice(const ModelLibrary& models);
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
@@ -60,6 +63,11 @@ class GlDevice {
     GLint inverseViewProjection = -1;
     GLint top = -1;
     GLint horizon = -1;
+    GLint shadowTexel = -1;
+    GLint daylight = -1;
+    GLint lightCount = -1;
+    GLint lightPlaces = -1;
+    GLint lightColors = -1;
   };
   struct ShadowMap {
     GLuint texture = 0;
@@ -72,7 +80,8 @@ class GlDevice {
     GLsizei count = 0;
   };
 
-  void MakeMeshes();
+  void MakeMeshes(const ModelLibrary& models);
+  void MakeMesh(const MeshData& data);
   // Shadow map `index`, made when first needed.
   const ShadowMap& ShadowMapAt(std::size_t index);
   void MakeShadowMap();
@@ -83,6 +92,10 @@ class GlDevice {
   // The opaque interiors, packed from instance `first` on, into the depth only.
   void DrawOccluders(std::uint32_t first);
   void DrawBatch(const Batch& batch);
+  // The models' vertices of every kModelMeshes batch, placed and tinted,
+  // into one stream.
+  void PackModels(const DrawList& sorted, const std::vector<Batch>& batches);
+  void DrawModels(const Batch& batch);
   // The sun's view and shadow map of the view whose batches run from `first` to `end`.
   void DrawShadowsFor(const DrawList& sorted, const std::vector<Batch>& batches, std::size_t first,
                       std::size_t end);
@@ -106,7 +119,23 @@ class GlDevice {
   // This frame's haze: where it starts and 1 over its depth (0: none), its colour in linear light.
   glm::vec2 fog_{0.0f};
   glm::vec3 fogColor_{0.0f};
-  std::array<Mesh, static_cast<std::size_t>(MeshShape::Count)> meshes_{};
+  // This frame's daylight and point lights, in linear light.
+  glm::vec3 daylight_{1.0f};
+  std::vector<glm::vec4> lightPlaces_;
+  std::vector<glm::vec3> lightColors_;
+  std::vector<Mesh> meshes_;                  // by MeshShape
+  std::vector<const MeshData*> modelMeshes_;  // by ModelMesh index, the library's
+  std::vector<float> modelRadii_;             // how far each reaches from its origin
+  // The models' stream: where each batch of them starts in it, by its first record.
+  struct ModelRun {
+    std::uint32_t firstRecord = 0;
+    GLint firstVertex = 0;
+    GLsizei vertices = 0;
+  };
+  Mesh models_;
+  std::vector<MeshVertex> modelVertices_;
+  std::vector<ModelRun> modelRuns_;
+  std::uint32_t plainInstance_ = 0;  // placed nowhere else, white: what the stream draws with
   GLuint instances_ = 0;
   std::vector<float> packed_;
   std::vector<glm::mat4> occluders_;  // in clip space, nearest

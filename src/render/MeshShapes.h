@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "render/DrawList.h"
 
@@ -12,6 +13,7 @@ namespace render {
 struct MeshVertex {
   glm::vec3 position;
   glm::vec3 normal;
+  glm::vec4 color{1.0f};  // in linear light, times the record's colour
 };
 
 // A shape's triangles in its unit space (see MeshShape), three indices

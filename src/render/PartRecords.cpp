@@ -85,12 +85,43 @@ MeshShape MeshOf(platform::LookShape shape) {
       return MeshShape::Cylinder;
     case platform::LookShape::Cone:
       return MeshShape::Cone;
+    case platform::LookShape::Model:
+      break;
   }
   return MeshShape::Box;
 }
 
+void AddModel(const platform::Look& look, const glm::mat4& toWorld, int sortOrder,
+              const RecordTarget& target) {
+  const Model* model = target.models ? target.models->Find(look.model) : nullptr;
+  if (!model) return;
+  const glm::vec3 center(toWorld[3]);
+  const glm::vec3 scale = look.size * ScaleOf(toWorld);
+  const float radius = model->radius * std::max({scale.x, scale.y, scale.z});
+  if (target.frame.OutOfView(center, radius)) return;
+  thread_local std::vector<glm::mat4> poses;
+  PoseNodes(*model, look.clip.empty() ? nullptr : model->FindClip(look.clip), look.clipTime, poses);
+  const glm::mat4 placed = glm::scale(toWorld, look.size);
+  const std::size_t first = target.models->FirstMesh(*model);
+  DrawRecord record = Base(target, sortOrder, center, look.color.a < kOpaque);
+  record.material = Material::Lit;
+  record.color = look.color;
+  record.castsShadow = look.castsShadow && record.pass == Pass::Opaque && radius <= kLargestCaster;
+  for (std::size_t i = 0; i < model->nodes.size(); ++i) {
+    const int mesh = model->nodes[i].mesh;
+    if (mesh < 0) continue;
+    record.model = placed * poses[i];
+    record.mesh = ModelMesh(first + static_cast<std::size_t>(mesh));
+    target.list.Add(record);
+  }
+}
+
 void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder,
              const RecordTarget& target) {
+  if (look.shape == platform::LookShape::Model) {
+    if (!target.onCanvas) AddModel(look, toWorld, sortOrder, target);
+    return;
+  }
   const glm::vec3 center(toWorld[3]);
   const glm::vec3 scaled = look.size * ScaleOf(toWorld);
   const float radius = glm::length(scaled) * 0.5f;
@@ -114,7 +145,8 @@ void AddLook(const platform::Look& look, const glm::mat4& toWorld, int sortOrder
     record.mesh = MeshOf(look.shape);
     record.material = Material::Lit;
     record.color = look.color;
-    record.castsShadow = record.pass == Pass::Opaque && radius <= kLargestCaster;
+    record.castsShadow =
+        look.castsShadow && record.pass == Pass::Opaque && radius <= kLargestCaster;
     if (look.shape == platform::LookShape::Picture) {
       const float perPixel = kPictureEdgePixels / frame.PixelsPerUnit(center);
       record.params = glm::vec4(perPixel / std::max(scaled.x, 1e-6f),

@@ -10,6 +10,7 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/KeptPerOwner.h"
+#include "render/ModelLibrary.h"
 #include "render/ObjectParts.h"
 #include "render/TextLayout.h"
 #include "render/TextLayoutCache.h"
@@ -45,10 +46,12 @@ struct RecordTarget {
   const ViewFrame& frame;
   std::uint16_t view;
   bool onCanvas;
+  const ModelLibrary* models = nullptr;  // what looks on models show; none: nothing
 };
 
 // The records of what one part shows: a look as its mesh (on a canvas flat:
-// a sphere as a disc, the rest as its rectangle) with any text of it on its
+// a sphere as a disc, the rest as its rectangle), or on a model as a mesh per
+// node, posed by its clip with any text of it on its
 // front; each live particle as a disc; a line as bands through its points
 // with round joints; a 3-D text centred on its object facing the viewer; an
 // image as its rectangle with rounded corners, the part its fill shows, in

@@ -2,7 +2,19 @@
 
 namespace render {
 
-SceneRenderer::SceneRenderer(std::filesystem::path fontFile) : atlas_(std::move(fontFile)) {}
+namespace {
+
+ModelLibrary LoadModels(const std::filesystem::path& folder) {
+  ModelLibrary models;
+  models.Load(folder, platform::ModelNeeds::All());
+  return models;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(std::filesystem::path fontFile,
+                             const std::filesystem::path& modelFolder)
+    : atlas_(std::move(fontFile)), models_(LoadModels(modelFolder)), device_(models_) {}
 
 void SceneRenderer::Prepare(const platform::Scene& scene, glm::ivec2 size,
                             const TapMarkers* marks) {

@@ -12,6 +12,7 @@
 #include "render/GlDevice.h"
 #include "render/GlSurface.h"
 #include "render/GlyphAtlas.h"
+#include "render/ModelLibrary.h"
 #include "render/TapMarkers.h"
 
 namespace platform {
@@ -29,8 +30,11 @@ class SceneRenderer {
   // What shows where nothing is drawn.
   static constexpr SDL_Color kBackground{140, 190, 230, 255};
 
-  // Throws naming the font file when it cannot be opened.
-  explicit SceneRenderer(std::filesystem::path fontFile = DefaultFontFile());
+  // Reads the models the scene content declared (platform::ModelNeeds) from
+  // `modelFolder`. Throws naming the font file when it cannot be opened, or
+  // the model file that is missing or damaged.
+  explicit SceneRenderer(std::filesystem::path fontFile = DefaultFontFile(),
+                         const std::filesystem::path& modelFolder = ModelFolder());
 
   // `marks`: a replay's tap markers, drawn over everything.
   void Draw(const platform::Scene& scene, GlSurface& surface, const TapMarkers* marks = nullptr);
@@ -44,7 +48,8 @@ class SceneRenderer {
 
  private:
   GlyphAtlas atlas_;
-  FrameGatherer gatherer_{atlas_};
+  ModelLibrary models_;
+  FrameGatherer gatherer_{atlas_, &models_};
   DrawList list_;
   std::vector<Batch> batches_;
   GlDevice device_;

@@ -9,6 +9,7 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 layout(location = 8) in vec4 iKind;
+layout(location = 9) in vec4 aColor;  // a model's vertex colour, linear; white for the shapes
 uniform mat4 uViewProjection;
 )";
 
@@ -24,6 +25,8 @@ out vec4 vColor;
 out vec4 vParams;
 out vec2 vUv;
 out vec3 vShadow;
+out vec3 vWorld;
+out vec3 vNormal;
 // Lit per vertex: the sun is a direction, so a flat face is lit evenly anyway,
 // and the pixels are left only the shadow's test.
 void main() {
@@ -36,9 +39,11 @@ void main() {
   vec3 toEye = uOrthographic ? uEye : uEye - world.xyz;
   if (dot(n, toEye) < 0.0) n = -n;  // a flat shape seen from behind
   vSun = max(dot(n, uToLight), 0.0);
+  vWorld = world.xyz;
+  vNormal = n;
   // By the distance in front: linear in the world, so it interpolates exactly.
   vFog = (dot(world.xyz - uEye, uForward) - uFog.x) * uFog.y;
-  vColor = iColor;
+  vColor = vec4(iColor.rgb * aColor.rgb, iColor.a * aColor.a);
   vParams = iParams;
   vUv = aPosition.xy + 0.5;
   // The sun's view is orthographic, so its map's coordinates interpolate as they are.
@@ -53,15 +58,40 @@ in vec4 vColor;
 in vec4 vParams;
 in vec2 vUv;
 in vec3 vShadow;
+in vec3 vWorld;
+in vec3 vNormal;
 uniform float uAmbient;
 uniform vec3 uFogColor;
 uniform bool uShadowed;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;  // one texel of the shadow map
+uniform vec3 uDaylight;     // what the sun and the sky's light are multiplied by
+uniform int uLightCount;
+uniform vec4 uLightPlaces[8];  // xyz, range
+uniform vec3 uLightColors[8];
 out vec4 outColor;
+// Four filtered lookups, each already a blend of four texels, round the
+// point: a shadow's edge fades over about three texels instead of stepping.
+float Lit(vec3 at) {
+  float sum = 0.0;
+  sum += texture(uShadowMap, vec3(at.xy + vec2(-0.75, -0.75) * uShadowTexel, at.z));
+  sum += texture(uShadowMap, vec3(at.xy + vec2(0.75, -0.75) * uShadowTexel, at.z));
+  sum += texture(uShadowMap, vec3(at.xy + vec2(-0.75, 0.75) * uShadowTexel, at.z));
+  sum += texture(uShadowMap, vec3(at.xy + vec2(0.75, 0.75) * uShadowTexel, at.z));
+  return sum * 0.25;
+}
 void main() {
   float sun = vSun;
-  if (uShadowed) sun *= texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.002));
-  vec3 color = vColor.rgb * (uAmbient + (1.0 - uAmbient) * sun);
+  if (uShadowed) sun *= Lit(vec3(vShadow.xy, vShadow.z - 0.002));
+  vec3 light = uDaylight * (uAmbient + (1.0 - uAmbient) * sun);
+  vec3 n = normalize(vNormal);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 toLight = uLightPlaces[i].xyz - vWorld;
+    float fall = clamp(1.0 - length(toLight) / uLightPlaces[i].w, 0.0, 1.0);
+    float facing = 0.35 + 0.65 * max(dot(n, normalize(toLight)), 0.0);
+    light += uLightColors[i] * (fall * fall * facing);
+  }
+  vec3 color = vColor.rgb * light;
   vec2 edge = min(vUv, 1.0 - vUv);
   if (edge.x < vParams.x || edge.y < vParams.y) color *= 0.36;
   outColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
@@ -127,6 +157,7 @@ in float vFillEdge;
 in vec4 vColor;
 flat in vec4 vShape;  // half size less the corner radius, corner radius, soft edge
 flat in vec3 vCut;    // a radial fill's cut direction; z: 1 past half, 0 up to half, -1 none
+uniform vec3 uDaylight;  // a camera's daylight over its world's sprites; white on a canvas
 out vec4 outColor;
 // Coverage of a shape whose edge lies where `distance` (negative inside) is 0.
 float Inside(float distance) {
@@ -144,7 +175,7 @@ void main() {
   bool shown = vCut.z < 0.0 || (vCut.z > 0.5 ? right || before : right && before);
   float alpha = shown ? vColor.a * coverage : 0.0;
   if (alpha <= 0.0) discard;
-  outColor = vec4(vColor.rgb, alpha);
+  outColor = vec4(vColor.rgb * uDaylight, alpha);
 }
 )";
 

@@ -16,6 +16,7 @@ enum class LookShape {
   Picture,   // the named picture on such a rectangle
   Cylinder,  // upright, `size` its bounding box
   Cone,      // upright, its point at the top
+  Model,     // the model named `model`, in its own units times `size`, tinted by `color`
 };
 
 // How the window draws a visible object: a shape of `size` in the object's
@@ -29,6 +30,13 @@ class Look : public Component {
   std::string picture;
   std::string text;
   int sortOrder = 0;
+  // Whether it casts a shadow in the world (a hint over the picture need not).
+  bool castsShadow = true;
+  std::string model;
+  // The model's node animation shown, posed at `clipTime` seconds (an
+  // Animator's state sets it as it plays); empty: the model as modelled.
+  std::string clip;
+  float clipTime = 0.0f;
 };
 
 }  // namespace platform

@@ -16,6 +16,9 @@ class Sky : public Component {
   // hides everything. An end not past the start: no haze.
   float fogStart = 0.0f;
   float fogEnd = 0.0f;
+  // What the sun's and the sky's light on the solids are multiplied by:
+  // white by day, a dim blue at night.
+  Color light = colors::white;
 };
 
 }  // namespace platform
