@@ -36,7 +36,17 @@ if [ ! -d "$corpus" ]; then
   done
 fi
 
-  fuzz_game_tables fuzz_model_file)
+# The game on checked tables must keep each input short and small: a hang or
+# a runaway heap there is a finding.
+limits() {
+  case $1 in
+    fuzz_game_tables) echo -timeout=20 -rss_limit_mb=1024 ;;
+    *) echo -timeout=60 -rss_limit_mb=4096 ;;
+  esac
+}
+
+# Seeded on its own, so that a corpus made before the target was added gets it too.
+[ -d "$corpus/fuzz_model_file" ] || seed fuzz_model_file data/models/*.glb
 
 pids=()
 for target in "${targets[@]}"; do
