@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -11,11 +9,19 @@
 
 namespace render {
 
+// A rectangle in window pixels from the top-left corner, y down.
+struct ScreenRect {
+  float x = 0;
+  float y = 0;
+  float w = 0;
+  float h = 0;
+};
+
 // Where the simulated ad network's pieces sit in a window of this size.
 struct AdLayout {
-  SDL_FRect panel;   // the ad itself; a tap on it is a click on the ad
-  SDL_FRect close;   // the viewer's close button
-  SDL_FRect banner;  // the banner's strip along the bottom edge
+  ScreenRect panel;   // the ad itself; a tap on it is a click on the ad
+  ScreenRect close;   // the viewer's close button
+  ScreenRect banner;  // the banner's strip along the bottom edge
 };
 AdLayout AdLayoutFor(int width, int height);
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <SDL.h>
 #include <glm/vec2.hpp>
 
 #include "render/DrawBatches.h"
@@ -12,6 +11,7 @@
 #include "render/GlDevice.h"
 #include "render/GlSurface.h"
 #include "render/GlyphAtlas.h"
+#include "render/Rgba8.h"
 #include "render/TapMarkers.h"
 
 namespace platform {
@@ -27,7 +27,7 @@ namespace render {
 class SceneRenderer {
  public:
   // What shows where nothing is drawn.
-  static constexpr SDL_Color kBackground{140, 190, 230, 255};
+  static constexpr Rgba8 kBackground{140, 190, 230, 255};
 
   // Throws naming the font file when it cannot be opened.
   explicit SceneRenderer(std::filesystem::path fontFile = DefaultFontFile());

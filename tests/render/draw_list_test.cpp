@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
