@@ -99,6 +99,7 @@ bool BrowserGame::Frame(double now) {
   if (holdAfter_) due = static_cast<int>(std::min<long>(due, *holdAfter_ - stepsRun_));
   if (due <= 0) return true;
   const double start = emscripten_get_now();
+  const int stepping = due;
   for (; due > 0; --due) {
     for (const DeviceInput& input : pending_) input_.Deliver(input);
     pending_.clear();
@@ -114,7 +115,7 @@ bool BrowserGame::Frame(double now) {
   const double stepped = emscripten_get_now();
   picture_->Draw(scene_, *surface_);
   surface_->Present();
-  costs_.Add(stepped - start, emscripten_get_now() - stepped);
+  costs_.Add((stepped - start) / stepping, emscripten_get_now() - stepped);
   drawn_ = true;
   return true;
 }
@@ -179,6 +180,7 @@ EM_BOOL BrowserGame::OnContext(int type, const void*, void* self) {
   if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
     // Its objects are gone with it; deleting their names does nothing now.
     game.lost_ = true;
+    game.drawn_ = false;
     game.picture_.reset();
     game.surface_.reset();
     return EM_TRUE;  // asks the browser to give it back

@@ -5,8 +5,9 @@
 
 namespace web {
 
-// What the game's steps and the frame's submission cost, per drawn frame
-// in milliseconds, over the last kFrames frames.
+// What a game step and a frame's drawing cost, in milliseconds, over the
+// last kFrames drawn frames (a frame that paid out several steps counts
+// their mean).
 class FrameCosts {
  public:
   static constexpr std::size_t kFrames = 600;

@@ -14,6 +14,8 @@
 #include "BrowserGame.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
+#include "platform/audio/WebAudioOutput.h"
+#include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
@@ -73,6 +75,9 @@ void Start(const PageOptions& options) {
   }
   static platform::LocalStorageSlot slot(kSaveKey);
   platform::PlayerPrefs::Use(std::make_unique<platform::BrowserStore>(slot));
+  platform::AudioOutput::Use(std::make_unique<platform::WebAudioOutput>());
+  // The game's log and its analytics events go to the browser's console.
+  platform::Log::EchoTo(&std::cout);
   platform::Random::InitState(
       options.seed.value_or(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)));
   if (const auto start = options.now) {

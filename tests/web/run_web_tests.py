@@ -28,9 +28,13 @@ SAVE_KEY = "citysweep"
 START = "2026-03-05 14:07:09"
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *args: None
+    handler = functools.partial(QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -38,7 +42,8 @@ def serve(folder):
 
 def read_png(path):
     """A PNG of 8-bit RGBA or RGB as (width, height, rows of bytes)."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as file:
+        data = file.read()
     at, chunks, width, height, channels = 8, b"", 0, 0, 4
     while at < len(data):
         length = int.from_bytes(data[at:at + 4], "big")
@@ -212,8 +217,8 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.browser = Browser(self.width, self.height)
         self.addCleanup(self.browser.close)
-        # An empty page of the same origin, to start from an empty save.
-        self.browser.driver.get(self.base + "/index.html?frames=0")
+        # A page of the same origin without the game, to start from an empty save.
+        self.browser.driver.get(self.base + "/no-game-here")
         self.browser.js("localStorage.clear()")
 
 

@@ -30,13 +30,18 @@ json Encoded(const StoredValue& value) {
 std::optional<StoredValue> Decoded(const json& value, std::string& problem) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number_integer()) {
-    const auto wide = value.get<std::int64_t>();
-    if (value.is_number_unsigned() || wide < std::numeric_limits<std::int32_t>::min() ||
-        wide > std::numeric_limits<std::int32_t>::max()) {
+    // The parser reads a number without a sign as unsigned.
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <=
+                  static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+            : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                  value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) {
       problem = "an int beyond 32 bits";
       return std::nullopt;
     }
-    return static_cast<std::int32_t>(wide);
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
   }
   if (value.is_number_float()) return static_cast<float>(value.get<double>());
   if (value.is_object() && value.size() == 1 && value.contains("float")) {

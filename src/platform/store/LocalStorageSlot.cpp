@@ -10,10 +10,11 @@ namespace {
 
 // Each returns a text made with malloc (the caller frees it): the value, or
 // "!" and the browser's error; none for a missing key.
+// clang-format off
 EM_JS(char*, StorageRead, (const char* key), {
   try {
     const value = window.localStorage.getItem(UTF8ToString(key));
-    return value == = null ? 0 : allocateUTF8("=" + value);
+    return value == null ? 0 : allocateUTF8("=" + value);
   } catch (e) {
     return allocateUTF8("!" + e);
   }
@@ -30,11 +31,12 @@ EM_JS(char*, StorageWrite, (const char* key, const char* text), {
 
 EM_JS(int, StorageHas, (const char* key), {
   try {
-    return window.localStorage.getItem(UTF8ToString(key)) == = null ? 0 : 1;
+    return window.localStorage.getItem(UTF8ToString(key)) == null ? 0 : 1;
   } catch (e) {
     return 0;
   }
 });
+// clang-format on
 
 std::unique_ptr<char, decltype(&std::free)> Owned(char* text) {
   return {text, &std::free};
