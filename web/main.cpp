@@ -1,5 +1,6 @@
 // The game in a web browser: the same start-up as the desktop's window
 // (tables checked, the save opened, the scene built), on the page's canvas.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -73,13 +74,13 @@ void Start(const PageOptions& options) {
   if (const auto problems = CheckLoadedTables(); !problems.empty()) {
     throw std::runtime_error("the game cannot start with its table files: " + problems.front());
   }
+  // The game's log and its analytics events go to the browser's console.
+  platform::Log::EchoTo(&std::cout);
   static platform::LocalStorageSlot slot(kSaveKey);
   platform::PlayerPrefs::Use(std::make_unique<platform::BrowserStore>(slot));
   platform::AudioOutput::Use(std::make_unique<platform::WebAudioOutput>());
-  // The game's log and its analytics events go to the browser's console.
-  platform::Log::EchoTo(&std::cout);
-  platform::Random::InitState(
-      options.seed.value_or(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)));
+  platform::Random::InitState(options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
   if (const auto start = options.now) {
     platform::Clock::Set([start = *start] {
       return start + platform::TimeSpan::FromSeconds(platform::Time::time());
@@ -93,6 +94,14 @@ void Start(const PageOptions& options) {
   theScene = &scene;
   theGame = &game;
   EM_ASM(document.body.classList.add("started"));
+}
+
+const platform::GameObject* Under(const platform::GameObject& parent, const std::string& name) {
+  for (const platform::GameObject* child : parent.children()) {
+    if (child->name() == name) return child;
+    if (const platform::GameObject* found = Under(*child, name)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -132,12 +141,17 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* citysweep_read_frame(int* size) {
   return kept.rgba.data();
 }
 
-// The middle of a shown interface element in the canvas's CSS pixels;
-// 0 when no such element is shown.
+// The middle of a shown interface element in the canvas's CSS pixels, by
+// name or "Name/Name under it"; 0 when no such element is shown.
 EMSCRIPTEN_KEEPALIVE int citysweep_where(const char* name, float* at) {
   if (!theScene || !theGame) return 0;
-  const platform::GameObject* element = theScene->Find(name);
-  if (!element) return 0;
+  // "Popup/Button": the first part by name, the second the first of that
+  // name anywhere under it.
+  const std::string path = name;
+  const std::size_t slash = path.find('/');
+  const platform::GameObject* element = theScene->Find(path.substr(0, slash));
+  if (element && slash != std::string::npos) element = Under(*element, path.substr(slash + 1));
+  if (!element || !element->activeInHierarchy()) return 0;
   const glm::vec3 middle = element->transform().position();  // screen pixels, y up
   const glm::vec2 perPoint = theGame->pixelsPerPoint();
   at[0] = middle.x / perPoint.x;
