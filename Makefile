@@ -9,7 +9,7 @@ PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
 .PHONY: setup configure build game run test test-fast bench balance tune sounds sound-report \
-        models debug-test fuzz crash-test format clean
+        models debug-test fuzz crash-test format clean web web-run web-test
 
 setup:
 	@scripts/setup.sh
@@ -94,6 +94,23 @@ fuzz: setup
 # checks that the save survives each kill whole and never goes backwards.
 crash-test: build
 	@scripts/crash-test.sh $(BUILD)/app/citysweep
+
+# The game in a web browser: build/web/ holds the whole page (index.html,
+# citysweep.js, .wasm and .data), ready for any static web host. The table
+# files come from the desktop build's tool. Emscripten's JavaScript
+# optimiser finds its modules through NODE_PATH.
+WEB_PORT ?= 8060
+web: game
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web-objects -j $(JOBS)
+
+web-run: web
+	@echo "web-run: open http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
+	@cd build/web && $(PYTHON) -m http.server $(WEB_PORT) --bind 127.0.0.1 >/dev/null
+
+# The page played in headless Chromium, and beside the native renderer.
+web-test: web
+	@$(PYTHON) tests/web/run_web_tests.py --page build/web --citysweep $(GAME)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -31,12 +31,12 @@ constexpr float kPanelCorner = 16.0f;
 constexpr const char* kPlayIcon = "\uf04b";
 constexpr const char* kStarIcon = "\uf005";
 
-bool Holds(const SDL_FRect& area, WindowPoint point) {
+bool Holds(const ScreenRect& area, WindowPoint point) {
   return point.x >= area.x && point.x < area.x + area.w && point.y >= area.y &&
          point.y < area.y + area.h;
 }
 
-WindowPoint Middle(const SDL_FRect& area) {
+WindowPoint Middle(const ScreenRect& area) {
   return {area.x + area.w * 0.5f, area.y + area.h * 0.5f};
 }
 
@@ -60,7 +60,7 @@ class OverlayWriter {
   }
 
   // `area` in window points, y down; a soft edge fades over `soft` points.
-  void Rect(const SDL_FRect& area, float radius, const Color& color, float soft = 0.0f) {
+  void Rect(const ScreenRect& area, float radius, const Color& color, float soft = 0.0f) {
     DrawRecord record =
         RoundedRect(base_, glm::mat4(1.0f), Flip(Middle(area)), {area.w, area.h}, radius, color);
     record.params.w = soft;
@@ -89,7 +89,7 @@ class OverlayWriter {
   DrawRecord base_;
 };
 
-void DrawCloseButton(OverlayWriter& overlay, const SDL_FRect& area) {
+void DrawCloseButton(OverlayWriter& overlay, const ScreenRect& area) {
   const WindowPoint middle = Middle(area);
   const float half = area.w * 0.5f;
   overlay.Rect(area, half, kCloseFace);
@@ -105,7 +105,7 @@ void DrawCloseButton(OverlayWriter& overlay, const SDL_FRect& area) {
 void DrawAd(OverlayWriter& overlay, const AdLayout& layout, glm::vec2 screen,
             const platform::AdShowing& ad) {
   overlay.Rect({0.0f, 0.0f, screen.x, screen.y}, 0.0f, kBackdrop);
-  const SDL_FRect& card = layout.panel;
+  const ScreenRect& card = layout.panel;
   const float unit = card.w * 0.05f;
   overlay.Rect({card.x - unit, card.y - unit * 0.2f, card.w + 2 * unit, card.h + 2 * unit},
                kPanelCorner + unit, kShadow, unit * 2.0f);
@@ -126,7 +126,7 @@ void DrawAd(OverlayWriter& overlay, const AdLayout& layout, glm::vec2 screen,
   DrawCloseButton(overlay, layout.close);
 }
 
-void DrawBanner(OverlayWriter& overlay, const SDL_FRect& strip) {
+void DrawBanner(OverlayWriter& overlay, const ScreenRect& strip) {
   overlay.Rect(strip, 0.0f, kBannerFace);
   overlay.Text("Ad banner", strip.h * 0.4f, Middle(strip), platform::colors::white);
 }
@@ -142,9 +142,9 @@ AdLayout AdLayoutFor(int width, int height) {
   // short wide one's, never wider than it is high.
   const float cardHeight = h * (h >= w ? 0.5f : 0.8f);
   const float cardWidth = std::min(w * 0.84f, cardHeight);
-  const SDL_FRect card{(w - cardWidth) * 0.5f, (h - cardHeight) * 0.5f, cardWidth, cardHeight};
+  const ScreenRect card{(w - cardWidth) * 0.5f, (h - cardHeight) * 0.5f, cardWidth, cardHeight};
   const float unit = card.w * 0.05f;
-  const SDL_FRect art{card.x + unit, card.y + unit, card.w - 2 * unit, card.h * 0.55f};
+  const ScreenRect art{card.x + unit, card.y + unit, card.w - 2 * unit, card.h * 0.55f};
   const float iconSize = art.h * 0.35f;
   const float pillHeight = std::min(unit * 1.6f, art.h * 0.2f);
   const float line = card.h * 0.06f;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -11,21 +9,29 @@
 
 namespace render {
 
+// A rectangle in window pixels from the top-left corner, y down.
+struct ScreenRect {
+  float x = 0;
+  float y = 0;
+  float w = 0;
+  float h = 0;
+};
+
 // Where the simulated ad network's pieces sit in a window of this size.
 // Window points, y down.
 struct AdLayout {
-  SDL_FRect panel;   // the ad itself; a tap on it is a click on the ad
-  SDL_FRect close;   // the viewer's close button
-  SDL_FRect banner;  // the banner's strip along the bottom edge
+  ScreenRect panel;   // the ad itself; a tap on it is a click on the ad
+  ScreenRect close;   // the viewer's close button
+  ScreenRect banner;  // the banner's strip along the bottom edge
   // The pieces of the ad's card: its art with the play (or star) icon in
   // the middle and the countdown pill in its corner, the two lines of text
   // under the art, and the call to action at the bottom.
-  SDL_FRect art;
-  SDL_FRect icon;
-  SDL_FRect pill;
-  SDL_FRect title;
-  SDL_FRect note;
-  SDL_FRect action;
+  ScreenRect art;
+  ScreenRect icon;
+  ScreenRect pill;
+  ScreenRect title;
+  ScreenRect note;
+  ScreenRect action;
 };
 AdLayout AdLayoutFor(int width, int height);
 

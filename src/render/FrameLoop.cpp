@@ -51,14 +51,9 @@ void FrameLoop::TakeEvents() {
   // SDL's mouse coordinates are in window points, which a high-density
   // display spreads over more than one pixel.
   glm::vec2 pixelsPerPoint(1.0f);
-  if (SDL_Window* window = surface_.window()) {
-    int points = 0;
-    int pointsHigh = 0;
-    SDL_GetWindowSize(window, &points, &pointsHigh);
-    if (points > 0 && pointsHigh > 0) {
-      pixelsPerPoint = glm::vec2(platform::Screen::width(), platform::Screen::height()) /
-                       glm::vec2(points, pointsHigh);
-    }
+  if (const glm::ivec2 points = surface_.points(); points.x > 0 && points.y > 0) {
+    pixelsPerPoint =
+        glm::vec2(platform::Screen::width(), platform::Screen::height()) / glm::vec2(points);
   }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

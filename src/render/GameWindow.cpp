@@ -27,7 +27,11 @@ class WindowSurface : public GlSurface {
   }
   GLuint framebuffer() const override { return 0; }
   void Present() override { SDL_GL_SwapWindow(window_); }
-  SDL_Window* window() const override { return window_; }
+  glm::ivec2 points() const override {
+    glm::ivec2 points(0);
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    return points;
+  }
 
  private:
   SDL_Window* window_;

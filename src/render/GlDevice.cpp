@@ -49,7 +49,7 @@ void Require(GLuint object, bool program, const char* failure) {
   throw std::runtime_error(std::string(failure) + log);
 }
 
-// `sources` in order, the first with the version line.
+// `sources` in order, the first the preamble.
 GLuint Compile(GLenum type, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
@@ -61,8 +61,8 @@ GLuint Compile(GLenum type, std::initializer_list<const char*> sources) {
 // `vertex` after the inputs every vertex shader shares.
 GLuint Link(const char* vertex, const char* fragment) {
   const GLuint program = glCreateProgram();
-  const GLuint v = Compile(GL_VERTEX_SHADER, {shaders::kVertexInputs, vertex});
-  const GLuint f = Compile(GL_FRAGMENT_SHADER, {fragment});
+  const GLuint v = Compile(GL_VERTEX_SHADER, {gl::kShaderPreamble, shaders::kVertexInputs, vertex});
+  const GLuint f = Compile(GL_FRAGMENT_SHADER, {gl::kShaderPreamble, fragment});
   glAttachShader(program, v);
   glAttachShader(program, f);
   glLinkProgram(program);
@@ -132,9 +132,9 @@ bool IsSoftwareRasteriser() {
 bool HoldsSrgb(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   GLint encoding = GL_LINEAR;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
-                                        framebuffer == 0 ? GL_BACK_LEFT : GL_COLOR_ATTACHMENT0,
-                                        GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+  glGetFramebufferAttachmentParameteriv(
+      GL_FRAMEBUFFER, framebuffer == 0 ? gl::kDefaultColorBuffer : GL_COLOR_ATTACHMENT0,
+      GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
   return encoding == GL_SRGB;
 }
 
@@ -296,21 +296,21 @@ void GlDevice::MakeShadowMap() {
   glGenTextures(1, &map.texture);
   glBindTexture(GL_TEXTURE_2D, map.texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   // One comparison a pixel: a software rasteriser pays for every tap.
-  // Linear with the comparison: each lookup blends four texels' tests.
+  // Linear with the comparison: each lookup blends four texels' tests. The
+  // lit shader leaves what lies beyond the map unshadowed.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-  const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map nothing casts
-  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &map.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
-  glDrawBuffer(GL_NONE);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
 }
 
@@ -354,16 +354,16 @@ GLuint GlDevice::FlatTarget(GLuint framebuffer, glm::ivec2 size) {
 void GlDevice::Resolve(GLuint world, GLuint into) {
   if (into != world) {
     // The samples' bytes as they are: both pictures hold sRGB.
-    glDisable(GL_FRAMEBUFFER_SRGB);
+    gl::SrgbWrites(false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, world);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     glBlitFramebuffer(0, 0, pictureSize_.x, pictureSize_.y, 0, 0, pictureSize_.x, pictureSize_.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, into);
-    glEnable(GL_FRAMEBUFFER_SRGB);
+    gl::SrgbWrites(true);
   }
   glDisable(GL_CULL_FACE);
-  glDepthRange(0.0, 1.0);
+  glDepthRangef(0.0f, 1.0f);
 }
 
 void GlDevice::UploadAtlas(const GlyphAtlas& atlas) {
@@ -536,7 +536,7 @@ void GlDevice::DrawSky(const View& view, const SkyShade& sky) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  glDepthRange(1.0, 1.0);
+  glDepthRangef(1.0f, 1.0f);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(noVertices_);
@@ -570,7 +570,7 @@ void GlDevice::DrawOccluders(std::uint32_t first) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);
   glDepthMask(GL_TRUE);
-  glDepthRange(0.0, 1.0);
+  glDepthRangef(0.0f, 1.0f);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glUseProgram(shadow_.id);
@@ -635,7 +635,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   bool resolved = false;
   glBindFramebuffer(GL_FRAMEBUFFER, world);
   glViewport(0, 0, size.x, size.y);
-  glEnable(GL_FRAMEBUFFER_SRGB);
+  gl::SrgbWrites(true);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   const SkyShade sky = sorted.sky.value_or(SkyShade{background, background});
@@ -669,7 +669,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   const auto skyNow = [&] {
     if (!skyDue) return;
     DrawSky(*firstWorld, sky);
-    glDepthRange(slice.x, slice.y);
+    glDepthRangef(static_cast<float>(slice.x), static_cast<float>(slice.y));
     skyDue = false;
   };
   for (std::size_t first = 0; first < batches.size();) {
@@ -686,7 +686,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
     if (view.world) {
       const double share = 1.0 / worldViews;
       slice = {1.0 - share * (worldView + 1), 1.0 - share * worldView};
-      glDepthRange(slice.x, slice.y);
+      glDepthRangef(static_cast<float>(slice.x), static_cast<float>(slice.y));
       ++worldView;
     }
     if (shadowed) {
@@ -736,7 +736,7 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
   skyNow();
   glBindVertexArray(0);
   if (!resolved) Resolve(world, flat);
-  glDisable(GL_FRAMEBUFFER_SRGB);
+  gl::SrgbWrites(false);
   if (flat != framebuffer) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

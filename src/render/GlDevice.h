@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "render/GlApi.h"
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-#include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+
+#include "render/GlApi.h"
 
 namespace render {
 
-// Where frames go: a window's GL context (SDL2) or an off-screen one (EGL).
+// Where frames go: a window's GL context (SDL2), an off-screen one (EGL) or
+// a page's canvas (WebGL 2).
 // Everything above draws the same way into either; the context is current
 // while the surface lives.
 class GlSurface {
@@ -19,8 +20,10 @@ class GlSurface {
   virtual GLuint framebuffer() const = 0;
   // Shows the finished frame.
   virtual void Present() = 0;
-  // The window, when there is one (its points may differ from its pixels).
-  virtual SDL_Window* window() const { return nullptr; }
+  // The size pointer positions arrive in: a window's points, which a
+  // high-density display spreads over more than one pixel each; zero when
+  // they arrive in pixels.
+  virtual glm::ivec2 points() const { return glm::ivec2(0); }
 };
 
 }  // namespace render

@@ -1,9 +1,14 @@
 #include "render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <glm/common.hpp>
+
+#include <stb/stb_truetype.h>
 
 namespace render {
 
@@ -25,18 +30,42 @@ std::filesystem::path IconFontFile() {
   return "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
 }
 
-GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile, std::filesystem::path iconFontFile)
-    : fontFile_(std::move(fontFile)),
-      iconFontFile_(std::move(iconFontFile)),
-      coverage_(static_cast<std::size_t>(kSize) * kSize, 0) {
-  // Fails here, at once, when a file is missing.
-  Font(kSmallestPixels);
-  Font(kSmallestPixels, true);
-}
+// A font file held in memory, as stb_truetype reads it in place.
+class GlyphAtlas::Font {
+ public:
+  // Throws naming the file when it cannot be read as a font.
+  Font(const std::filesystem::path& file, const char* package) {
+    std::ifstream in(file, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
+    if (bytes_.empty() || stbtt_GetFontOffsetForIndex(data, 0) < 0 ||
+        !stbtt_InitFont(&info_, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+      throw std::runtime_error("cannot open the font " + file.string() + ": " +
+                               (bytes_.empty() ? "no such file or it is empty" : "not a font") +
+                               " (the package " + package + " provides it)");
+    }
+    stbtt_GetFontVMetrics(&info_, &ascent_, &descent_, &lineGap_);
+  }
 
-GlyphAtlas::~GlyphAtlas() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-}
+  const stbtt_fontinfo& info() const { return info_; }
+  // In font units.
+  int ascent() const { return ascent_; }
+  int height() const { return ascent_ - descent_ + lineGap_; }
+
+ private:
+  std::vector<char> bytes_;
+  stbtt_fontinfo info_{};
+  int ascent_ = 0;
+  int descent_ = 0;
+  int lineGap_ = 0;
+};
+
+GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile, std::filesystem::path iconFontFile)
+    : text_(std::make_unique<Font>(fontFile, "fonts-dejavu-core")),
+      icons_(std::make_unique<Font>(iconFontFile, "fonts-font-awesome")),
+      coverage_(static_cast<std::size_t>(kSize) * kSize, 0) {}
+
+GlyphAtlas::~GlyphAtlas() = default;
 
 int GlyphAtlas::RenderedSize(int pixelSize) {
   pixelSize = std::clamp(pixelSize, kSmallestPixels, kLargestPixels);
@@ -44,27 +73,24 @@ int GlyphAtlas::RenderedSize(int pixelSize) {
   return std::min((pixelSize + step / 2) / step * step, kLargestPixels);
 }
 
-TTF_Font* GlyphAtlas::Font(int pixelSize, bool icons) {
-  const std::pair key{icons, pixelSize};
-  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  const std::filesystem::path& file = icons ? iconFontFile_ : fontFile_;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!font) {
-    throw std::runtime_error("cannot open the font " + file.string() + ": " + TTF_GetError() +
-                             (icons ? " (the package fonts-font-awesome provides it)"
-                                    : " (the package fonts-dejavu-core provides it)"));
-  }
-  fonts_.emplace(key, font);
-  return font;
+GlyphAtlas::Sized GlyphAtlas::At(int pixelSize, bool icons) const {
+  const Font& font = icons ? *icons_ : *text_;
+  const float scale = stbtt_ScaleForMappingEmToPixels(&font.info(), static_cast<float>(pixelSize));
+  return {&font, scale, static_cast<int>(std::ceil(font.ascent() * scale))};
 }
 
 int GlyphAtlas::LineSkip(int pixelSize) {
-  return TTF_FontLineSkip(Font(pixelSize));
+  const Sized sized = At(pixelSize);
+  return static_cast<int>(std::ceil(sized.font->height() * sized.scale));
 }
 
 int GlyphAtlas::Kerning(char32_t before, char32_t code, int pixelSize) {
   if (before == 0 || IsIcon(before) || IsIcon(code)) return 0;
-  return TTF_GetFontKerningSizeGlyphs32(Font(pixelSize), before, code);
+  const Sized sized = At(pixelSize);
+  return static_cast<int>(
+      std::lround(stbtt_GetCodepointKernAdvance(&sized.font->info(), static_cast<int>(before),
+                                                static_cast<int>(code)) *
+                  sized.scale));
 }
 
 const Glyph& GlyphAtlas::Find(char32_t code, int pixelSize) {
@@ -87,24 +113,33 @@ bool GlyphAtlas::Reserve(int width, int height, glm::ivec2& at) {
 }
 
 Glyph GlyphAtlas::Render(char32_t code, int pixelSize) {
-  TTF_Font* font = Font(pixelSize, IsIcon(code));
+  const Sized sized = At(pixelSize, IsIcon(code));
+  const stbtt_fontinfo& info = sized.font->info();
+  const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(code));
   Glyph glyph;
-  if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) {
-    return glyph;
+  int advance = 0;
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
+  glyph.advance = static_cast<int>(std::lround(advance * sized.scale));
+  glm::ivec2 box0(0);
+  glm::ivec2 box1(0);
+  stbtt_GetGlyphBitmapBox(&info, index, sized.scale, sized.scale, &box0.x, &box0.y, &box1.x,
+                          &box1.y);
+  const glm::ivec2 boxSize = box1 - box0;
+  std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(std::max(boxSize.x, 0)) *
+                                   std::max(boxSize.y, 0));
+  if (!bitmap.empty()) {
+    stbtt_MakeGlyphBitmap(&info, bitmap.data(), boxSize.x, boxSize.y, boxSize.x, sized.scale,
+                          sized.scale, index);
   }
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
-  if (!rendered) return glyph;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(rendered);
-  if (!surface) return glyph;
   // Only the inked part goes into the atlas.
-  const auto alpha = [surface](int x, int y) {
-    return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+  const auto alpha = [&](int x, int y) {
+    return bitmap[static_cast<std::size_t>(y) * boxSize.x + x];
   };
-  glm::ivec2 low(surface->w, surface->h);
+  glm::ivec2 low(boxSize);
   glm::ivec2 high(-1);
-  for (int y = 0; y < surface->h; ++y) {
-    for (int x = 0; x < surface->w; ++x) {
+  for (int y = 0; y < boxSize.y; ++y) {
+    for (int x = 0; x < boxSize.x; ++x) {
       if (alpha(x, y) == 0) continue;
       low = glm::min(low, glm::ivec2(x, y));
       high = glm::max(high, glm::ivec2(x, y));
@@ -130,12 +165,10 @@ Glyph GlyphAtlas::Render(char32_t code, int pixelSize) {
       }
     }
     glyph.texels = {at.x, at.y, size.x, size.y};
-    glyph.offset = low;
-    // On the text's baseline.
-    if (IsIcon(code)) glyph.offset.y += TTF_FontAscent(Font(pixelSize)) - TTF_FontAscent(font);
+    // From the pen on the line's top; an icon on the text's baseline.
+    glyph.offset = box0 + low + glm::ivec2(0, At(pixelSize).ascent);
     ++version_;
   }
-  SDL_FreeSurface(surface);
   return glyph;
 }
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include <SDL_ttf.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -23,7 +23,7 @@ struct Glyph {
 };
 
 // Every glyph any text has needed so far, at the pixel sizes asked for,
-// rendered once by SDL_ttf from one font file (icons, the private-use code
+// rendered once by stb_truetype from one font file (icons, the private-use code
 // points U+F000..U+F2FF, from an icon font's) into one coverage picture
 // (8 bits a texel). The picture only grows, so a steady frame has nothing new
 // to upload; when full it starts again empty (the version tells).
@@ -56,14 +56,20 @@ class GlyphAtlas {
   std::size_t glyphs() const { return glyphs_.size(); }
 
  private:
-  TTF_Font* Font(int pixelSize, bool icons = false);
+  class Font;
+  // The font at a pixel size (the size of its em square).
+  struct Sized {
+    const Font* font = nullptr;
+    float scale = 0;
+    int ascent = 0;
+  };
+  Sized At(int pixelSize, bool icons = false) const;
   Glyph Render(char32_t code, int pixelSize);
   // A free place for a picture of this size, on shelves from the top.
   bool Reserve(int width, int height, glm::ivec2& at);
 
-  std::filesystem::path fontFile_;
-  std::filesystem::path iconFontFile_;
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  std::unique_ptr<Font> text_;
+  std::unique_ptr<Font> icons_;
   std::map<std::pair<char32_t, int>, Glyph> glyphs_;
   std::vector<std::uint8_t> coverage_;
   std::uint64_t version_ = 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
+#include "render/Rgba8.h"
 
 namespace render {
 
@@ -14,7 +14,7 @@ struct Pixels {
   int height = 0;
   std::vector<std::uint8_t> rgba;
 
-  SDL_Color At(int x, int y) const {
+  Rgba8 At(int x, int y) const {
     const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
   }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <SDL.h>
 #include <glm/vec2.hpp>
 
 #include "render/DrawBatches.h"
@@ -13,6 +12,7 @@
 #include "render/GlSurface.h"
 #include "render/GlyphAtlas.h"
 #include "render/ModelLibrary.h"
+#include "render/Rgba8.h"
 #include "render/TapMarkers.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ namespace render {
 class SceneRenderer {
  public:
   // What shows where nothing is drawn.
-  static constexpr SDL_Color kBackground{140, 190, 230, 255};
+  static constexpr Rgba8 kBackground{140, 190, 230, 255};
 
   // Reads the models the scene content declared (platform::ModelNeeds) from
   // `modelFolder`. Throws naming the font file when it cannot be opened, or

@@ -4,7 +4,6 @@
 #include <string>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 namespace render {
 
@@ -12,15 +11,9 @@ SdlLibrary::SdlLibrary(std::uint32_t subsystems) : subsystems_(subsystems) {
   if (SDL_InitSubSystem(subsystems_) != 0) {
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   }
-  if (TTF_Init() != 0) {
-    const std::string reason = TTF_GetError();
-    SDL_QuitSubSystem(subsystems_);
-    throw std::runtime_error("SDL_ttf could not start: " + reason);
-  }
 }
 
 SdlLibrary::~SdlLibrary() {
-  TTF_Quit();
   SDL_QuitSubSystem(subsystems_);
 }
 

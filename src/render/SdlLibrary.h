@@ -4,8 +4,8 @@
 
 namespace render {
 
-// Keeps SDL's subsystems and its font library open for as long as it lives;
-// both count their users, so any number of these may exist at once. Throws
+// Keeps SDL's subsystems open for as long as it lives; SDL counts their
+// users, so any number of these may exist at once. Throws
 // with SDL's reason when a subsystem cannot start.
 class SdlLibrary {
  public:

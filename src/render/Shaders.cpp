@@ -1,9 +1,24 @@
 #include "render/Shaders.h"
 
+#include "render/GlApi.h"
+
+namespace render::gl {
+
+#ifdef __EMSCRIPTEN__
+const char* const kShaderPreamble = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2DShadow;
+)";
+#else
+const char* const kShaderPreamble = "#version 330 core\n";
+#endif
+
+}  // namespace render::gl
+
 namespace render::shaders {
 
-const char* const kVertexInputs = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kVertexInputs = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
@@ -51,8 +66,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
-in float vSun;
+const char* const kLitFragment = R"(in float vSun;
 in float vFog;
 in vec4 vColor;
 in vec4 vParams;
@@ -82,7 +96,9 @@ float Lit(vec3 at) {
 }
 void main() {
   float sun = vSun;
-  if (uShadowed) sun *= Lit(vec3(vShadow.xy, vShadow.z - 0.002));
+  // Beyond the map nothing casts.
+  bool inMap = all(greaterThanEqual(vShadow.xy, vec2(0.0))) && all(lessThanEqual(vShadow.xy, vec2(1.0)));
+  if (uShadowed && inMap) sun *= Lit(vec3(vShadow.xy, vShadow.z - 0.002));
   vec3 light = uDaylight * (uAmbient + (1.0 - uAmbient) * sun);
   vec3 n = normalize(vNormal);
   for (int i = 0; i < uLightCount; ++i) {
@@ -104,8 +120,7 @@ void main() {
 }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
-void main() {}
+const char* const kShadowFragment = R"(void main() {}
 )";
 
 const char* const kSpriteVertex = R"(out vec2 vLocal;
@@ -150,8 +165,7 @@ void main() {
 }
 )";
 
-const char* const kSpriteFragment = R"(#version 330 core
-in vec2 vLocal;
+const char* const kSpriteFragment = R"(in vec2 vLocal;
 in vec2 vPoint;
 in float vFillEdge;
 in vec4 vColor;
@@ -191,8 +205,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec4 vNear;
+const char* const kSkyFragment = R"(in vec4 vNear;
 in vec4 vFar;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -215,8 +228,7 @@ void main() {
 }
 )";
 
-const char* const kGlyphFragment = R"(#version 330 core
-in vec2 vTexel;
+const char* const kGlyphFragment = R"(in vec2 vTexel;
 in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 outColor;

@@ -2,7 +2,7 @@
 
 namespace render::shaders {
 
-// What every vertex shader below starts with (its version line included):
+// What every vertex shader below starts with (after the version line):
 // the mesh's position at 0 and normal at 1; the instance attributes, the
 // model matrix at 2..5, the colour (linear) at 6, the record's params at 7
 // and (sprite kind, fill shape, fill amount) at 8; and uViewProjection.

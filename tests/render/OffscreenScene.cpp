@@ -50,24 +50,24 @@ render::Pixels OffscreenScene::Draw() {
   return target.Read();
 }
 
-SDL_Color OffscreenScene::At(const render::Pixels& pixels, glm::vec2 screen) {
+render::Rgba8 OffscreenScene::At(const render::Pixels& pixels, glm::vec2 screen) {
   return pixels.At(static_cast<int>(screen.x), pixels.height - 1 - static_cast<int>(screen.y));
 }
 
-bool Near(SDL_Color pixel, SDL_Color expected, int tolerance) {
+bool Near(render::Rgba8 pixel, render::Rgba8 expected, int tolerance) {
   return std::abs(pixel.r - expected.r) <= tolerance &&
          std::abs(pixel.g - expected.g) <= tolerance &&
          std::abs(pixel.b - expected.b) <= tolerance && std::abs(pixel.a - expected.a) <= tolerance;
 }
 
-bool Shows(SDL_Color pixel, SDL_Color pure) {
+bool Shows(render::Rgba8 pixel, render::Rgba8 pure) {
   const auto fits = [](Uint8 channel, Uint8 wanted) {
     return wanted == 255 ? channel >= 150 : channel <= 70;
   };
   return fits(pixel.r, pure.r) && fits(pixel.g, pure.g) && fits(pixel.b, pure.b);
 }
 
-SDL_Color BlendedOver(const platform::Color& color, float alpha, SDL_Color under) {
+render::Rgba8 BlendedOver(const platform::Color& color, float alpha, render::Rgba8 under) {
   const auto linear = [](float c) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
   };
@@ -83,7 +83,7 @@ SDL_Color BlendedOver(const platform::Color& color, float alpha, SDL_Color under
 
 }  // namespace render_testing
 
-void PrintTo(const SDL_Color& color, std::ostream* out) {
+void render::PrintTo(const Rgba8& color, std::ostream* out) {
   *out << "{" << int(color.r) << ", " << int(color.g) << ", " << int(color.b) << ", "
        << int(color.a) << "}";
 }

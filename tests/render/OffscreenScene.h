@@ -48,7 +48,7 @@ class OffscreenScene : public testing_support::Fresh {
 
   render::Pixels Draw();
   // The pixel at a screen point (y up).
-  static SDL_Color At(const render::Pixels& pixels, glm::vec2 screen);
+  static render::Rgba8 At(const render::Pixels& pixels, glm::vec2 screen);
 
   render::SdlLibrary sdl{SDL_INIT_EVENTS};
   render::OffscreenSurface target{kWidth, kHeight};
@@ -58,16 +58,18 @@ class OffscreenScene : public testing_support::Fresh {
 };
 
 // Whether each channel is within `tolerance` of the colour's.
-bool Near(SDL_Color pixel, SDL_Color expected, int tolerance = 3);
+bool Near(render::Rgba8 pixel, render::Rgba8 expected, int tolerance = 3);
 
 // Whether a lit or shaded pixel shows a pure colour (each channel 0 or 255):
 // its full channels well up, its empty ones well down.
-bool Shows(SDL_Color pixel, SDL_Color pure);
+bool Shows(render::Rgba8 pixel, render::Rgba8 pure);
 
 // The sRGB colour `color` at `alpha` over `under`, blended in linear light as the window does.
-SDL_Color BlendedOver(const platform::Color& color, float alpha, SDL_Color under);
+render::Rgba8 BlendedOver(const platform::Color& color, float alpha, render::Rgba8 under);
 
 }  // namespace render_testing
 
+namespace render {
 // Readable failures: {r, g, b, a}.
-void PrintTo(const SDL_Color& color, std::ostream* out);
+void PrintTo(const Rgba8& color, std::ostream* out);
+}  // namespace render

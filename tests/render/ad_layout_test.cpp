@@ -13,11 +13,11 @@ struct WindowSize {
   int height;
 };
 
-bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool Inside(const SDL_FRect& inner, const SDL_FRect& outer) {
+bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
   return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
          inner.x + inner.w <= outer.x + outer.w + 0.5f &&
          inner.y + inner.h <= outer.y + outer.h + 0.5f;
@@ -28,12 +28,12 @@ class AdLayoutIn : public testing::TestWithParam<WindowSize> {};
 TEST_P(AdLayoutIn, EveryPieceSitsOnTheCardAndNoneCoversAnother) {
   const auto [width, height] = GetParam();
   const render::AdLayout layout = render::AdLayoutFor(width, height);
-  const SDL_FRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  const ScreenRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
   EXPECT_TRUE(Inside(layout.panel, screen));
   EXPECT_TRUE(Inside(layout.close, screen));
   EXPECT_FALSE(Overlap(layout.close, layout.panel)) << "the close button is no part of the ad";
 
-  const std::vector<std::pair<const char*, SDL_FRect>> onCard{
+  const std::vector<std::pair<const char*, ScreenRect>> onCard{
       {"art", layout.art},       {"title", layout.title}, {"note", layout.note},
       {"action", layout.action}, {"pill", layout.pill},   {"icon", layout.icon}};
   for (const auto& [name, area] : onCard) {
@@ -44,10 +44,10 @@ TEST_P(AdLayoutIn, EveryPieceSitsOnTheCardAndNoneCoversAnother) {
   EXPECT_TRUE(Inside(layout.icon, layout.art));
   EXPECT_FALSE(Overlap(layout.pill, layout.icon)) << "the countdown covers the play icon";
   // Below the art, one under another.
-  const std::vector<std::pair<const char*, SDL_FRect>> stacked{{"art", layout.art},
-                                                               {"title", layout.title},
-                                                               {"note", layout.note},
-                                                               {"action", layout.action}};
+  const std::vector<std::pair<const char*, ScreenRect>> stacked{{"art", layout.art},
+                                                                {"title", layout.title},
+                                                                {"note", layout.note},
+                                                                {"action", layout.action}};
   for (std::size_t a = 0; a < stacked.size(); ++a) {
     for (std::size_t b = a + 1; b < stacked.size(); ++b) {
       EXPECT_FALSE(Overlap(stacked[a].second, stacked[b].second))

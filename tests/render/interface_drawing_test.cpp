@@ -21,11 +21,11 @@ using render_testing::Near;
 using render_testing::OffscreenScene;
 using render_testing::ScreenBox;
 
-constexpr SDL_Color kRed{255, 0, 0, 255};
-constexpr SDL_Color kGreen{0, 255, 0, 255};
-constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr render::Rgba8 kRed{255, 0, 0, 255};
+constexpr render::Rgba8 kGreen{0, 255, 0, 255};
+constexpr render::Rgba8 kBlue{0, 0, 255, 255};
 
-bool IsInk(SDL_Color pixel) {
+bool IsInk(render::Rgba8 pixel) {
   return pixel.r < 90 && pixel.g < 90 && pixel.b < 90;
 }
 
@@ -150,7 +150,7 @@ TEST_F(InterfaceDrawing, LabelTakesItsColourAndScalesWithTheCanvas) {
   int bottom = pixels.height;
   for (int row = 0; row < pixels.height; ++row) {
     for (int x = 0; x < pixels.width; ++x) {
-      const SDL_Color p = pixels.At(x, row);
+      const render::Rgba8 p = pixels.At(x, row);
       if (p.b > 200 && p.r < 60 && p.g < 60) {
         ++blue;
         top = std::max(top, pixels.height - 1 - row);
@@ -216,8 +216,8 @@ TEST_P(ButtonTint, ButtonsImageShowsItsStateAndGreyMaterial) {
   auto& button = face.AddComponent<platform::Button>();
   button.interactable = c.interactable;
   Run(30);  // the tint has faded to its state
-  const SDL_Color pixel = At(Draw(), {100, 100});
-  const SDL_Color expected =
+  const render::Rgba8 pixel = At(Draw(), {100, 100});
+  const render::Rgba8 expected =
       render_testing::BlendedOver(c.shown, c.shown.a, SceneRenderer::kBackground);
   EXPECT_TRUE(Near(pixel, expected, 4))
       << testing::PrintToString(pixel) << " against " << testing::PrintToString(expected);

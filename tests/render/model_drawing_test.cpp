@@ -61,7 +61,7 @@ TEST_F(ModelDrawing, AModelShowsItsFacesInTheLooksTintWhereItsObjectIs) {
   Add("unknown", LookShape::Model, {1.5f, 0, 0}, glm::vec3(2.0f), {0, 1, 0, 1}).model = "none";
   const render::Pixels pixels = DrawWithModels();
   // The box's front face, below its tape.
-  const SDL_Color front = At(pixels, ScreenOf({-1.8f, -0.4f, -1.0f}));
+  const render::Rgba8 front = At(pixels, ScreenOf({-1.8f, -0.4f, -1.0f}));
   EXPECT_GT(front.r, 100);
   EXPECT_LT(front.g, 30);
   EXPECT_LT(front.b, 30);
@@ -77,7 +77,7 @@ TEST_F(ModelDrawing, NightDimsTheWorldAndALampLightsAPoolRoundIt) {
   const glm::vec2 under = ScreenOf({-2.0f, 0.0f, 2.0f});
   const glm::vec2 edge = ScreenOf({-2.0f + 2.0f, 0.0f, 2.0f});
   const glm::vec2 far = ScreenOf({3.0f, 3.0f, 2.0f});
-  const SDL_Color day = At(Draw(), far);
+  const render::Rgba8 day = At(Draw(), far);
 
   auto& sky = scene->CreateObject("Sky").AddComponent<platform::Sky>();
   sky.light = {0.3f, 0.3f, 0.5f, 1.0f};
@@ -87,11 +87,11 @@ TEST_F(ModelDrawing, NightDimsTheWorldAndALampLightsAPoolRoundIt) {
   light.color = {1.0f, 0.9f, 0.5f, 1.0f};
   light.range = 3.0f;
   const render::Pixels night = Draw();
-  const SDL_Color dark = At(night, far);
+  const render::Rgba8 dark = At(night, far);
   EXPECT_LT(dark.r, day.r - 60) << "the night dims what the lamp does not reach";
   EXPECT_GT(dark.b, dark.r) << "in the night's blue";
-  const SDL_Color pool = At(night, under);
-  const SDL_Color rim = At(night, edge);
+  const render::Rgba8 pool = At(night, under);
+  const render::Rgba8 rim = At(night, edge);
   EXPECT_GT(pool.r, dark.r + 60) << "the lamp's pool";
   EXPECT_GT(pool.r, pool.b) << "in the lamp's warm colour";
   EXPECT_GT(pool.r, rim.r + 10) << "fading towards its reach";

@@ -44,7 +44,7 @@ TEST(PlayCommand, ScreenshotDrawsTheGameSceneOffScreenIntoAPng) {
   std::set<std::tuple<int, int, int>> colours;
   for (int y = 0; y < picture.height; y += 3) {
     for (int x = 0; x < picture.width; x += 3) {
-      const SDL_Color p = picture.At(x, y);
+      const render::Rgba8 p = picture.At(x, y);
       colours.insert({p.r / 16, p.g / 16, p.b / 16});
     }
   }

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -236,7 +237,7 @@ class AdOverlayInput : public WindowInput {
     for (int i = 0; i < 150 && !network.IsInterstitialReady(); ++i) Frame();
   }
 
-  static glm::vec2 ScreenMiddle(const SDL_FRect& area) {
+  static glm::vec2 ScreenMiddle(const render::ScreenRect& area) {
     return {area.x + area.w * 0.5f, kHeight - (area.y + area.h * 0.5f)};
   }
 
@@ -271,19 +272,19 @@ TEST_F(AdOverlayInput, AdOnScreenTakesTapsFromTheGameAndItsCloseButtonClosesIt) 
 }
 
 TEST_F(AdOverlayInput, AdDrawsOverTheGameWithItsCountdown) {
-  const SDL_Color before = At(Draw(), kOnButton);
+  const render::Rgba8 before = At(Draw(), kOnButton);
   ASSERT_TRUE(network.ShowInterstitial());
   Frame();
   const render::Pixels pixels = Draw();
   EXPECT_FALSE(render_testing::Near(At(pixels, kOnButton), before));
   // The backdrop darkens what lies outside the ad's panel.
-  const auto brightness = [](SDL_Color p) { return p.r + p.g + p.b; };
+  const auto brightness = [](render::Rgba8 p) { return p.r + p.g + p.b; };
   EXPECT_LT(brightness(At(pixels, {2, 2})), brightness(before) / 3);
   // Some ink of the countdown's text in the panel.
   int ink = 0;
   for (int y = static_cast<int>(layout.panel.y); y < layout.panel.y + layout.panel.h; ++y) {
     for (int x = static_cast<int>(layout.panel.x); x < layout.panel.x + layout.panel.w; ++x) {
-      const SDL_Color p = pixels.At(x, y);
+      const render::Rgba8 p = pixels.At(x, y);
       ink += p.r < 80 && p.g < 80 && p.b < 80;
     }
   }

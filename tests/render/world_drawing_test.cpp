@@ -21,9 +21,9 @@ using render_testing::Near;
 using render_testing::OffscreenScene;
 using render_testing::Shows;
 
-constexpr SDL_Color kRed{255, 0, 0, 255};
-constexpr SDL_Color kGreen{0, 255, 0, 255};
-constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr render::Rgba8 kRed{255, 0, 0, 255};
+constexpr render::Rgba8 kGreen{0, 255, 0, 255};
+constexpr render::Rgba8 kBlue{0, 0, 255, 255};
 
 class WorldDrawing : public OffscreenScene {
  protected:
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Creation, SameDepth, testing::Values(false, true), [](c
 TEST_F(WorldDrawing, SeeThroughLookShowsWhatLiesBehindIt) {
   AddLook("glass", LookShape::Quad, {0, 0, 0}, {2, 2, 1}, {0, 0, 1, 0.5f});
   AddLook("wall", LookShape::Quad, {0, 0, 5}, {6, 6, 1}, {1, 0, 0, 1});
-  const SDL_Color pixel = At(Draw(), ScreenOf({0, 0, 0}));
+  const render::Rgba8 pixel = At(Draw(), ScreenOf({0, 0, 0}));
   EXPECT_GT(pixel.r, 90) << testing::PrintToString(pixel);
   EXPECT_GT(pixel.b, 90) << testing::PrintToString(pixel);
 }
@@ -171,8 +171,8 @@ TEST_F(WorldDrawing, BoxShowsItsTopLitMoreThanItsFront) {
   camera.transform().setEulerAngles({45, 0, 0});
   AddLook("crate", LookShape::Box, {0, 0, 0}, glm::vec3(4.0f), {1, 1, 1, 1});
   const render::Pixels pixels = Draw();
-  const SDL_Color top = At(pixels, ScreenOf({0, 2, 0}));
-  const SDL_Color front = At(pixels, ScreenOf({0, 0, -2}));
+  const render::Rgba8 top = At(pixels, ScreenOf({0, 2, 0}));
+  const render::Rgba8 front = At(pixels, ScreenOf({0, 0, -2}));
   EXPECT_GT(top.r, front.r);
   EXPECT_GT(front.r, 100);
   EXPECT_TRUE(top.r == top.g && top.g == top.b) << "a white box stays grey when shaded";
@@ -260,7 +260,7 @@ TEST_F(WorldDrawing, TextMeshIsCentredOnItsObject) {
   int ink = 0;
   for (int row = 0; row < pixels.height; ++row) {
     for (int x = 0; x < pixels.width; ++x) {
-      const SDL_Color p = pixels.At(x, row);
+      const render::Rgba8 p = pixels.At(x, row);
       if (p.r < 60 && p.g < 60 && p.b < 60) {
         sum += glm::vec2(x, pixels.height - 1 - row);
         ++ink;
@@ -298,7 +298,7 @@ TEST_P(TextInFrontOf, AKerbHidesTheTextUnlessItIsDrawnOverTheWorld) {
   int rim = 0;
   for (int row = 0; row < pixels.height; ++row) {
     for (int x = 0; x < pixels.width; ++x) {
-      const SDL_Color p = pixels.At(x, row);
+      const render::Rgba8 p = pixels.At(x, row);
       if (p.b > 150 && p.r < 100 && p.g < 100) ++ink;
       if (p.r > 150 && p.g < 100 && p.b < 100) ++rim;
     }
@@ -325,7 +325,9 @@ TEST_F(WorldDrawing, ShadowFallsBehindItsCasterFrameAfterFrameAndFollowsIt) {
   AddLook("wall", LookShape::Quad, {0, 0, 2}, {30, 30, 1}, {1, 1, 1, 1});
   platform::Look& crate = AddLook("crate", LookShape::Box, {-1, 1, 0}, {1, 1, 1}, {1, 1, 1, 1});
   const glm::vec2 lit = ScreenOf({-3, 3, 2});
-  const auto dark = [](SDL_Color shadowed, SDL_Color sunny) { return shadowed.r + 15 < sunny.r; };
+  const auto dark = [](render::Rgba8 shadowed, render::Rgba8 sunny) {
+    return shadowed.r + 15 < sunny.r;
+  };
   const glm::vec2 first = ScreenOf(ShadowOn(2, {-1, 1, 0}));
   for (int frame = 0; frame < 3; ++frame) {
     const render::Pixels pixels = Draw();
@@ -353,13 +355,13 @@ TEST_F(WorldDrawing, SkyRunsFromTheActiveSkysHorizonUpToItsTop) {
   AddSky(*scene, {1, 0, 0, 1}, {1, 0, 0, 1}).gameObject().SetActive(false);
   AddSky(*scene, {0, 0, 1, 1}, {1, 1, 1, 1});
   const render::Pixels pixels = Draw();
-  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  constexpr render::Rgba8 kWhite{255, 255, 255, 255};
   EXPECT_TRUE(Near(At(pixels, {kWidth / 2.0f, kHeight / 2.0f}), kWhite)) << "level with the eye";
   EXPECT_TRUE(Near(At(pixels, {kWidth / 2.0f, 5.0f}), kWhite)) << "below the horizon";
-  const SDL_Color high = At(pixels, {kWidth / 2.0f, kHeight - 5.0f});
+  const render::Rgba8 high = At(pixels, {kWidth / 2.0f, kHeight - 5.0f});
   EXPECT_GT(high.b, 240);
   EXPECT_LT(high.r, 150) << "30 degrees up the top colour has taken over most of the way";
-  const SDL_Color middling = At(pixels, {kWidth / 2.0f, kHeight * 0.75f});
+  const render::Rgba8 middling = At(pixels, {kWidth / 2.0f, kHeight * 0.75f});
   EXPECT_GT(middling.r, high.r);
   EXPECT_LT(middling.r, 250);
 }
@@ -379,7 +381,7 @@ TEST_P(Fog, SolidsFadeIntoTheHorizonBetweenTheFogsDistances) {
   sky.fogStart = 20.0f;
   sky.fogEnd = 40.0f;
   AddLook("wall", LookShape::Quad, {0, 0, c.depth - 10.0f}, glm::vec3(c.depth), {1, 0, 0, 1});
-  const SDL_Color pixel = At(Draw(), {kWidth / 2.0f, kHeight / 2.0f});
+  const render::Rgba8 pixel = At(Draw(), {kWidth / 2.0f, kHeight / 2.0f});
   EXPECT_NEAR(pixel.g, c.green, 3);
   EXPECT_EQ(pixel.r > 40, c.redShows) << "red " << int(pixel.r);
 }

@@ -1,8 +1,8 @@
 #include "platform/audio/OggClip.h"
 
-#include <vorbis/vorbisfile.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/device/Log.h"
@@ -11,64 +11,57 @@ namespace platform {
 
 namespace {
 
-std::string Reason(long code) {
+std::string Reason(int code) {
   switch (code) {
-    case OV_EREAD:
-      return "it cannot be read";
-    case OV_ENOTVORBIS:
+    case VORBIS_file_open_failure:
+      return "no such file";
+    case VORBIS_outofmem:
+      return "there is no memory to decode it";
+    case VORBIS_unexpected_eof:
+      return "it is cut short";
+    case VORBIS_missing_capture_pattern:
+    case VORBIS_invalid_first_page:
+    case VORBIS_bad_packet_type:
+    case VORBIS_ogg_skeleton_not_supported:
       return "it is not Ogg Vorbis";
-    case OV_EVERSION:
-      return "its Vorbis version is unknown";
-    case OV_EBADHEADER:
-    case OV_EBADLINK:
-    case OV_EFAULT:
-      return "it is damaged";
-    case OV_HOLE:
-      return "data is missing in it";
+    case VORBIS_feature_not_supported:
+    case VORBIS_too_many_channels:
+      return "it uses a Vorbis feature the game does not play";
     default:
-      return "error " + std::to_string(code);
+      return "it is damaged (error " + std::to_string(code) + ")";
   }
 }
 
 AudioClip::Samples Decode(const std::filesystem::path& file, int channels) {
-  AudioClip::Samples samples;
   const auto fail = [&](const std::string& why) {
     Log::Error("Audio: cannot play " + file.string() + ": " + why);
     return AudioClip::Samples{};
   };
-  FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return fail("no such file");
-  OggVorbis_File vorbis;
-  if (const int opened = ov_open_callbacks(in, &vorbis, nullptr, 0, OV_CALLBACKS_DEFAULT);
-      opened != 0) {
-    std::fclose(in);
-    return fail(Reason(opened));
-  }
-  const vorbis_info* info = ov_info(&vorbis, -1);
-  const int held = info ? info->channels : 0;
-  const long rate = info ? info->rate : 0;
-  if (held != channels || rate != AudioClip::kSampleRate) {
-    ov_clear(&vorbis);
-    return fail("it holds " + std::to_string(held) + " channels at " + std::to_string(rate) +
-                " Hz, not " + std::to_string(channels) + " at " +
+  int error = 0;
+  stb_vorbis* vorbis = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+  if (!vorbis) return fail(Reason(error));
+  const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+  if (info.channels != channels || info.sample_rate != AudioClip::kSampleRate) {
+    stb_vorbis_close(vorbis);
+    return fail("it holds " + std::to_string(info.channels) + " channels at " +
+                std::to_string(info.sample_rate) + " Hz, not " + std::to_string(channels) + " at " +
                 std::to_string(AudioClip::kSampleRate));
   }
-  if (const ogg_int64_t frames = ov_pcm_total(&vorbis, -1); frames > 0) {
-    samples.reserve(static_cast<std::size_t>(frames * channels));
-  }
-  char buffer[8192];
-  int section = 0;
+  AudioClip::Samples samples;
+  samples.reserve(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(vorbis)) *
+                  static_cast<std::size_t>(channels));
+  short buffer[8192];
   for (;;) {
-    const long got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section);
-    if (got == 0) break;
-    if (got < 0) {
-      ov_clear(&vorbis);
-      return fail(Reason(got));
-    }
-    const auto* read = reinterpret_cast<const std::int16_t*>(buffer);
-    samples.insert(samples.end(), read, read + got / 2);
+    const int frames = stb_vorbis_get_samples_short_interleaved(
+        vorbis, channels, buffer, static_cast<int>(std::size(buffer)));
+    if (frames <= 0) break;
+    samples.insert(samples.end(), buffer, buffer + frames * channels);
   }
-  ov_clear(&vorbis);  // closes the file too
+  error = stb_vorbis_get_error(vorbis);
+  stb_vorbis_close(vorbis);
+  // The decoder ends a stream at damage without failing; a stream that ends
+  // early shows as an error left behind.
+  if (error != VORBIS__no_error && error != VORBIS_need_more_data) return fail(Reason(error));
   return samples;
 }
 

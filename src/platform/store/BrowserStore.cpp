@@ -1,0 +1,191 @@
+#include "platform/store/BrowserStore.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Log.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+// JSON has no infinities or NaN: those floats are kept as {"float": "inf"}.
+json Encoded(const StoredValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* s = std::get_if<std::string>(&value)) return *s;
+  const float f = std::get<float>(value);
+  if (std::isfinite(f)) return static_cast<double>(f);
+  return json{{"float", std::isnan(f) ? "nan" : (f > 0 ? "inf" : "-inf")}};
+}
+
+// The value, or none with what it holds instead in `problem`.
+std::optional<StoredValue> Decoded(const json& value, std::string& problem) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) {
+    // The parser reads a number without a sign as unsigned.
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <=
+                  static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+            : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                  value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) {
+      problem = "an int beyond 32 bits";
+      return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
+  }
+  if (value.is_number_float()) return static_cast<float>(value.get<double>());
+  if (value.is_object() && value.size() == 1 && value.contains("float")) {
+    const json& name = value["float"];
+    if (name == "inf") return std::numeric_limits<float>::infinity();
+    if (name == "-inf") return -std::numeric_limits<float>::infinity();
+    if (name == "nan") return std::numeric_limits<float>::quiet_NaN();
+  }
+  problem = std::string("a value of another kind (") + value.type_name() + ")";
+  return std::nullopt;
+}
+
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  return a == b;
+}
+
+constexpr const char* kNotKept =
+    "This browser does not let the game keep its save, so progress will not be kept "
+    "when the page closes.";
+
+}  // namespace
+
+BrowserStore::BrowserStore(SaveSlot& slot) : slot_(slot) {
+  Load();
+}
+
+BrowserStore::~BrowserStore() {
+  Commit();
+}
+
+void BrowserStore::Fail(const std::string& what) {
+  Log::Error("The browser's storage " + what + "; the game goes on without keeping its save");
+  notices_.push_back(kNotKept);
+  commitFailing_ = true;
+}
+
+void BrowserStore::Load() {
+  std::optional<std::string> text;
+  try {
+    text = slot_.Read();
+  } catch (const std::runtime_error& error) {
+    Fail(std::string("cannot be read (") + error.what() + ")");
+    return;
+  }
+  if (text) {
+    const json saved = json::parse(*text, nullptr, false);
+    if (!saved.is_object()) {
+      std::string kept;
+      try {
+        kept = slot_.KeepAside(*text);
+      } catch (const std::runtime_error&) {
+        kept.clear();  // the new game's first write replaces it
+      }
+      Log::Error("The saved game is damaged (not a JSON object); " +
+                 (kept.empty() ? std::string("it could not be kept aside") : "kept it as " + kept) +
+                 " and started an empty one");
+      notices_.push_back(
+          "The saved game could not be read, so a new game has started" +
+          (kept.empty() ? std::string(".") : "; the old one is kept as " + kept + "."));
+    } else {
+      std::string keys;
+      for (const auto& [key, value] : saved.items()) {
+        std::string problem;
+        if (auto decoded = Decoded(value, problem)) {
+          values_.emplace(key, std::move(*decoded));
+          continue;
+        }
+        Log::Error("The saved game's key \"" + key + "\" holds " + problem +
+                   "; it reads as absent");
+        keys += (keys.empty() ? "" : ", ") + key;
+      }
+      if (!keys.empty()) {
+        notices_.push_back(
+            "Some saved values could not be read and start again from their defaults: " + keys +
+            ".");
+      }
+    }
+  }
+  // A storage that takes no writes says so now, not at the first change.
+  try {
+    slot_.Write(Dumped());
+  } catch (const std::runtime_error& error) {
+    Fail(std::string("takes no writes (") + error.what() + ")");
+  }
+}
+
+std::string BrowserStore::Dumped() const {
+  json all = json::object();
+  for (const auto& [key, value] : values_) all[key] = Encoded(value);
+  return all.dump();
+}
+
+const StoredValue* BrowserStore::Find(const std::string& key) const {
+  return recent_.Find(values_, key);
+}
+
+void BrowserStore::Set(const std::string& key, StoredValue value) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(key, std::move(value));
+  } else if (!SameValue(found->second, value)) {
+    found->second = std::move(value);
+  } else {
+    return;
+  }
+  dirty_ = true;
+}
+
+void BrowserStore::SetString(const std::string& key, const std::string& value) {
+  const auto found = values_.find(key);
+  std::string* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+  if (!text) {
+    Set(key, value);
+    return;
+  }
+  if (*text == value) return;
+  *text = value;
+  dirty_ = true;
+}
+
+bool BrowserStore::HasKey(const std::string& key) const {
+  return values_.contains(key);
+}
+
+StoreEntries BrowserStore::Entries() const {
+  return {values_.begin(), values_.end()};
+}
+
+void BrowserStore::Commit() {
+  if (!dirty_) return;
+  try {
+    slot_.Write(Dumped());
+    dirty_ = false;
+    commitFailing_ = false;
+  } catch (const std::runtime_error& error) {
+    if (!commitFailing_) {
+      Log::Error(std::string("The browser's storage takes no writes (") + error.what() +
+                 "); the changes stay pending");
+    }
+    commitFailing_ = true;
+  }
+}
+
+}  // namespace platform
