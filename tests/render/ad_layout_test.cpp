@@ -8,6 +8,8 @@
 
 namespace {
 
+using render::ScreenRect;
+
 struct WindowSize {
   int width;
   int height;
