@@ -18,16 +18,21 @@ EM_JS(void, AudioStart, (), {
   }
 });
 
-EM_JS(void, AudioMakeBuffer, (int id, const short* samples, int count, int rate), {
+EM_JS(void, AudioMakeBuffer, (int id, const short* samples, int count, int channels, int rate), {
   const audio = window.citysweepAudio;
   if (!audio.context) return;
-  const buffer = audio.context.createBuffer(1, Math.max(count, 1), rate);
-  const channel = buffer.getChannelData(0);
-  for (let i = 0; i < count; ++i) channel[i] = HEAP16[(samples >> 1) + i] / 32768;
+  const frames = Math.max(Math.floor(count / channels), 1);
+  const buffer = audio.context.createBuffer(channels, frames, rate);
+  for (let c = 0; c < channels; ++c) {
+    const channel = buffer.getChannelData(c);
+    for (let i = 0; i < frames && i * channels + c < count; ++i) {
+      channel[i] = HEAP16[(samples >> 1) + i * channels + c] / 32768;
+    }
+  }
   audio.buffers.set(id, buffer);
 });
 
-EM_JS(int, AudioPlay, (double voice, int buffer, float volume, float pitch, int loop), {
+EM_JS(int, AudioPlay, (double voice, int buffer, float volume, float pitch, float pan, int loop), {
   const audio = window.citysweepAudio;
   if (!audio.context || !audio.buffers.has(buffer)) return 0;
   if (audio.context.state !== "running" && !loop) return 0;
@@ -37,18 +42,35 @@ EM_JS(int, AudioPlay, (double voice, int buffer, float volume, float pitch, int 
   source.playbackRate.value = pitch;
   const gain = audio.context.createGain();
   gain.gain.value = volume;
-  source.connect(gain).connect(audio.context.destination);
+  let out = source.connect(gain);
+  if (pan !== 0 && audio.context.createStereoPanner) {
+    const panner = audio.context.createStereoPanner();
+    panner.pan.value = pan;
+    out = out.connect(panner);
+  }
+  out.connect(audio.context.destination);
   source.onended = () => audio.voices.delete(voice);
-  audio.voices.set(voice, source);
+  audio.voices.set(voice, { source, gain });
   source.start();
   return 1;
 });
 
+// A stop or a change of level ramps over a few milliseconds, so that it
+// never clicks.
 EM_JS(void, AudioStop, (double voice), {
-  const source = window.citysweepAudio.voices.get(voice);
-  if (!source) return;
-  window.citysweepAudio.voices.delete(voice);
-  source.stop();
+  const audio = window.citysweepAudio;
+  const playing = audio.voices.get(voice);
+  if (!playing) return;
+  audio.voices.delete(voice);
+  const now = audio.context.currentTime;
+  playing.gain.gain.setTargetAtTime(0, now, 0.003);
+  playing.source.stop(now + 0.02);
+});
+
+EM_JS(void, AudioSetVolume, (double voice, float volume), {
+  const audio = window.citysweepAudio;
+  const playing = audio.voices.get(voice);
+  if (playing) playing.gain.gain.setTargetAtTime(volume, audio.context.currentTime, 0.003);
 });
 
 EM_JS(int, AudioIsPlaying, (double voice), {
@@ -74,7 +96,8 @@ int WebAudioOutput::BufferOf(const AudioClipRef& clip) {
   if (found != buffers_.end() && !found->second.first.expired()) return found->second.second;
   const int id = nextBuffer_++;
   const AudioClip::Samples& samples = clip->samples();
-  AudioMakeBuffer(id, samples.data(), static_cast<int>(samples.size()), AudioClip::kSampleRate);
+  AudioMakeBuffer(id, samples.data(), static_cast<int>(samples.size()), clip->channels(),
+                  AudioClip::kSampleRate);
   buffers_[clip.get()] = {clip, id};
   return id;
 }
@@ -84,7 +107,7 @@ VoiceId WebAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& sett
   const VoiceId voice = NewVoice();
   // Voice numbers pass to the page as doubles, exact far beyond any session.
   if (!AudioPlay(static_cast<double>(voice), BufferOf(clip), settings.volume, settings.pitch,
-                 settings.loop ? 1 : 0)) {
+                 settings.pan, settings.loop ? 1 : 0)) {
     return 0;
   }
   return voice;
@@ -92,6 +115,10 @@ VoiceId WebAudioOutput::Play(const AudioClipRef& clip, const VoiceSettings& sett
 
 void WebAudioOutput::Stop(VoiceId voice) {
   AudioStop(static_cast<double>(voice));
+}
+
+void WebAudioOutput::SetVolume(VoiceId voice, float volume) {
+  AudioSetVolume(static_cast<double>(voice), volume);
 }
 
 bool WebAudioOutput::IsPlaying(VoiceId voice) const {

@@ -10,7 +10,7 @@ namespace platform {
 
 // The sound through the page's Web Audio (the browser build only): each
 // clip becomes one audio buffer, made on its first play, and each voice a
-// buffer source with its own gain and playback rate. Browsers let a page
+// buffer source with its own gain, pan and playback rate. Browsers let a page
 // sound only after a tap, so until the first one (and during the
 // application's pause) the context is held: loops start held, one-shots are
 // dropped, as the pause has them.
@@ -20,6 +20,7 @@ class WebAudioOutput : public AudioOutput {
 
   VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
   bool IsPlaying(VoiceId voice) const override;
   void SetPaused(bool paused) override;
 
