@@ -127,16 +127,33 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
              "so the recording plays again frame for frame (citysweep sim --replay FILE)")
           ->type_name("FILE")
           ->excludes(screenshot);
-  AddReplayOptions(app, options.replay, options.force,
-                   "show a recorded session again at normal speed, taps marked, on a copy of "
-                   "its start save",
-                   {width, height, save, fresh, seed, now, screenshot, record});
+  CLI::Option* force = AddReplayOptions(
+      app, options.replay, options.force,
+      "show a recorded session again at normal speed, taps marked, on a copy of its start save",
+      {width, height, save, fresh, seed, now, screenshot, record});
+  CLI::Option* replay = app.get_option("--replay");
+  force->remove_needs(replay);
+  force->description(
+      "with --replay, play a recording made with other tables, another recording format or "
+      "another ad key validity; with --record, write over a recording that is there");
+  app.parse_complete_callback([force, replay, record] {
+    if (force->count() && !replay->count() && !record->count()) {
+      throw CLI::ValidationError("--force", "needs --replay or --record");
+    }
+  });
 }
 
 // Throws std::runtime_error when the recording or its start save's copy
-// would be written over the save file or its event log.
+// would be written over the save file or its event log, or, unless
+// `overwrite`, over a file that is there.
 void RequireRecordingApart(const std::filesystem::path& record,
-                           const std::optional<std::filesystem::path>& save) {
+                           const std::optional<std::filesystem::path>& save, bool overwrite) {
+  for (const auto& written : {record, SessionRecorder::StartSaveOf(record)}) {
+    if (!overwrite && std::filesystem::exists(written)) {
+      throw std::runtime_error("--record " + record.string() + " would write over " +
+                               written.string() + " (--force writes over it)");
+    }
+  }
   if (!save) return;
   const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
     return std::filesystem::weakly_canonical(a) == std::filesystem::weakly_canonical(b);
@@ -261,12 +278,13 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (options.replay) {
       // Read and checked before anything starts, so that a refused one touches nothing.
       const LoadedReplay replay = LoadReplay(*options.replay, options.resources, options.force);
+      if (!replay.notice.empty()) err << "citysweep play: " << replay.notice << '\n';
       StartReplayServices(replay, options.resources);
       status = Replay(options, replay, out, err);
     } else {
       std::optional<std::filesystem::path> save = options.save;
       if (userSave) save = platform::SqliteStore::PreparedDefaultPath();
-      if (options.record) RequireRecordingApart(*options.record, save);
+      if (options.record) RequireRecordingApart(*options.record, save, options.force);
       StartGameServices(save, options.resources, seed);
       if (options.now) FollowGameTimeFrom(*options.now);
       status = Run(options, save, seed, out, err);
