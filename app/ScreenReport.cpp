@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LogDigest.h"
 #include "platform/ui/Text.h"
 #include "services/SafeAreaCanvas.h"
 
@@ -17,7 +18,7 @@ void CollectLabels(const platform::GameObject& object, const std::string& path,
                    ScreenReport& report) {
   if (!object.activeInHierarchy()) return;
   if (const auto* text = object.GetComponent<platform::Text>(); text && !text->text.empty()) {
-    report.labels.emplace_back(path, text->text);
+    report.labels.emplace_back(path, WithoutColourMarkup(text->text));
   }
   for (const platform::GameObject* child : object.children()) {
     CollectLabels(*child, path + "/" + child->name(), report);

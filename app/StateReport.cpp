@@ -152,7 +152,7 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
   out << "level bar: " << (levelBar.text.empty() ? "not shown" : Quoted(levelBar.text)) << " ("
       << HumanNumber(levelBar.collected);
   if (levelBar.needed) out << " of " << HumanNumber(static_cast<double>(*levelBar.needed));
-  out << " coins collected towards the next level)\n";
+  out << " coins collected towards the next level; the bar counts percent)\n";
   WriteAway(out, away);
   out << "offline reward: ";
   if (offlineReward) {
@@ -171,7 +171,8 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
 
 void StateReport::WriteJson(std::ostream& out, bool compact) const {
   using Json = nlohmann::ordered_json;
-  Json report = {{"seconds", seconds},
+  // Frames of a float step add up to a few millionths off the whole seconds.
+  Json report = {{"seconds", std::round(seconds * 1e6) / 1e6},
                  {"frames", frames},
                  {"currentWorld", currentWorld},
                  {"worlds", Json::array()}};
@@ -208,7 +209,9 @@ void StateReport::WriteJson(std::ostream& out, bool compact) const {
   report["log"] = Json::array();
   for (const auto& line : log) {
     report["log"].push_back(
-        {{"time", line.time}, {"level", platform::LogLevelName(line.level)}, {"text", line.text}});
+        {{"time", line.time},
+         {"level", platform::LogLevelName(line.level)},
+         {"text", WithoutColourMarkup(line.text)}});
   }
   report["screen"] = screen ? screen->ToJson() : Json();
   // Text that is not UTF-8 is replaced rather than failing the whole report.

@@ -61,6 +61,17 @@ TEST(SimReport, JsonWritesValuesThatAreNotFiniteAsNull) {
   EXPECT_EQ(parsed["log"][0]["text"], "bad \xEF\xBF\xBD byte");
 }
 
+TEST(SimReport, JsonGivesSecondsToTheFrameAndTextWithoutColourTags) {
+  StateReport report;
+  report.seconds = 60.00000312924385;  // 3,600 frames of the float 1/60
+  report.log.push_back({platform::LogLevel::Info, "<color=#FFFF00>loaded</color>", 1.5});
+  std::ostringstream out;
+  report.WriteJson(out);
+  const json parsed = json::parse(out.str());
+  EXPECT_EQ(parsed["seconds"], 60.0);
+  EXPECT_EQ(parsed["log"][0]["text"], "loaded");
+}
+
 TEST(SimReport, TextExplainsTheCoinsOnceAndShowsTheLevelBarAsTheGameDoes) {
   const std::string text = Sim({"--seconds", "0.5"});
   EXPECT_EQ(text.substr(0, text.find('\n')), "simulated: 0.5 s in 30 frames");

@@ -201,4 +201,19 @@ TEST(TablesCommandTest, CheckPassesTheRealTablesAndFailsAnEmptyFolder) {
   EXPECT_THAT(none.err, HasSubstr("LeevelStreetlampUpgrades_Decoration.bytes: missing"));
 }
 
+TEST(TablesCommandTest, SourcesGivenForCompiledFilesArePointedAtBuild) {
+  TempDir dir;
+  const fs::path csv = dir.Write("CarModel_Car.csv", "Id\n1\n");
+  const Outcome dump = RunTables({"dump", csv.string()});
+  EXPECT_EQ(dump.code, 1);
+  EXPECT_THAT(dump.err, HasSubstr(csv.string() + ": dump reads a compiled <table>.bytes file"));
+
+  const Outcome check = RunTables({"check", dir.path().string()});
+  EXPECT_EQ(check.code, 1);
+  EXPECT_EQ(check.err, dir.path().string() +
+                           ": holds the tables' sources (.csv), not compiled .bytes files; "
+                           "citysweep tables build " +
+                           dir.path().string() + " OUT-DIR compiles them\n");
+}
+
 }  // namespace
