@@ -9,6 +9,7 @@
 #include "SessionPlan.h"
 #include "SimOptions.h"
 #include "StateReport.h"
+#include "TableFreshness.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
 #include "platform/scene/Scene.h"
@@ -56,6 +57,13 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
   SimOptions options;
   DeclareSimOptions(app, options);
   if (const auto status = ParseCommand(app, args, out, err)) return *status;
+  // The build's own tables are compiled from the sources beside the code; others may be anyone's.
+  if (options.resources == CITYSWEEP_RESOURCE_DIR) {
+    if (const auto stale =
+            StaleTablesWarning(options.resources / "ExcelData", CITYSWEEP_TABLE_SOURCES)) {
+      err << "citysweep sim: warning: " << *stale << '\n';
+    }
+  }
   if (options.replay) return PlayRecording(options, out, err, errIsTerminal);
   if (options.userSave) {
     try {

@@ -208,10 +208,9 @@ void StateReport::WriteJson(std::ostream& out, bool compact) const {
   report["logDropped"] = logDropped;
   report["log"] = Json::array();
   for (const auto& line : log) {
-    report["log"].push_back(
-        {{"time", line.time},
-         {"level", platform::LogLevelName(line.level)},
-         {"text", WithoutColourMarkup(line.text)}});
+    report["log"].push_back({{"time", line.time},
+                             {"level", platform::LogLevelName(line.level)},
+                             {"text", WithoutColourMarkup(line.text)}});
   }
   report["screen"] = screen ? screen->ToJson() : Json();
   // Text that is not UTF-8 is replaced rather than failing the whole report.

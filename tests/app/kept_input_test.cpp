@@ -24,8 +24,8 @@ TEST(KeptInput, GoesBesideASaveGivenByItsBareName) {
   const auto start = platform::DateTime::FromCivil(2026, 6, 1, 9, 0, 0);
   std::ostringstream out, err;
   SessionRecorder recorder(SessionStart(1, start, CITYSWEEP_RESOURCE_DIR, 1.0f / 60.0f),
-                           std::nullopt, std::filesystem::path("f12.db").parent_path(), "f12",
-                           out, err);
+                           std::nullopt, std::filesystem::path("f12.db").parent_path(), "f12", out,
+                           err);
   recorder.Ran(60);
   const auto kept = recorder.Keep(60);
   std::filesystem::current_path(was);

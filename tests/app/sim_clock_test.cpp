@@ -22,8 +22,8 @@ json Report(const Outcome& run) {
 TEST(SimClock, ARunOnASaveStartsNoEarlierThanItsLeaveTime) {
   const testing_support::TempDir dir;
   const std::string save = (dir / "r.db").string();
-  const json first = Report(Sim({"--save", save, "--now", "2099-01-01 10:00:00", "--seconds",
-                                 "600", "--step", "1", "--json", "--quiet"}));
+  const json first = Report(Sim({"--save", save, "--now", "2099-01-01 10:00:00", "--seconds", "600",
+                                 "--step", "1", "--json", "--quiet"}));
   EXPECT_TRUE(first["away"].is_null()) << "a fresh save was never left";
 
   // Straight away on the machine's clock: the save has not been away at all.
@@ -45,9 +45,9 @@ TEST(SimClock, ARunOnASaveStartsNoEarlierThanItsLeaveTime) {
 }
 
 TEST(SimClock, SessionsOnOneSaveAreAwayTheirAwayMinutes) {
-  const json report = Report(Sim({"--now", "2026-06-01 10:00:00", "--sessions", "2",
-                                  "--session-minutes", "1", "--away-minutes", "30", "--step",
-                                  "1", "--json", "--quiet"}));
+  const json report =
+      Report(Sim({"--now", "2026-06-01 10:00:00", "--sessions", "2", "--session-minutes", "1",
+                  "--away-minutes", "30", "--step", "1", "--json", "--quiet"}));
   EXPECT_EQ(report["away"]["seconds"], 1800.0);
   EXPECT_EQ(report["away"]["start"], "2026-06-01 10:31:00");
 }
