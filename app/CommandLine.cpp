@@ -103,7 +103,7 @@ std::optional<std::string> LooseWord(const CLI::App& app, std::vector<std::strin
     const std::string name = word.substr(0, equals);
     const CLI::Option* option = app.get_option_no_throw(name);
     if (!option) continue;
-    if (option->get_type_size() == 0) {
+    if (option->get_expected_max() == 0) {
       return name + " takes no value, got '" + word.substr(equals + 1) + "'";
     }
     if (equals + 1 == word.size()) return name + " needs a value (nothing after the '=')";

@@ -1,6 +1,8 @@
 #include "PlayCommand.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -9,6 +11,8 @@
 #include <string>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "CommandLine.h"
 #include "GameServices.h"
@@ -175,11 +179,38 @@ struct WindowAndSound {
   std::optional<platform::SoundDevice> sound;
 };
 
+// Starts SDL's video. Without a runtime folder Wayland cannot be reached, and
+// its library says so on standard error as SDL tries it among the drivers,
+// before any that works: that line is kept from the player.
+void StartVideo(std::optional<render::SdlLibrary>& sdl) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime && std::filesystem::is_directory(runtime)) {
+    sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return;
+  }
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  const auto restore = [&] {
+    if (kept >= 0 && nowhere >= 0) dup2(kept, STDERR_FILENO);
+    if (kept >= 0) close(kept);
+    if (nowhere >= 0) close(nowhere);
+  };
+  try {
+    sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 // Opens them; the status to end with when no window can be opened. Without
 // a sound device the game goes on silent.
 std::optional<int> Open(WindowAndSound& opened, int width, int height, std::ostream& err) {
   try {
-    opened.sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    StartVideo(opened.sdl);
     opened.window.emplace(width, height);
   } catch (const std::exception& e) {
     err << "citysweep play: " << e.what()

@@ -171,8 +171,9 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
 
 void StateReport::WriteJson(std::ostream& out, bool compact) const {
   using Json = nlohmann::ordered_json;
-  // Frames of a float step add up to a few millionths off the whole seconds.
-  Json report = {{"seconds", std::round(seconds * 1e6) / 1e6},
+  // Frames of a float step add up to a few millionths off the whole seconds;
+  // a ten-thousandth is well inside a frame.
+  Json report = {{"seconds", std::round(seconds * 1e4) / 1e4},
                  {"frames", frames},
                  {"currentWorld", currentWorld},
                  {"worlds", Json::array()}};

@@ -191,9 +191,10 @@ TEST(PlayCommandLine, AStaleDisplayEndsWithTheNoWindowStatus) {
   EXPECT_EQ(run.out.find("no display found"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("DISPLAY=:55"), std::string::npos) << run.out;
   // With no command it plays, play's options first.
-  const Outcome bare = Program("--fresh", "env -u WAYLAND_DISPLAY DISPLAY=:55");
+  const Outcome bare = Program("--fresh", "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:55");
   EXPECT_EQ(bare.status, kNoWindowStatus) << bare.out;
-  EXPECT_NE(bare.out.find("citysweep play: cannot open a window"), std::string::npos) << bare.out;
+  EXPECT_EQ(bare.out.rfind("citysweep play: cannot open a window", 0), 0)
+      << "nothing before the reason, not Wayland's complaint: " << bare.out;
 }
 
 }  // namespace

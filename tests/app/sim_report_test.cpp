@@ -11,6 +11,7 @@
 
 #include "LogDigest.h"
 #include "ProgressLine.h"
+#include "ScreenReport.h"
 #include "SimCommand.h"
 #include "StateReport.h"
 #include "support/TempDir.h"
@@ -70,6 +71,16 @@ TEST(SimReport, JsonGivesSecondsToTheFrameAndTextWithoutColourTags) {
   const json parsed = json::parse(out.str());
   EXPECT_EQ(parsed["seconds"], 60.0);
   EXPECT_EQ(parsed["log"][0]["text"], "loaded");
+}
+
+TEST(SimReport, ScreenLabelsNameTheirIcons) {
+  EXPECT_EQ(ReadableLabel("\uf0ad Tools \uf062\uf062"), "[wrench] Tools [arrow up][arrow up]");
+  EXPECT_EQ(ReadableLabel("<color=#FFFF00>\uf155</color> 5"), "[dollar] 5");
+  const std::string text = Sim({"--seconds", "0.1"});
+  // The icon font's private-use characters, U+F000 to U+F2FF, start EF 80 to EF 8B in UTF-8.
+  for (char second = '\x80'; second <= '\x8b'; ++second) {
+    EXPECT_EQ(text.find(std::string("\xef") + second), std::string::npos) << text;
+  }
 }
 
 TEST(SimReport, TextExplainsTheCoinsOnceAndShowsTheLevelBarAsTheGameDoes) {
