@@ -8,8 +8,8 @@ GAME   := $(BUILD)/app/citysweep
 PYTHON ?= /usr/bin/python3
 
 .DEFAULT_GOAL := run
-.PHONY: setup configure build game run test test-fast bench balance tune sounds sound-report \
-        models debug-test fuzz crash-test format clean web web-run web-test
+.PHONY: setup configure build game tables run test test-fast bench balance tune sounds \
+        sound-report models debug-test fuzz crash-test format clean web web-run web-test
 
 setup:
 	@scripts/setup.sh
@@ -23,6 +23,12 @@ build: configure
 # Only what the game needs: the program and the table and model files it reads.
 game: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target citysweep tables sounds_data models
+
+# The designer's step after editing data/tables/generate.py: rewrite the CSVs
+# and compile them into the table files the game loads, nothing else.
+tables: configure
+	@$(PYTHON) data/tables/generate.py
+	@cmake --build $(BUILD) -j $(JOBS) --target tables
 
 # The window needs a display; without one, or when the one set cannot be
 # opened (play exits with 3 then), the headless simulation runs instead.
@@ -41,7 +47,12 @@ run: game
 	  else exit $$status; fi; \
 	fi
 
-test: build
+# The build's lines are shown only when it fails, so the summary is what is left.
+test: configure
+	@echo "test: building $(BUILD) (its output is shown only if it fails)"
+	@log=$$(mktemp); \
+	if ! cmake --build $(BUILD) -j $(JOBS) >"$$log" 2>&1; then cat "$$log"; rm -f "$$log"; exit 1; fi; \
+	rm -f "$$log"
 	@scripts/run-tests.sh $(BUILD) $(JOBS)
 
 # The loop to run while working: each test binary once, without the cases

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -73,6 +74,43 @@ CLI::Validator NumberCheck(double min, double max, bool whole) {
       range);
 }
 
+// Whether a word after "--" could be anything but stray: some (sub-)command takes words.
+bool TakesWords(const CLI::App& app) {
+  if (!app.get_options([](const CLI::Option* o) { return o->get_positional(); }).empty()) {
+    return true;
+  }
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (TakesWords(*command)) return true;
+  }
+  return false;
+}
+
+// What CLI11 reads too loosely or words too rawly: a value after "--" for a
+// command that takes none, "--name=" with nothing after the '=', a value
+// given to a flag. A trailing "--" is dropped from `words`.
+std::optional<std::string> LooseWord(const CLI::App& app, std::vector<std::string>& words) {
+  const auto separator = std::find(words.begin(), words.end(), "--");
+  if (separator != words.end() && !TakesWords(app)) {
+    if (separator + 1 != words.end()) {
+      return "unexpected word '" + *(separator + 1) + "' after --, which ends the options";
+    }
+    words.erase(separator);
+  }
+  for (const std::string& word : words) {
+    if (word == "--") break;
+    const std::size_t equals = word.find('=');
+    if (!word.starts_with("--") || equals == std::string::npos) continue;
+    const std::string name = word.substr(0, equals);
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (!option) continue;
+    if (option->get_expected_max() == 0) {
+      return name + " takes no value, got '" + word.substr(equals + 1) + "'";
+    }
+    if (equals + 1 == word.size()) return name + " needs a value (nothing after the '=')";
+  }
+  return std::nullopt;
+}
+
 constexpr std::size_t kLineWidth = 80;
 
 // `text` broken at spaces into lines of at most `width` characters.
@@ -136,12 +174,17 @@ void PrepareCommand(CLI::App& app) {
 std::optional<int> ParseCommand(CLI::App& app, const std::vector<std::string>& args,
                                 std::ostream& out, std::ostream& err) {
   std::string problem;
+  std::vector<std::string> words = args;
   try {
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    app.parse(reversed);
-    const std::optional<std::string> stray = StrayWord(app);
-    if (!stray) return std::nullopt;
-    problem = *stray;
+    if (const auto loose = LooseWord(app, words)) {
+      problem = *loose;
+    } else {
+      std::vector<std::string> reversed(words.rbegin(), words.rend());
+      app.parse(reversed);
+      const std::optional<std::string> stray = StrayWord(app);
+      if (!stray) return std::nullopt;
+      problem = *stray;
+    }
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return 0;

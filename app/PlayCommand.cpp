@@ -1,6 +1,8 @@
 #include "PlayCommand.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -9,6 +11,8 @@
 #include <string>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "CommandLine.h"
 #include "GameServices.h"
@@ -129,16 +133,33 @@ void DeclarePlayOptions(CLI::App& app, PlayOptions& options) {
              "so the recording plays again frame for frame (citysweep sim --replay FILE)")
           ->type_name("FILE")
           ->excludes(screenshot);
-  AddReplayOptions(app, options.replay, options.force,
-                   "show a recorded session again at normal speed, taps marked, on a copy of "
-                   "its start save",
-                   {width, height, save, fresh, seed, now, screenshot, record});
+  CLI::Option* force = AddReplayOptions(
+      app, options.replay, options.force,
+      "show a recorded session again at normal speed, taps marked, on a copy of its start save",
+      {width, height, save, fresh, seed, now, screenshot, record});
+  CLI::Option* replay = app.get_option("--replay");
+  force->remove_needs(replay);
+  force->description(
+      "with --replay, play a recording made with other tables, another recording format or "
+      "another ad key validity; with --record, write over a recording that is there");
+  app.parse_complete_callback([force, replay, record] {
+    if (force->count() && !replay->count() && !record->count()) {
+      throw CLI::ValidationError("--force", "needs --replay or --record");
+    }
+  });
 }
 
 // Throws std::runtime_error when the recording or its start save's copy
-// would be written over the save file or its event log.
+// would be written over the save file or its event log, or, unless
+// `overwrite`, over a file that is there.
 void RequireRecordingApart(const std::filesystem::path& record,
-                           const std::optional<std::filesystem::path>& save) {
+                           const std::optional<std::filesystem::path>& save, bool overwrite) {
+  for (const auto& written : {record, SessionRecorder::StartSaveOf(record)}) {
+    if (!overwrite && std::filesystem::exists(written)) {
+      throw std::runtime_error("--record " + record.string() + " would write over " +
+                               written.string() + " (--force writes over it)");
+    }
+  }
   if (!save) return;
   const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
     return std::filesystem::weakly_canonical(a) == std::filesystem::weakly_canonical(b);
@@ -160,11 +181,38 @@ struct WindowAndSound {
   std::optional<platform::SoundDevice> sound;
 };
 
+// Starts SDL's video. Without a runtime folder Wayland cannot be reached, and
+// its library says so on standard error as SDL tries it among the drivers,
+// before any that works: that line is kept from the player.
+void StartVideo(std::optional<render::SdlLibrary>& sdl) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime && std::filesystem::is_directory(runtime)) {
+    sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return;
+  }
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  const auto restore = [&] {
+    if (kept >= 0 && nowhere >= 0) dup2(kept, STDERR_FILENO);
+    if (kept >= 0) close(kept);
+    if (nowhere >= 0) close(nowhere);
+  };
+  try {
+    sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 // Opens them; the status to end with when no window can be opened. Without
 // a sound device the game goes on silent.
 std::optional<int> Open(WindowAndSound& opened, int width, int height, std::ostream& err) {
   try {
-    opened.sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    StartVideo(opened.sdl);
     opened.window.emplace(width, height);
   } catch (const std::exception& e) {
     err << "citysweep play: " << e.what()
@@ -263,12 +311,13 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (options.replay) {
       // Read and checked before anything starts, so that a refused one touches nothing.
       const LoadedReplay replay = LoadReplay(*options.replay, options.resources, options.force);
+      if (!replay.notice.empty()) err << "citysweep play: " << replay.notice << '\n';
       StartReplayServices(replay, options.resources);
       status = Replay(options, replay, out, err);
     } else {
       std::optional<std::filesystem::path> save = options.save;
       if (userSave) save = platform::SqliteStore::PreparedDefaultPath();
-      if (options.record) RequireRecordingApart(*options.record, save);
+      if (options.record) RequireRecordingApart(*options.record, save, options.force);
       if (options.screenshot && save) {
         // A picture leaves the save as it found it: no offline payout, no new leave time.
         const platform::StoreEntries saved = platform::ReadStoreCopy(*save);

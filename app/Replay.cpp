@@ -43,6 +43,23 @@ std::vector<std::string> DifferencesFromBuild(const platform::RecordingHeader& h
   return differences;
 }
 
+namespace {
+
+// The start save beside the recording: by the recording's own stem, so that
+// a recording renamed with its save still finds it, else by the stored name.
+std::filesystem::path FindStartSave(const std::filesystem::path& file, const std::string& stored) {
+  const std::filesystem::path byStem = file.parent_path() / (file.stem().string() + ".save.db");
+  const std::filesystem::path byName = file.parent_path() / stored;
+  if (std::filesystem::exists(byStem)) return byStem;
+  if (std::filesystem::exists(byName)) return byName;
+  std::string looked = byStem.string();
+  if (byName != byStem)
+    looked += " (by the recording's name) or " + byName.string() + " (as stored)";
+  throw ReplayRefused("the recording's start save: no such save file " + looked);
+}
+
+}  // namespace
+
 LoadedReplay LoadReplay(const std::filesystem::path& file, const std::filesystem::path& resources,
                         bool force) {
   LoadedReplay replay;
@@ -51,17 +68,23 @@ LoadedReplay LoadReplay(const std::filesystem::path& file, const std::filesystem
   } catch (const platform::RecordingError& e) {
     throw ReplayRefused(e.what());
   }
+  if (const auto cut = replay.recording.cutShort) {
+    replay.notice = file.string() + ":" + std::to_string(*cut) +
+                    ": the last line was cut short as it was written; playing up to line " +
+                    std::to_string(*cut - 1);
+  }
   const platform::RecordingHeader& header = replay.recording.header;
   const auto differences = DifferencesFromBuild(header, platform::TableHashes(resources),
                                                 platform::IsValidAdAppKey(platform::AdAppKey()));
   if (!differences.empty() && !force) {
-    std::string message =
-        file.string() + " was recorded with another build (--force plays it anyway):";
-    for (const std::string& line : differences) message += "\n  " + line;
+    // The header's line, so that each difference reads as FILE:LINE: as a compiler's would.
+    const std::string at = file.string() + ":1: ";
+    std::string message = at + "recorded with another build (--force plays it anyway)";
+    for (const std::string& line : differences) message += "\n" + at + line;
     throw ReplayRefused(message);
   }
   if (header.save) {
-    const std::filesystem::path save = file.parent_path() / *header.save;
+    const std::filesystem::path save = FindStartSave(file, *header.save);
     try {
       replay.startSave = platform::ReadStoreCopy(save);
     } catch (const std::exception& e) {
@@ -83,7 +106,8 @@ void StartReplayServices(const LoadedReplay& replay, const std::filesystem::path
   platform::Screen::SetSize(header.width, header.height);
 }
 
-std::int64_t PlayHeadless(platform::Scene& scene, const platform::InputRecording& recording) {
+std::int64_t PlayHeadless(platform::Scene& scene, const platform::InputRecording& recording,
+                          const std::function<void(std::int64_t)>& ran) {
   platform::ReplayFeed feed(recording);
   render::InputDispatcher input(scene);
   std::int64_t frames = 0;
@@ -92,6 +116,7 @@ std::int64_t PlayHeadless(platform::Scene& scene, const platform::InputRecording
     if (input.closed() || feed.Ended(frames)) break;
     platform::Input::BeginFrame();
     scene.Step(recording.header.step);
+    if (ran) ran(frames + 1);
     if (platform::Application::quitRequested()) {
       ++frames;
       break;

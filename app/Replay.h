@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@ class Scene;
 struct LoadedReplay {
   platform::InputRecording recording;
   platform::StoreEntries startSave;
+  std::string notice;  // what the player should know before it plays; empty: nothing
 };
 
 // A recording that must not be played: its message says why.
@@ -32,8 +34,10 @@ std::vector<std::string> DifferencesFromBuild(const platform::RecordingHeader& h
                                               const std::map<std::string, std::string>& tables,
                                               bool adKeyValid);
 
-// Reads the recording and its start save (a copy beside it, left as it is)
-// and checks them against the build's tables in `resources` and its ad key.
+// Reads the recording and its start save (a copy beside it, "<stem>.save.db"
+// or else the name the header stores, left as it is) and checks them against
+// the build's tables in `resources` and its ad key. A last line cut short is
+// left out, said in the notice.
 // Throws ReplayRefused for a damaged recording, a start save that is missing
 // or does not match its hash, and (unless `force`) any difference from the
 // build.
@@ -49,5 +53,6 @@ void StartReplayServices(const LoadedReplay& replay, const std::filesystem::path
 // Plays the recording's inputs into the built scene headless, frame by frame
 // at the recorded step, until the window was closed, the game asked to quit
 // or the recording ends; then ends the scene as the player leaving. Returns
-// the frames run.
-std::int64_t PlayHeadless(platform::Scene& scene, const platform::InputRecording& recording);
+// the frames run. `ran`, when given, hears of each frame run.
+std::int64_t PlayHeadless(platform::Scene& scene, const platform::InputRecording& recording,
+                          const std::function<void(std::int64_t)>& ran = {});

@@ -36,15 +36,17 @@ CLI::Option* AddResourcesOption(CLI::App& app, std::filesystem::path& resources)
       ->type_name("DIR");
 }
 
-void AddReplayOptions(CLI::App& app, std::optional<std::filesystem::path>& replay, bool& force,
-                      const std::string& help, const std::vector<CLI::Option*>& excluded) {
+CLI::Option* AddReplayOptions(CLI::App& app, std::optional<std::filesystem::path>& replay,
+                              bool& force, const std::string& help,
+                              const std::vector<CLI::Option*>& excluded) {
   CLI::Option* file =
       app.add_option_function<std::string>(
              "--replay", [&replay](const std::string& name) { replay = name; }, help)
           ->type_name("FILE");
   for (CLI::Option* other : excluded) file->excludes(other);
-  app.add_flag("--force", force,
-               "replay a recording made with other tables, another recording format or another "
-               "ad key validity")
+  return app
+      .add_flag("--force", force,
+                "replay a recording made with other tables, another recording format or "
+                "another ad key validity")
       ->needs(file);
 }

@@ -20,6 +20,7 @@ CLI::Option* AddNowOption(CLI::App& app, std::optional<platform::DateTime>& now)
 // checked once every option is read.
 CLI::Option* AddResourcesOption(CLI::App& app, std::filesystem::path& resources);
 // --replay FILE, a recording to play, which `excluded` cannot go with, and
-// --force, which needs it: play one made with another build.
-void AddReplayOptions(CLI::App& app, std::optional<std::filesystem::path>& replay, bool& force,
-                      const std::string& help, const std::vector<CLI::Option*>& excluded);
+// --force, which needs it: play one made with another build. Returns --force.
+CLI::Option* AddReplayOptions(CLI::App& app, std::optional<std::filesystem::path>& replay,
+                              bool& force, const std::string& help,
+                              const std::vector<CLI::Option*>& excluded);

@@ -1,9 +1,12 @@
 #include "ScreenReport.h"
 
 #include <ostream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "LogDigest.h"
+#include "content/UiKit.h"
 #include "platform/ui/Text.h"
 #include "services/SafeAreaCanvas.h"
 
@@ -13,11 +16,35 @@ const char* const kPopups[] = {"UpgradePopup",      "VenueStandsPopUp", "ChangeS
                                "SettingPopup",      "ExitPopup",        "NewGarbagePopup",
                                "OfflineRewaedPopup"};
 
+constexpr std::pair<const char*, const char*> kIconNames[] = {
+    {content::icons::kWrench, "wrench"},
+    {content::icons::kTachometer, "tachometer"},
+    {content::icons::kTrash, "trash"},
+    {content::icons::kGlobe, "globe"},
+    {content::icons::kCog, "cog"},
+    {content::icons::kBolt, "bolt"},
+    {content::icons::kPlay, "play"},
+    {content::icons::kTree, "tree"},
+    {content::icons::kArrowUp, "arrow up"},
+    {content::icons::kClose, "close"},
+    {content::icons::kCheck, "check"},
+    {content::icons::kLock, "lock"},
+    {content::icons::kVolume, "volume"},
+    {content::icons::kMobile, "mobile"},
+    {content::icons::kSignOut, "sign out"},
+    {content::icons::kGift, "gift"},
+    {content::icons::kUsd, "dollar"},
+    {content::icons::kBus, "bus"},
+    {content::icons::kLightbulb, "lightbulb"},
+    {content::icons::kRocket, "rocket"},
+    {content::icons::kClock, "clock"},
+};
+
 void CollectLabels(const platform::GameObject& object, const std::string& path,
                    ScreenReport& report) {
   if (!object.activeInHierarchy()) return;
   if (const auto* text = object.GetComponent<platform::Text>(); text && !text->text.empty()) {
-    report.labels.emplace_back(path, text->text);
+    report.labels.emplace_back(path, ReadableLabel(text->text));
   }
   for (const platform::GameObject* child : object.children()) {
     CollectLabels(*child, path + "/" + child->name(), report);
@@ -25,6 +52,19 @@ void CollectLabels(const platform::GameObject& object, const std::string& path,
 }
 
 }  // namespace
+
+std::string ReadableLabel(const std::string& text) {
+  std::string readable = WithoutColourMarkup(text);
+  for (const auto& [icon, name] : kIconNames) {
+    const std::string glyph = icon;
+    const std::string named = std::string("[") + name + "]";
+    for (std::size_t at = readable.find(glyph); at != std::string::npos;
+         at = readable.find(glyph, at + named.size())) {
+      readable.replace(at, glyph.size(), named);
+    }
+  }
+  return readable;
+}
 
 ScreenReport ScreenReport::Capture(const platform::GameObject& interfaceRoot) {
   // A safe area may hold the canvas's content.

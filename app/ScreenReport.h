@@ -9,7 +9,13 @@
 
 #include "platform/scene/GameObject.h"
 
-// What the screen shows: the open popups and the text of every shown label.
+// `text` with each of the interface's icons (a private-use character of the
+// icon font, unreadable in a terminal) written as its name in brackets,
+// "[wrench]", and colour markup taken out.
+std::string ReadableLabel(const std::string& text);
+
+// What the screen shows: the open popups and the text of every shown label,
+// as ReadableLabel gives it.
 struct ScreenReport {
   std::vector<std::string> openPopups;
   std::vector<std::pair<std::string, std::string>> labels;  // path under the interface, text

@@ -12,6 +12,7 @@
 #include "BalanceRecorder.h"
 #include "GameServices.h"
 #include "ProgressLine.h"
+#include "SaveAway.h"
 #include "StateReport.h"
 #include "content/PlayerScene.h"
 #include "content/UiContent.h"
@@ -43,8 +44,7 @@ std::unordered_map<std::string, platform::StoredValue> KeptInMemory() {
 }
 
 void StartProcess(const SimOptions& options, std::uint64_t seed,
-                  const std::unordered_map<std::string, platform::StoredValue>& kept,
-                  platform::DateTime start) {
+                  const std::unordered_map<std::string, platform::StoredValue>& kept) {
   platform::ResetClassWideState();
   StartGameServices(options.save, options.resources, seed);
   if (!options.save) {
@@ -52,7 +52,6 @@ void StartProcess(const SimOptions& options, std::uint64_t seed,
     for (const auto& [key, value] : kept) store->Set(key, value);
     platform::PlayerPrefs::Use(std::move(store));
   }
-  FollowGameTimeFrom(start);
 }
 
 }  // namespace
@@ -77,23 +76,29 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
   const double sessionSeconds =
       std::round(static_cast<double>(sessionFrames) * options.step * 1000.0) / 1000.0;
   platform::ResetClassWideState();  // the machine's clock, not one a caller left set
-  const platform::DateTime begin = options.now.value_or(platform::Clock::Now());
+  platform::DateTime begin = options.now.value_or(platform::Clock::Now());
+  std::optional<SaveAway> away;
   std::optional<ProgressLine> progress;
   if (errIsTerminal && !options.quiet) {
     progress.emplace(err, sessionFrames * options.sessions, options.step);
   }
   long long frames = 0;
   for (int session = 0; session < options.sessions; ++session) {
-    const double away = options.awayMinutes * 60 * session;
-    const platform::DateTime start =
-        begin + platform::TimeSpan::FromSeconds(sessionSeconds * session + away);
     try {
       StartProcess(options, options.seed + static_cast<std::uint64_t>(session),
-                   session ? KeptInMemory() : decltype(KeptInMemory()){}, start);
+                   session ? KeptInMemory() : decltype(KeptInMemory()){});
     } catch (const std::exception& e) {
       err << "citysweep sim: " << e.what() << '\n';
       return 1;
     }
+    const std::optional<platform::DateTime> leftAt = SaveAway::StoredLeaveTime();
+    if (session == 0 && !options.now) begin = StartAfterLeaving(begin, leftAt);
+    const platform::DateTime start =
+        begin + platform::TimeSpan::FromSeconds(sessionSeconds * session +
+                                                options.awayMinutes * 60 * session);
+    FollowGameTimeFrom(start);
+    away.reset();
+    if (leftAt) away = SaveAway{*leftAt, start};
     // What the window shows as a notice about the save.
     for (const std::string& notice : platform::PlayerPrefs::store().notices()) {
       err << "citysweep sim: " << notice << '\n';
@@ -133,7 +138,9 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     progress.reset();
     const double seconds = static_cast<double>(frames) * options.step;
     if (recorder) recorder->Finish(seconds, milestones.get());
-    WriteStateReport(StateReport::Capture(seconds, frames, ui), options, out);
+    StateReport report = StateReport::Capture(seconds, frames, ui);
+    report.away = away;
+    WriteStateReport(report, options, out);
     if (saveFailed) {
       platform::ResetClassWideState();
       return 1;

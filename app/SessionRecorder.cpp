@@ -39,7 +39,8 @@ SessionRecorder::SessionRecorder(platform::RecordingHeader header,
                                  std::ostream& out, std::ostream& err)
     : header_(std::move(header)),
       ring_(std::llround(kRingSeconds / header_.step)),
-      keepFolder_(std::move(keepFolder)),
+      // A bare save name's folder is the empty path, which no folder call takes.
+      keepFolder_(keepFolder.empty() ? "." : std::move(keepFolder)),
       keepName_(std::move(keepName)),
       out_(out),
       err_(err),

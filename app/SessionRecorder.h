@@ -23,7 +23,8 @@ class SessionRecorder : public render::InputHook {
   // ad key, step); the store as it stands now is its start save. `record`:
   // the file to record to, its start save written beside it as
   // "<stem>.save.db"; throws naming a file that cannot be written.
-  // `keepFolder`: where the kept minutes go, as "<keepName>-kept-<time>.jsonl".
+  // `keepFolder`: where the kept minutes go, as "<keepName>-kept-<time>.jsonl"
+  // (empty: the current folder, where a save given by its bare name is).
   // Messages about files written go to `out`, failures to write them to
   // `err`; the game goes on either way.
   SessionRecorder(platform::RecordingHeader header, std::optional<std::filesystem::path> record,

@@ -154,8 +154,10 @@ void DeclareSimOptions(CLI::App& app, SimOptions& options) {
       throw CLI::ValidationError("--videos", "is for --policy greedy");
     }
   });
-  app.add_flag("--json", options.json, "print the report as indented JSON instead of text");
-  app.add_flag("--json-compact", options.jsonCompact, "print the report as JSON on one line");
+  CLI::Option* json =
+      app.add_flag("--json", options.json, "print the report as indented JSON instead of text");
+  app.add_flag("--json-compact", options.jsonCompact, "print the report as JSON on one line")
+      ->excludes(json);
   AddChoice(app, "--log", options.log,
             {{"all", LogShown::All}, {"warnings", LogShown::Warnings}, {"none", LogShown::None}},
             "log lines in the text report: all, warnings (the default: warnings and errors, "

@@ -56,6 +56,20 @@ std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
+// How long the save was away, and so what the offline reward was chosen on.
+void WriteAway(std::ostream& out, const std::optional<SaveAway>& away) {
+  out << "away: ";
+  if (!away) {
+    out << "none, the save was never left\n";
+    return;
+  }
+  const double seconds = away->Seconds();
+  out << Seconds(std::abs(seconds)) << ", from the save's leave time " << away->leftAt.Format()
+      << " to the start " << away->start.Format();
+  if (seconds < 0) out << " (the leave time is later; the game pays the difference all the same)";
+  out << '\n';
+}
+
 void WriteLog(std::ostream& out, const std::vector<platform::LogLine>& log, std::size_t dropped,
               LogShown shown) {
   std::size_t counts[3] = {0, 0, 0};
@@ -138,7 +152,8 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
   out << "level bar: " << (levelBar.text.empty() ? "not shown" : Quoted(levelBar.text)) << " ("
       << HumanNumber(levelBar.collected);
   if (levelBar.needed) out << " of " << HumanNumber(static_cast<double>(*levelBar.needed));
-  out << " coins collected towards the next level)\n";
+  out << " coins collected towards the next level; the bar counts percent)\n";
+  WriteAway(out, away);
   out << "offline reward: ";
   if (offlineReward) {
     out << HumanNumber(offlineReward->plain) << " coins "
@@ -146,7 +161,7 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
         << HumanNumber(offlineReward->video) << " "
         << Quoted(CoinsController::GetCoinUnitNumber(offlineReward->video))
         << " after a video, for more than " << HumanNumber(offlineReward->awayMoreThan)
-        << " s away (row " << offlineReward->id << ")\n";
+        << " s away (row " << offlineReward->id << ", the last row away exceeds)\n";
   } else {
     out << "none\n";
   }
@@ -156,7 +171,9 @@ void StateReport::WriteText(std::ostream& out, LogShown shown) const {
 
 void StateReport::WriteJson(std::ostream& out, bool compact) const {
   using Json = nlohmann::ordered_json;
-  Json report = {{"seconds", seconds},
+  // Frames of a float step add up to a few millionths off the whole seconds;
+  // a ten-thousandth is well inside a frame.
+  Json report = {{"seconds", std::round(seconds * 1e4) / 1e4},
                  {"frames", frames},
                  {"currentWorld", currentWorld},
                  {"worlds", Json::array()}};
@@ -176,6 +193,12 @@ void StateReport::WriteJson(std::ostream& out, bool compact) const {
                         {"text", levelBar.text},
                         {"collected", AsWritten(levelBar.collected)},
                         {"needed", levelBar.needed ? Json(*levelBar.needed) : Json()}};
+  report["away"] = nullptr;
+  if (away) {
+    report["away"] = {{"leftAt", away->leftAt.Format()},
+                      {"start", away->start.Format()},
+                      {"seconds", away->Seconds()}};
+  }
   report["offlineReward"] = nullptr;
   if (offlineReward) {
     report["offlineReward"] = {{"id", offlineReward->id},
@@ -186,8 +209,9 @@ void StateReport::WriteJson(std::ostream& out, bool compact) const {
   report["logDropped"] = logDropped;
   report["log"] = Json::array();
   for (const auto& line : log) {
-    report["log"].push_back(
-        {{"time", line.time}, {"level", platform::LogLevelName(line.level)}, {"text", line.text}});
+    report["log"].push_back({{"time", line.time},
+                             {"level", platform::LogLevelName(line.level)},
+                             {"text", WithoutColourMarkup(line.text)}});
   }
   report["screen"] = screen ? screen->ToJson() : Json();
   // Text that is not UTF-8 is replaced rather than failing the whole report.

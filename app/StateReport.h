@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SaveAway.h"
 #include "ScreenReport.h"
 #include "SimOptions.h"
 #include "platform/device/Log.h"
@@ -41,6 +42,7 @@ struct StateReport {
   int playerLevel = 1;
   LevelBar levelBar;
   std::optional<OfflineReward> offlineReward;
+  std::optional<SaveAway> away;  // none: a save never left
   std::vector<platform::LogLine> log;
   std::size_t logDropped = 0;          // older lines the log no longer holds
   std::optional<ScreenReport> screen;  // when the run had an interface

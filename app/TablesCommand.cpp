@@ -1,5 +1,6 @@
 #include "TablesCommand.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <ostream>
@@ -49,9 +50,13 @@ int Build(const fs::path& csvDir, const fs::path& outDir, std::ostream& out, std
 
 int Dump(const fs::path& file, std::ostream& out, std::ostream& err) {
   const TableSchema* schema = FindTableSchema(file.stem().string());
-  if (!schema || file.extension() != ".bytes") {
-    err << file.string() << ": no table is named \"" << file.stem().string()
-        << "\"; a table file is <table>.bytes\n";
+  if (file.extension() != ".bytes") {
+    err << file.string() << ": dump reads a compiled <table>.bytes file, as tables build writes "
+        << "it (the build's own are in ExcelData/)\n";
+    return kFailed;
+  }
+  if (!schema) {
+    err << file.string() << ": no table is named \"" << file.stem().string() << "\"\n";
     return kFailed;
   }
   if (!fs::exists(file)) {
@@ -76,6 +81,18 @@ int Check(const fs::path& dir, std::ostream& out, std::ostream& err) {
     return kFailed;
   }
   const auto problems = CheckTables(dir);
+  const auto isSource = [](const fs::directory_entry& entry) {
+    return entry.path().extension() == ".csv";
+  };
+  const auto isCompiled = [](const fs::directory_entry& entry) {
+    return entry.path().extension() == ".bytes";
+  };
+  if (!problems.empty() && std::none_of(fs::directory_iterator(dir), {}, isCompiled) &&
+      std::any_of(fs::directory_iterator(dir), {}, isSource)) {
+    err << dir.string() << ": holds the tables' sources (.csv), not compiled .bytes files; "
+        << "citysweep tables build " << dir.string() << " OUT-DIR compiles them\n";
+    return kFailed;
+  }
   for (const std::string& problem : problems) err << problem << '\n';
   if (!problems.empty()) return kFailed;
   out << "The table files in " << dir.string() << " are fit for the game.\n";

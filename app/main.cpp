@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ constexpr const char* kDescription =
     "citysweep is an idle game: a city scrolls past a cleaning crew, garbage pays\n"
     "coins, coins buy upgrades, decorations and worlds. With no command it plays.";
 
-constexpr const char* kFooter = "Each command has its own --help: citysweep sim --help.";
+constexpr const char* kFooter =
+    "Each command has its own help: citysweep help sim, or citysweep sim --help.\n"
+    "Options before any command are play's: citysweep --fresh plays on a fresh store.";
 
 }  // namespace
 
@@ -45,9 +48,40 @@ int main(int argc, char** argv) {
       {add("tables", "build, dump or check the balance table files"), RunTablesCommand},
   };
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (const auto status = ParseCommand(app, words, std::cout, std::cerr)) return *status;
-  for (const Command& command : commands) {
-    if (command.app->parsed()) return command.run(command.app->remaining(), std::cout, std::cerr);
+  const auto find = [&commands](const std::string& name) -> const Command* {
+    for (const Command& command : commands) {
+      if (command.app->get_name() == name) return &command;
+    }
+    return nullptr;
+  };
+  // The command's words go to it as they are: CLI11 reads "--" before handing them on.
+  if (!words.empty()) {
+    if (const Command* command = find(words.front())) {
+      return command->run({words.begin() + 1, words.end()}, std::cout, std::cerr);
+    }
   }
+  if (!words.empty() && words.front() == "help") {
+    if (words.size() == 1) {
+      std::cout << app.help();
+      return 0;
+    }
+    const Command* command = find(words[1]);
+    if (!command || words.size() > 2) {
+      std::cerr << "citysweep help: " << (command ? "unexpected word '" : "unknown command '")
+                << words[command ? 2 : 1] << "'\n(see citysweep --help)\n";
+      return 2;
+    }
+    return command->run({"--help"}, std::cout, std::cerr);
+  }
+  // With no command it plays, so play's options come first as well.
+  const bool namesCommand = std::any_of(words.begin(), words.end(), [&find](const auto& word) {
+    return find(word) != nullptr || word == "help";
+  });
+  const bool ownWord = !words.empty() && (words.front() == "-h" || words.front() == "--help" ||
+                                          words.front() == "--version");
+  if (!words.empty() && words.front().starts_with('-') && !namesCommand && !ownWord) {
+    return RunPlayCommand(words, std::cout, std::cerr);
+  }
+  if (const auto status = ParseCommand(app, words, std::cout, std::cerr)) return *status;
   return RunPlayCommand({}, std::cout, std::cerr);
 }

@@ -83,6 +83,8 @@ for ((i = 1; i <= kills; i++)); do
     losses=$((losses + 1))
   fi
   mv "$folder/after" "$folder/before"
+  # A kill takes up to two seconds: a count now and then shows it going.
+  if ((i % 20 == 0 && i < kills)); then echo "crash-test: $i of $kills kills, $losses with loss"; fi
 done
 
 # The last kill's save opens too.

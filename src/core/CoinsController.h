@@ -13,7 +13,6 @@ class CoinsController {
 
   static CoinsController& Instance();
 
-
   // Reading announces the balance to every handler.
   float Coins();
   // Stores the larger of `value` and 0; nothing when it equals the last value.

@@ -55,8 +55,13 @@ GameWindow::GameWindow(int width, int height) {
   // nobody sees is only wanted when asked for by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw std::runtime_error("cannot open a window: no display found (SDL fell back to its \"" +
-                             driver + "\" video driver)");
+    // A display that is named but cannot be reached is not the same as none at all.
+    const char* display = std::getenv("DISPLAY");
+    const std::string why =
+        display && *display ? std::string("the display DISPLAY=") + display + " cannot be opened"
+                            : "no display found";
+    throw std::runtime_error("cannot open a window: " + why + " (SDL fell back to its \"" + driver +
+                             "\" video driver)");
   }
   AskForCoreContext();
   for (const bool software : {false, true}) {

@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadDateTime",
                 {"--now", "tomorrow"},
                 "--now: expected \"yyyy-MM-dd HH:mm:ss\", got 'tomorrow'"},
+        BadCase{"WordsAfterTheSeparator",
+                {"--", "--seconds", "1"},
+                "unexpected word '--seconds' after --, which ends the options"},
+        BadCase{"NothingAfterTheEqualsSign",
+                {"--seconds=", "5"},
+                "--seconds needs a value (nothing after the '=')"},
+        BadCase{"ValueForAFlag", {"--json=banana"}, "--json takes no value, got 'banana'"},
         BadCase{"NoTables",
                 {"--resources", "/nonexistent"},
                 "--resources: no ExcelData folder in /nonexistent"}),
@@ -81,6 +88,14 @@ TEST(SimCommandLine, TakesValuesAfterASpaceOrAnEqualsSign) {
   ASSERT_EQ(joined.status, 0) << joined.err;
   EXPECT_EQ(spaced.out.substr(0, spaced.out.find('\n')), "simulated: 0.5 s in 30 frames");
   EXPECT_EQ(joined.out.substr(0, joined.out.find('\n')), "simulated: 0.5 s in 30 frames");
+}
+
+TEST(SimCommandLine, TakesAClosingSeparatorAndOneJsonForm) {
+  const Outcome closed = Sim({"--seconds", "0.5", "--log", "none", "--"});
+  ASSERT_EQ(closed.status, 0) << closed.err;
+  const Outcome both = Sim({"--json", "--json-compact"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.err.find(", not both"), std::string::npos) << both.err;
 }
 
 TEST(SimCommandLine, HelpAndVersionGoToStandardOutput) {
@@ -149,6 +164,22 @@ TEST(ProgramCommandLine, ListsItsCommandsAndRefusesUnknownOnes) {
   const Outcome simError = Program("sim --seconds=abc");
   EXPECT_EQ(simError.status, 2);
   EXPECT_NE(simError.out.find("citysweep sim: --seconds: expected a number"), std::string::npos);
+  const Outcome separated = Program("sim -- --seconds 1");
+  EXPECT_EQ(separated.status, 2);
+  EXPECT_EQ(separated.out.rfind("citysweep sim: unexpected word '--seconds'", 0), 0)
+      << separated.out;
+}
+
+TEST(ProgramCommandLine, HelpNamesACommandOrLists) {
+  const Outcome all = Program("help");
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.out, Program("--help").out);
+  const Outcome sim = Program("help sim");
+  EXPECT_EQ(sim.status, 0);
+  EXPECT_EQ(sim.out, Program("sim --help").out);
+  const Outcome unknown = Program("help frob");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out, "citysweep help: unknown command 'frob'\n(see citysweep --help)\n");
 }
 
 // A display that is set but cannot be opened: play says so with the status
@@ -157,6 +188,13 @@ TEST(PlayCommandLine, AStaleDisplayEndsWithTheNoWindowStatus) {
   const Outcome run = Program("play --fresh", "env -u WAYLAND_DISPLAY DISPLAY=:55");
   EXPECT_EQ(run.status, kNoWindowStatus) << run.out;
   EXPECT_NE(run.out.find("citysweep play: cannot open a window"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("no display found"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("DISPLAY=:55"), std::string::npos) << run.out;
+  // With no command it plays, play's options first.
+  const Outcome bare = Program("--fresh", "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:55");
+  EXPECT_EQ(bare.status, kNoWindowStatus) << bare.out;
+  EXPECT_EQ(bare.out.rfind("citysweep play: cannot open a window", 0), 0)
+      << "nothing before the reason, not Wayland's complaint: " << bare.out;
 }
 
 }  // namespace

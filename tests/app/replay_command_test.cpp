@@ -127,6 +127,11 @@ TEST_P(OtherBuilds, AreRefusedSayingWhichUnlessForced) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find(GetParam().says), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+  // Each line points at the header as FILE:LINE: does, so that an editor can go there.
+  std::istringstream lines(refused.err);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_NE(line.find(file.string() + ":1: "), std::string::npos) << line;
+  }
   EXPECT_EQ(refused.out, "");
   const Outcome forced = Sim({"--replay", file.string(), "--force"});
   EXPECT_EQ(forced.status, 0) << forced.err;
@@ -197,7 +202,9 @@ TEST_P(DamagedReplays, AreRefusedWithTheLineAndWriteNoSave) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, DamagedReplays,
     testing::Values(
-        DamageCase{"CutShort", 3, R"({"frame":33,"input":"rel)", "not JSON"},
+        DamageCase{"CutShort", 3, R"({"frame":33,"input":"rel)", "not JSON: parse error at column"},
+        DamageCase{"FrameWithNoEnd", 6, R"({"frame":1000000000000,"input":"reached"})",
+                   "\"frame\" is out of range: 1000000000000 (0 to 1000000000)"},
         DamageCase{"UnknownInput", 4, R"({"frame":200,"input":"shake"})",
                    "unknown input \"shake\""},
         DamageCase{"NoPosition", 2, R"({"frame":30,"input":"press","pointer":0})", "no \"x\""},
@@ -216,6 +223,44 @@ TEST_F(ReplayCommand, AStartSaveThatIsNotTheRecordedOneIsRefusedAndLeftAsItIs) {
   const Outcome missing = Sim({"--replay", file.string()});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("no such save file"), std::string::npos) << missing.err;
+}
+
+TEST_F(ReplayCommand, ALastLineCutShortIsLeftOutAndSaid) {
+  Write(header);
+  std::ofstream(file, std::ios::app) << R"({"frame":700,"input":"pre)";
+  const Outcome run = Sim({"--replay", file.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(file.string() + ":7: the last line was cut short"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.out.find("in 600 frames"), std::string::npos) << run.out;
+}
+
+TEST_F(ReplayCommand, ARenamedRecordingFindsItsSaveByItsOwnName) {
+  Write(header);
+  std::filesystem::rename(file, dir / "moved.jsonl");
+  std::filesystem::rename(dir / "run.save.db", dir / "moved.save.db");
+  const Outcome moved = Sim({"--replay", (dir / "moved.jsonl").string()});
+  ASSERT_EQ(moved.status, 0) << moved.err;
+  EXPECT_NE(moved.out.find("World_1: coins 4"), std::string::npos) << moved.out;
+
+  std::filesystem::remove(dir / "moved.save.db");
+  const Outcome lost = Sim({"--replay", (dir / "moved.jsonl").string()});
+  EXPECT_EQ(lost.status, 1);
+  for (const char* looked : {"moved.save.db", "run.save.db"}) {
+    EXPECT_NE(lost.err.find((dir / looked).string()), std::string::npos) << lost.err;
+  }
+}
+
+TEST_F(ReplayCommand, RecordingOverAFileThatIsThereNeedsForce) {
+  std::ofstream(dir / "old.jsonl") << "kept\n";
+  std::ofstream(dir / "new.save.db") << "kept\n";
+  const auto before = Files(dir.path());
+  for (const char* record : {"old.jsonl", "new.jsonl"}) {
+    const Outcome run = Play({"--record", (dir / record).string(), "--fresh"});
+    EXPECT_EQ(run.status, 1) << record;
+    EXPECT_NE(run.err.find("(--force writes over it)"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Files(dir.path()), before);
 }
 
 TEST_F(ReplayCommand, ARecordingNeverTakesThePlaceOfTheSave) {

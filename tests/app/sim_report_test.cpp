@@ -11,6 +11,7 @@
 
 #include "LogDigest.h"
 #include "ProgressLine.h"
+#include "ScreenReport.h"
 #include "SimCommand.h"
 #include "StateReport.h"
 #include "support/TempDir.h"
@@ -59,6 +60,27 @@ TEST(SimReport, JsonWritesValuesThatAreNotFiniteAsNull) {
   EXPECT_TRUE(parsed["worlds"][0]["coins"].is_null());
   EXPECT_TRUE(parsed["levelBar"]["collected"].is_null());
   EXPECT_EQ(parsed["log"][0]["text"], "bad \xEF\xBF\xBD byte");
+}
+
+TEST(SimReport, JsonGivesSecondsToTheFrameAndTextWithoutColourTags) {
+  StateReport report;
+  report.seconds = 60.00000312924385;  // 3,600 frames of the float 1/60
+  report.log.push_back({platform::LogLevel::Info, "<color=#FFFF00>loaded</color>", 1.5});
+  std::ostringstream out;
+  report.WriteJson(out);
+  const json parsed = json::parse(out.str());
+  EXPECT_EQ(parsed["seconds"], 60.0);
+  EXPECT_EQ(parsed["log"][0]["text"], "loaded");
+}
+
+TEST(SimReport, ScreenLabelsNameTheirIcons) {
+  EXPECT_EQ(ReadableLabel("\uf0ad Tools \uf062\uf062"), "[wrench] Tools [arrow up][arrow up]");
+  EXPECT_EQ(ReadableLabel("<color=#FFFF00>\uf155</color> 5"), "[dollar] 5");
+  const std::string text = Sim({"--seconds", "0.1"});
+  // The icon font's private-use characters, U+F000 to U+F2FF, start EF 80 to EF 8B in UTF-8.
+  for (char second = '\x80'; second <= '\x8b'; ++second) {
+    EXPECT_EQ(text.find(std::string("\xef") + second), std::string::npos) << text;
+  }
 }
 
 TEST(SimReport, TextExplainsTheCoinsOnceAndShowsTheLevelBarAsTheGameDoes) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TableFreshness.h"
 #include "TablesCommand.h"
 #include "support/TempDir.h"
 
@@ -199,6 +201,51 @@ TEST(TablesCommandTest, CheckPassesTheRealTablesAndFailsAnEmptyFolder) {
   EXPECT_EQ(none.code, 1);
   EXPECT_THAT(none.err, HasSubstr("LevelUpModel_LevelUp.bytes: missing"));
   EXPECT_THAT(none.err, HasSubstr("LeevelStreetlampUpgrades_Decoration.bytes: missing"));
+}
+
+TEST(TablesCommandTest, SourcesGivenForCompiledFilesArePointedAtBuild) {
+  TempDir dir;
+  const fs::path csv = dir.Write("CarModel_Car.csv", "Id\n1\n");
+  const Outcome dump = RunTables({"dump", csv.string()});
+  EXPECT_EQ(dump.code, 1);
+  EXPECT_THAT(dump.err, HasSubstr(csv.string() + ": dump reads a compiled <table>.bytes file"));
+
+  const Outcome check = RunTables({"check", dir.path().string()});
+  EXPECT_EQ(check.code, 1);
+  EXPECT_EQ(check.err, dir.path().string() +
+                           ": holds the tables' sources (.csv), not compiled .bytes files; "
+                           "citysweep tables build " +
+                           dir.path().string() + " OUT-DIR compiles them\n");
+}
+
+struct FreshnessCase {
+  const char* name;
+  int tableAge, csvAge, scriptAge;  // seconds before now
+  const char* says;                 // empty: no warning
+};
+
+TEST(TableFreshness, WarnsWhenASourceIsNewerThanWhatIsMadeFromIt) {
+  const FreshnessCase cases[] = {
+      {"Current", 10, 20, 30, ""},
+      {"CsvEdited", 20, 10, 30, "CarModel_Car.csv is newer than the compiled"},
+      {"ScriptEdited", 10, 100, 20, "generate.py is newer than the CSVs it writes"},
+      {"CheckedOutTogether", 10, 20, 18, ""},
+  };
+  for (const FreshnessCase& c : cases) {
+    TempDir compiled, sources;
+    const auto now = fs::file_time_type::clock::now();
+    const auto age = [&now](int seconds) { return now - std::chrono::seconds(seconds); };
+    fs::last_write_time(compiled.Write("CarModel_Car.bytes", "x"), age(c.tableAge));
+    fs::last_write_time(sources.Write("CarModel_Car.csv", "x"), age(c.csvAge));
+    fs::last_write_time(sources.Write("generate.py", "x"), age(c.scriptAge));
+    const auto warning = StaleTablesWarning(compiled.path(), sources.path());
+    if (std::string(c.says).empty()) {
+      EXPECT_FALSE(warning) << c.name << ": " << *warning;
+    } else {
+      ASSERT_TRUE(warning) << c.name;
+      EXPECT_THAT(*warning, HasSubstr(c.says)) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ constexpr int kMostPointers = 32;
 // A window as large as a display can be: 8K either way up, no larger.
 constexpr int kLargestSide = 8192;
 constexpr std::int64_t kLargestArea = 8192LL * 4320;
-constexpr std::uint64_t kLatest = std::numeric_limits<std::int64_t>::max();
+// Past 190 days at 60 frames a second, a frame number is a damaged one: a
+// replay would run with no end in sight.
+constexpr std::uint64_t kLatest = 1'000'000'000;
 
 // The name of each kind in the file.
 constexpr std::array<std::pair<Kind, const char*>, 11> kKindNames{{
@@ -70,7 +72,8 @@ T Whole(const json& object, const char* name, std::uint64_t min, std::uint64_t m
   }
   if (!value.is_number_unsigned() || value.get<std::uint64_t>() < min ||
       value.get<std::uint64_t>() > max) {
-    throw Problem{std::string("\"") + name + "\" is out of range: " + value.dump()};
+    throw Problem{std::string("\"") + name + "\" is out of range: " + value.dump() + " (" +
+                  std::to_string(min) + " to " + std::to_string(max) + ")"};
   }
   return static_cast<T>(value.get<std::uint64_t>());
 }
@@ -111,8 +114,10 @@ json ParseObject(const std::string& line) {
     value = json::parse(line);
   } catch (const json::parse_error& e) {
     std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at ...": the part after the tag.
+    // "[json.exception.parse_error.101] parse error at line 1, column 31: ...": the part
+    // after the tag, the column alone, as the line is the file's line.
     if (const auto tag = what.find("] "); tag != std::string::npos) what.erase(0, tag + 2);
+    if (const auto at = what.find("line 1, "); at != std::string::npos) what.erase(at, 8);
     throw Problem{"not JSON: " + what};
   }
   if (!value.is_object()) throw Problem{"not a JSON object"};
@@ -240,6 +245,15 @@ InputRecording ReadInputRecording(const std::filesystem::path& file) {
   try {
     while (std::getline(in, text)) {
       ++number;
+      // A last line without its line end is one a crash or a kill cut short.
+      if (number > 1 && in.eof()) {
+        try {
+          ParseObject(text);
+        } catch (const Problem&) {
+          recording.cutShort = number;
+          break;
+        }
+      }
       if (number == 1) {
         recording.header = ReadHeader(ParseObject(text));
         continue;

@@ -52,6 +52,9 @@ struct InputRecording {
   RecordingHeader header;
   std::vector<RecordedInput> inputs;  // in the order they arrived
   std::int64_t frames = 0;            // frames the session is known to have run
+  // The number of a last line cut short as it was written, left out; the
+  // recording goes up to the line before it.
+  std::optional<long long> cutShort;
 };
 
 // A recording that cannot be read: the message names the file, the line and
@@ -62,7 +65,8 @@ class RecordingError : public std::runtime_error {
 };
 
 // Throws RecordingError. A format other than kRecordingFormat is read as far
-// as it goes; whether to play it is the caller's decision.
+// as it goes; whether to play it is the caller's decision. Frame numbers go
+// up to a billion.
 InputRecording ReadInputRecording(const std::filesystem::path& file);
 
 // Writes a recording as the session goes, each line flushed to the file at
