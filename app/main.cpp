@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "PlayCommand.h"
+#include "SaveCommand.h"
 #include "SimCommand.h"
 #include "TablesCommand.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
          return RunSimCommand(args, out, err, isatty(STDERR_FILENO) == 1);
        }},
       {add("tables", "build, dump or check the balance table files"), RunTablesCommand},
+      {add("save", "export, import or show a save code, or undo an import"), RunSaveCommand},
   };
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (const auto status = ParseCommand(app, words, std::cout, std::cerr)) return *status;

@@ -49,6 +49,9 @@ class SqliteStore : public KeyValueStore {
   // Writes nothing when nothing changed. A failed write is logged and the
   // keys stay pending for the next commit.
   void Commit() override;
+  // One transaction; throws std::runtime_error and changes nothing when the
+  // file cannot be written.
+  void ReplaceAll(const StoreEntries& entries) override;
 
   const std::filesystem::path& file() const { return file_; }
   std::vector<std::string> notices() const override { return notices_; }
