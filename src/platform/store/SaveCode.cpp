@@ -104,7 +104,10 @@ std::string Decompress(const std::string& bytes) {
     stream.avail_out = sizeof chunk;
     status = inflate(&stream, Z_NO_FLUSH);
     text.append(chunk, sizeof chunk - stream.avail_out);
-    if (text.size() > kMaxContentsSize) status = Z_MEM_ERROR;
+    if (text.size() > kMaxContentsSize) {
+      inflateEnd(&stream);
+      RefuseDamaged("its contents unpack to more than any save holds");
+    }
   }
   const bool ended = status == Z_STREAM_END && stream.avail_in == 0;
   inflateEnd(&stream);
