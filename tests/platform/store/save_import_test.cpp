@@ -104,7 +104,9 @@ TEST_F(SaveImportTest, KilledDuringAnImportLeavesTheOldSaveOrTheNew) {
       child.Kill();
     }
     const StoreEntries after = Open()->Entries();
-    if (after != kBefore) ASSERT_EQ(after, big) << "round " << round << ": a mix of the two saves";
+    if (after != kBefore) {
+      ASSERT_EQ(after, big) << "round " << round << ": a mix of the two saves";
+    }
     EXPECT_TRUE(Errors().empty()) << Errors()[0];
   }
 }
