@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "PlayCommand.h"
+#include "SaveCommand.h"
 #include "SimCommand.h"
 #include "TablesCommand.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
          return RunSimCommand(args, out, err, isatty(STDERR_FILENO) == 1);
        }},
       {add("tables", "build, dump or check the balance table files"), RunTablesCommand},
+      {add("save", "export, import or show a save code, or undo an import"), RunSaveCommand},
   };
   const std::vector<std::string> words(argv + 1, argv + argc);
   const auto find = [&commands](const std::string& name) -> const Command* {

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
 targets=(fuzz_table_reader fuzz_table_csv fuzz_store_bytes fuzz_store_values fuzz_game
-  fuzz_game_tables fuzz_model_file)
+  fuzz_game_tables fuzz_model_file fuzz_save_code)
 corpus=$build/corpus
 findings=$build/findings
 logs=$build/logs
@@ -34,6 +34,12 @@ if [ ! -d "$corpus" ]; then
   for target in fuzz_store_values fuzz_game; do
     seed "$target" "$save/seed.db" "$build"/resources/ExcelData/*.bytes
   done
+fi
+# A corpus made before this target was added has none of its own yet.
+if [ ! -d "$corpus/fuzz_save_code" ]; then
+  mkdir -p "$corpus/fuzz_save_code"
+  "$build/app/citysweep" save export --save "$corpus/fuzz_store_bytes/seed.db" \
+    -o "$corpus/fuzz_save_code/seed.txt"
 fi
 
 # The game on checked tables must keep each input short and small: a hang or

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev libglm-dev libcli11-dev nlohmann-json3-dev
+          libbenchmark-dev libsqlite3-dev libglm-dev libcli11-dev nlohmann-json3-dev zlib1g-dev
           libsdl2-dev libsdl2-image-dev libstb-dev libsdl2-mixer-dev ffmpeg
           libtinygltf-dev fonts-dejavu-core
           fonts-font-awesome libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri

@@ -188,4 +188,11 @@ void BrowserStore::Commit() {
   }
 }
 
+void BrowserStore::ReplaceAll(const StoreEntries& entries) {
+  values_ = {entries.begin(), entries.end()};
+  recent_ = RecentKeys();
+  dirty_ = true;
+  Commit();
+}
+
 }  // namespace platform

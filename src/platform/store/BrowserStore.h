@@ -36,6 +36,8 @@ class BrowserStore : public KeyValueStore {
   // Writes nothing when nothing changed; after a failed write the changes
   // stay pending and each commit tries again.
   void Commit() override;
+  // One write of the slot, as every commit is.
+  void ReplaceAll(const StoreEntries& entries) override;
   std::vector<std::string> notices() const override { return notices_; }
 
   // Whether the last write reached the slot.

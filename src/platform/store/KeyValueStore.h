@@ -33,6 +33,9 @@ class KeyValueStore {
   virtual StoreEntries Entries() const = 0;
   // Makes every write so far durable. Cheap when nothing changed.
   virtual void Commit() = 0;
+  // Every value replaced by `entries` at once, made durable with them:
+  // afterwards the store holds the old values or the new ones, never a mix.
+  virtual void ReplaceAll(const StoreEntries& entries) = 0;
   // What the player should be told about the store (a damaged save set
   // aside, values that could not be read at opening, or that it cannot be
   // written to any more); empty when all went well.

@@ -28,4 +28,9 @@ StoreEntries MemoryStore::Entries() const {
   return {values_.begin(), values_.end()};
 }
 
+void MemoryStore::ReplaceAll(const StoreEntries& entries) {
+  values_ = {entries.begin(), entries.end()};
+  recent_ = RecentKeys();
+}
+
 }  // namespace platform

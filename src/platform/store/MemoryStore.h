@@ -17,6 +17,7 @@ class MemoryStore : public KeyValueStore {
   bool HasKey(const std::string& key) const override;
   StoreEntries Entries() const override;
   void Commit() override {}
+  void ReplaceAll(const StoreEntries& entries) override;
 
   const std::unordered_map<std::string, StoredValue>& values() const { return values_; }
 

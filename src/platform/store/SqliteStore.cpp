@@ -278,6 +278,7 @@ class SqliteStore::Database {
     upsert_ = Prepare(kUpsert);
     commit_ = Prepare("COMMIT");
     rollback_ = Prepare("ROLLBACK");
+    clear_ = Prepare("DELETE FROM prefs");
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     opened_ = true;
   }
@@ -290,10 +291,12 @@ class SqliteStore::Database {
   }
 
   // One transaction; throws std::runtime_error and leaves the file as it was.
+  // With `replacing`, every row not among `keys` goes.
   void Write(const std::unordered_map<std::string, StoredValue>& values,
-             const std::unordered_set<std::string>& keys) {
+             const std::unordered_set<std::string>& keys, bool replacing = false) {
     Run(begin_.get());
     try {
+      if (replacing) Run(clear_.get());
       for (const std::string& key : keys) {
         BindText(upsert_.get(), 1, key);
         BindValue(upsert_.get(), values.at(key));
@@ -378,6 +381,7 @@ class SqliteStore::Database {
   Statement upsert_;
   Statement commit_;
   Statement rollback_;
+  Statement clear_;
 };
 
 SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
@@ -468,6 +472,17 @@ bool SqliteStore::HasKey(const std::string& key) const {
 
 StoreEntries SqliteStore::Entries() const {
   return {values_.begin(), values_.end()};
+}
+
+void SqliteStore::ReplaceAll(const StoreEntries& entries) {
+  std::unordered_map<std::string, StoredValue> values(entries.begin(), entries.end());
+  std::unordered_set<std::string> keys;
+  for (const auto& [key, value] : values) keys.insert(key);
+  database_->Write(values, keys, true);
+  values_ = std::move(values);
+  recent_ = RecentKeys();
+  dirty_.clear();
+  commitFailing_ = false;
 }
 
 void SqliteStore::Commit() {

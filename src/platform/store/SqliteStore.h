@@ -52,6 +52,9 @@ class SqliteStore : public KeyValueStore {
   // notice, once, and the keys stay pending for the next commit.
   void Commit() override;
   const std::optional<std::string>& commitFailure() const override { return commitFailure_; }
+  // One transaction; throws std::runtime_error and changes nothing when the
+  // file cannot be written.
+  void ReplaceAll(const StoreEntries& entries) override;
 
   const std::filesystem::path& file() const { return file_; }
   std::vector<std::string> notices() const override { return notices_; }
