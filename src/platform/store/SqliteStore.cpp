@@ -482,7 +482,10 @@ void SqliteStore::ReplaceAll(const StoreEntries& entries) {
   values_ = std::move(values);
   recent_ = RecentKeys();
   dirty_.clear();
-  commitFailing_ = false;
+  if (commitFailure_) {
+    Log::Info("Save file " + Quoted(file_) + " is written again");
+    commitFailure_.reset();
+  }
 }
 
 void SqliteStore::Commit() {
