@@ -60,5 +60,5 @@ big() {
   python3 scripts/crop_png.py "$whole" "docs/$1" "$4" "$5" "$6" "$7"
   echo "wrote docs/$1 (cut from 1080 x 1920)"
 }
-big crew.png world1 1200 240 780 600 600
-big night.png world4 108000 0 560 1080 1000
+big crew.png world1 1200 220 600 600 600
+big night.png world4 108000 0 330 1080 1000
