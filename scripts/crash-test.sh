@@ -73,6 +73,9 @@ for ((i = 1; i <= kills; i++)); do
     break
   fi
   [ -f "$save" ] || continue
+  # Killed while the store made the file, before anything was ever saved: an
+  # empty file (perhaps beside a journal) that the next run starts afresh.
+  if [ ! -s "$save" ] && [ ! -s "$folder/before" ]; then continue; fi
   if ! snapshot "$save" >"$folder/after"; then
     echo "kill $i: $(cat "$folder/after")"
     losses=$((losses + 1))

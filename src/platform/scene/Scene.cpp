@@ -7,7 +7,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/outside/OutsideDelivery.h"
 #include "platform/scene/HookGuard.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -208,7 +207,7 @@ void Scene::Step(float dt) {
   ForEachActiveBehaviour<&Behaviour::ownLateUpdate_>(
       [](Behaviour& b) { RunHook("LateUpdate", b, [&] { b.LateUpdate(); }); });
   FreeDestroyed();
-  PlayerPrefs::Save();
+  commits_.FrameEnded();
 }
 
 void Scene::RunPhase(FramePhase phase, float dt) {
@@ -226,7 +225,7 @@ void Scene::ApplicationPause(bool paused) {
       if (b->live_) RunHook("OnApplicationPause", *b, [&] { b->OnApplicationPause(paused); });
     }
   }
-  PlayerPrefs::Save();
+  commits_.Now();
 }
 
 void Scene::ApplicationQuit() {
@@ -237,7 +236,7 @@ void Scene::ApplicationQuit() {
       if (b->live_) RunHook("OnApplicationQuit", *b, [&] { b->OnApplicationQuit(); });
     }
   }
-  PlayerPrefs::Save();
+  commits_.Now();
 }
 
 GameObject* Scene::Find(const std::string& name) const {

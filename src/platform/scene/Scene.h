@@ -9,6 +9,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
+#include "platform/store/CommitBatch.h"
 #include "platform/time/Invocations.h"
 #include "platform/time/Routines.h"
 
@@ -159,6 +160,7 @@ class Scene {
   std::vector<std::unique_ptr<FrameSystem>> systems_;  // in creation order
   std::vector<FrameSystem*> systemsBySlot_;
   std::vector<FrameSystem*> phases_[3];
+  CommitBatch commits_;
   int constructionDepth_ = 0;
   bool destroyQueued_ = false;
   bool quitting_ = false;

@@ -2,11 +2,14 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "SaveFolder.h"
+#include "platform/store/CommitBatch.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -120,12 +123,14 @@ TEST_F(SqliteStoreTest, ReadAsAnotherKindGivesTheDefaultAfterReopen) {
   EXPECT_EQ(PlayerPrefs::GetFloat("SecenesType", -1.0f), -1.0f);
 }
 
-// A frame ends with a commit: another process opening the file meanwhile
-// sees the frame's writes.
-TEST_F(SqliteStoreTest, EveryFrameCommits) {
+// Frames share a commit: the first frame to end once the batch interval has
+// passed commits what the frames before it wrote, and another process opening
+// the file then sees it; a pause commits at once.
+TEST_F(SqliteStoreTest, FramesCommitInBatchesAndAPauseAtOnce) {
   PlayerPrefs::Use(Open());
   PlayerPrefs::SetFloat("currentCoins_World_1", 1500.0f);
   PlayerPrefs::SetInt("m_iToolsLv_World_1", 3);
+  std::this_thread::sleep_for(std::chrono::duration<double>(platform::CommitBatch::kInterval));
   Run(1);
   {
     auto other = Open();
@@ -134,6 +139,9 @@ TEST_F(SqliteStoreTest, EveryFrameCommits) {
   }
 
   PlayerPrefs::SetInt("m_iToolsLv_World_1", 4);
+  Run(1);
+  EXPECT_TRUE(Identical(Open()->Get("m_iToolsLv_World_1"), std::int32_t{3}))
+      << "a frame within the interval leaves its write pending";
   scene->ApplicationPause(true);
   EXPECT_TRUE(Identical(Open()->Get("m_iToolsLv_World_1"), std::int32_t{4}));
 }
