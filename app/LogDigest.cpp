@@ -77,3 +77,12 @@ std::vector<FoldedLogLine> FoldLog(const std::vector<platform::LogLine>& lines) 
   }
   return folded;
 }
+
+std::vector<FoldedLogLine> EachLogLine(const std::vector<platform::LogLine>& lines) {
+  std::vector<FoldedLogLine> each;
+  each.reserve(lines.size());
+  for (const platform::LogLine& line : lines) {
+    each.push_back({line.level, WithoutColourMarkup(line.text), line.time, line.time, 1});
+  }
+  return each;
+}

@@ -18,6 +18,8 @@ struct FoldedLogLine {
 };
 
 std::vector<FoldedLogLine> FoldLog(const std::vector<platform::LogLine>& lines);
+// The same lines one for one, their colour markup taken out, none folded.
+std::vector<FoldedLogLine> EachLogLine(const std::vector<platform::LogLine>& lines);
 
 // English for the Chinese phrases in `text` that the game's analytics and ad
 // counters write, as "用户看N个插屏 = the player has seen N interstitials";

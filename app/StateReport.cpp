@@ -87,9 +87,13 @@ void WriteLog(std::ostream& out, const std::vector<platform::LogLine>& log, std:
   for (const auto& line : log) {
     if (shown == LogShown::All || line.level != platform::LogLevel::Info) kept.push_back(line);
   }
-  out << (shown == LogShown::All ? "" : "; info lines left out (--log all shows them)")
-      << (kept.empty() ? "\n" : ", at their simulated time, repeats folded:\n");
-  for (const FoldedLogLine& line : FoldLog(kept)) {
+  // All means all: every line as it came; the warnings' view folds repeats.
+  const bool every = shown == LogShown::All;
+  out << (every ? "" : "; info lines left out (--log all shows them)")
+      << (kept.empty() ? "\n"
+          : every      ? ", each at its simulated time:\n"
+                       : ", at their simulated time, repeats folded:\n");
+  for (const FoldedLogLine& line : every ? EachLogLine(kept) : FoldLog(kept)) {
     out << "  " << LogTime(line.firstTime) << "  " << platform::LogLevelName(line.level) << ": "
         << line.text;
     if (line.count > 1) {

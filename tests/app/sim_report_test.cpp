@@ -106,9 +106,10 @@ TEST(SimReport, LogIsLeftOutFoldedOrOmittedAsAsked) {
 
   const std::string all = Sim({"--seconds", "30", "--log", "all"});
   EXPECT_NE(all.find("info: Init Start\n"), std::string::npos) << all;
-  const auto garbage = all.find("info: garbage_N x");
+  EXPECT_EQ(all.find("garbage_N"), std::string::npos) << "all means every line, none folded";
+  const auto garbage = all.find("info: garbage_");
   ASSERT_NE(garbage, std::string::npos) << all;
-  EXPECT_EQ(all.find("info: garbage_", garbage + 1), std::string::npos) << "one folded line";
+  EXPECT_NE(all.find("info: garbage_", garbage + 1), std::string::npos) << "each pickup's own line";
   EXPECT_EQ(all.find("<color="), std::string::npos);
 
   const std::string none = Sim({"--seconds", "1", "--log", "none"});

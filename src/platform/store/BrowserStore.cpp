@@ -1,5 +1,7 @@
 #include "platform/store/BrowserStore.h"
 
+#include <algorithm>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -78,7 +80,7 @@ BrowserStore::~BrowserStore() {
 void BrowserStore::Fail(const std::string& what) {
   Log::Error("The browser's storage " + what + "; the game goes on without keeping its save");
   notices_.push_back(kNotKept);
-  commitFailing_ = true;
+  commitFailure_ = what;
 }
 
 void BrowserStore::Load() {
@@ -178,13 +180,18 @@ void BrowserStore::Commit() {
   try {
     slot_.Write(Dumped());
     dirty_ = false;
-    commitFailing_ = false;
+    commitFailure_.reset();
   } catch (const std::runtime_error& error) {
-    if (!commitFailing_) {
+    // Told once, in the log and as the notice the window brings up while
+    // commits fail; the changes stay pending and each commit tries again.
+    if (!commitFailure_) {
       Log::Error(std::string("The browser's storage takes no writes (") + error.what() +
                  "); the changes stay pending");
+      if (std::find(notices_.begin(), notices_.end(), kNotKept) == notices_.end()) {
+        notices_.push_back(kNotKept);
+      }
     }
-    commitFailing_ = true;
+    commitFailure_ = error.what();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,8 @@ class BrowserStore : public KeyValueStore {
   std::vector<std::string> notices() const override { return notices_; }
 
   // Whether the last write reached the slot.
-  bool keeping() const { return !commitFailing_; }
+  bool keeping() const { return !commitFailure_; }
+  const std::optional<std::string>& commitFailure() const override { return commitFailure_; }
 
  private:
   void Load();
@@ -52,7 +54,7 @@ class BrowserStore : public KeyValueStore {
   std::unordered_map<std::string, StoredValue> values_;
   RecentKeys recent_;
   bool dirty_ = false;
-  bool commitFailing_ = false;
+  std::optional<std::string> commitFailure_;
   std::vector<std::string> notices_;
 };
 

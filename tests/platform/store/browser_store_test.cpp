@@ -167,9 +167,13 @@ TEST_F(BrowserStoreTest, AStorageThatFillsUpLaterKeepsTheChangesPendingUntilItTa
   store.Set("lv", 7);
   store.Commit();
   EXPECT_FALSE(store.keeping());
+  EXPECT_TRUE(store.commitFailure().has_value()) << "the window's notice watches this";
+  ASSERT_EQ(store.notices().size(), 1u);
+  EXPECT_NE(store.notices()[0].find("progress will not be kept"), std::string::npos);
   slot.refuseWrites = false;
   store.Commit();
   EXPECT_TRUE(store.keeping());
+  EXPECT_FALSE(store.commitFailure().has_value());
   BrowserStore reopened(slot);
   EXPECT_EQ(reopened.Get("lv"), StoredValue(7));
 }
