@@ -482,10 +482,7 @@ void SqliteStore::ReplaceAll(const StoreEntries& entries) {
   values_ = std::move(values);
   recent_ = RecentKeys();
   dirty_.clear();
-  if (commitFailure_) {
-    Log::Info("Save file " + Quoted(file_) + " is written again");
-    commitFailure_.reset();
-  }
+  CommitSucceeded();
 }
 
 void SqliteStore::Commit() {
@@ -502,15 +499,18 @@ void SqliteStore::Commit() {
       return;
     }
   }
-  if (commitFailure_) {
-    Log::Info("Save file " + Quoted(file_) + " is written again");
-    commitFailure_.reset();
-  }
+  CommitSucceeded();
 }
 
 void SqliteStore::WriteDirty() {
   database_->Write(values_, dirty_);
   dirty_.clear();
+}
+
+void SqliteStore::CommitSucceeded() {
+  if (!commitFailure_) return;
+  Log::Info("Save file " + Quoted(file_) + " is written again");
+  commitFailure_.reset();
 }
 
 void SqliteStore::CommitFailed(const std::string& reason) {

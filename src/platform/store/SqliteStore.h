@@ -64,6 +64,7 @@ class SqliteStore : public KeyValueStore {
 
   void Load();
   void WriteDirty();
+  void CommitSucceeded();
   void CommitFailed(const std::string& reason);
 
   std::filesystem::path file_;
