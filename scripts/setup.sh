@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev libsqlite3-dev libglm-dev libcli11-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev ffmpeg fonts-dejavu-core
           fonts-font-awesome libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-          python3 python3-matplotlib clang-14 libclang-rt-14-dev)
+          python3 python3-matplotlib clang-14 libclang-rt-14-dev lld)
 
 # `setup.sh tune`: also the balance tuner's Optuna, which nothing else needs.
 [ "${1:-}" = tune ] && packages+=(python3-optuna)
