@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libsdl2-dev libsdl2-image-dev libstb-dev libsdl2-mixer-dev ffmpeg
           libtinygltf-dev fonts-dejavu-core
           fonts-font-awesome libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-          python3 python3-matplotlib clang-14 libclang-rt-14-dev clang-format
+          python3 python3-matplotlib clang-14 libclang-rt-14-dev clang-format lld
           emscripten chromium chromium-driver python3-selenium)
 
 # `setup.sh tune`: also the balance tuner's Optuna, which nothing else needs.
