@@ -120,12 +120,14 @@ glm::mat4 SunView(const DrawList& sorted, const std::vector<Batch>& batches, std
 // doubles the frame at phone sizes. There the world's mesh edges stay
 // unsmoothed; sprites, lines, particles, text and the interface still smooth
 // theirs in their shader. Mesa's no-op wrapper ("NOOP"), which measures a
-// frame's submission without the rasteriser's work, takes the same path.
+// frame's submission without the rasteriser's work, takes the same path, and
+// so does a browser's software WebGL (SwiftShader, where there is no GPU).
 bool IsSoftwareRasteriser() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (renderer == nullptr) return false;
   const std::string_view name(renderer);
-  return name.find("llvmpipe") != std::string_view::npos || name == "NOOP";
+  return name.find("llvmpipe") != std::string_view::npos ||
+         name.find("SwiftShader") != std::string_view::npos || name == "NOOP";
 }
 
 // Whether the framebuffer (0: the window's) stores sRGB colour.
