@@ -228,6 +228,27 @@ GlDevice::~GlDevice() {
   glDeleteRenderbuffers(1, &stagingColor_);
 }
 
+namespace {
+
+// The bound vertex array's attributes: position, normal and colour from the
+// bound MeshVertex buffer, and 2 to 8 per instance.
+void DescribeMeshVertices() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
+}
+
+}  // namespace
+
 void GlDevice::MakeMeshes(const ModelLibrary& models) {
   for (std::size_t s = 0; s < static_cast<std::size_t>(MeshShape::Count); ++s) {
     MakeMesh(BuildMesh(static_cast<MeshShape>(s)));
@@ -245,18 +266,7 @@ void GlDevice::MakeMeshes(const ModelLibrary& models) {
   glBindVertexArray(models_.vertexArray);
   glGenBuffers(1, &models_.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, models_.vertices);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(9);
-  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
-  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribDivisor(attribute, 1);
-  }
+  DescribeMeshVertices();
   glBindVertexArray(0);
 }
 
@@ -274,18 +284,7 @@ void GlDevice::MakeMesh(const MeshData& data) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(9);
-  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
-  for (GLuint attribute = 2; attribute <= 8; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribDivisor(attribute, 1);
-  }
+  DescribeMeshVertices();
 }
 
 const GlDevice::ShadowMap& GlDevice::ShadowMapAt(std::size_t index) {

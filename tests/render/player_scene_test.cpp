@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "SdlEvents.h"
 #include "content/PlayerScene.h"
 #include "content/VisualEffectsContent.h"
 #include "core/CoinsController.h"
@@ -187,16 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraTaps,
 TEST_F(PlayerSceneInWindow, ADragMovesTheCameraByThePointersWayFromThePress) {
   const glm::vec3 before = scene->Find(content::kWorldCameraName)->transform().position();
   const auto push = [](Uint32 type, glm::vec2 at) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = static_cast<Sint32>(at.x);
-      event.motion.y = static_cast<Sint32>(at.y);
-    } else {
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = static_cast<Sint32>(at.x);
-      event.button.y = static_cast<Sint32>(at.y);
-    }
+    SDL_Event event = render_testing::MouseEvent(type, at);
     SDL_PushEvent(&event);
   };
   push(SDL_MOUSEMOTION, kEarlier);
