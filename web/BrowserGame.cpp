@@ -67,7 +67,9 @@ render::Pixels BrowserGame::Read() const {
 
 void BrowserGame::MakeContextObjects() {
   surface_.emplace(pixels_, points_);
-  picture_.emplace();
+  // The renderer reads the models the scene asks for, so it is made at the
+  // first frame drawn, once the scene is built.
+  picture_.reset();
   drawn_ = false;
 }
 
@@ -113,6 +115,7 @@ bool BrowserGame::Frame(double now) {
   }
   if (lost_) return true;
   const double stepped = emscripten_get_now();
+  if (!picture_) picture_.emplace();
   picture_->Draw(scene_, *surface_);
   surface_->Present();
   costs_.Add((stepped - start) / stepping, emscripten_get_now() - stepped);
