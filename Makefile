@@ -95,7 +95,7 @@ models:
 debug-test:
 	@$(MAKE) --no-print-directory test PRESET=debug
 
-# Every fuzz target for FUZZ_SECONDS each (default 60), all at once.
+# Every fuzz target for FUZZ_SECONDS each (default 60), one a core.
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every fuzz target (the fuzz preset) at once for FUZZ_SECONDS each
+# Runs every fuzz target (the fuzz preset), one a core, for FUZZ_SECONDS each
 # (default 60), from seed corpora made of the real table files, CSVs and a
 # real save. The corpora grow under build/fuzz/corpus/ from run to run; a
 # finding is kept under build/fuzz/findings/ and makes the exit code 1.
@@ -54,21 +54,27 @@ limits() {
 # Seeded on its own, so that a corpus made before the target was added gets it too.
 [ -d "$corpus/fuzz_model_file" ] || seed fuzz_model_file data/models/*.glb
 
-pids=()
+# At most one target a core: a target sharing its core with others would run
+# its inputs slower than the time limit assumes and report a slow one as a hang.
+slots=$(nproc)
+run() {  # run <target>: its exit status lands in <target>.status
+  local status=0
+  # shellcheck disable=SC2046
+  "$build/fuzz/$1" -max_total_time="$seconds" $(limits "$1") \
+    -print_final_stats=1 -artifact_prefix="$findings/$1-" "$corpus/$1" \
+    >"$logs/$1.log" 2>&1 || status=$?
+  echo "$status" >"$logs/$1.status"
+}
 for target in "${targets[@]}"; do
   mkdir -p "$corpus/$target"
-  # shellcheck disable=SC2046
-  "$build/fuzz/$target" -max_total_time="$seconds" $(limits "$target") \
-    -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus/$target" \
-    >"$logs/$target.log" 2>&1 &
-  pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n || true; done
+  run "$target" &
 done
+wait
 
 failed=0
-for i in "${!targets[@]}"; do
-  target=${targets[$i]}
-  status=0
-  wait "${pids[$i]}" || status=$?
+for target in "${targets[@]}"; do
+  status=$(cat "$logs/$target.status")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log" | tail -1)
   if [ "$status" -eq 0 ]; then
     echo "fuzz: $target: ${runs:-?} runs in ${seconds} s, no findings"

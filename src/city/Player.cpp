@@ -32,7 +32,7 @@ void Player::OnTriggerEnter(platform::Collider& other) {
   const std::string& tag = other.gameObject().tag;
   if (tag == SceneTags::kPlayerEnd) {
     const int cars = static_cast<int>(manager->CarsListPool.size());
-    if (PlayerProgress::Instance().GarbageLevel() != cars) manager->InstantCars();
+    if (cars < PlayerProgress::Instance().GarbageLevel()) manager->InstantCars();
     auto& queue = manager->PlayerListPool;
     const auto self = std::find(queue.begin(), queue.end(), &gameObject());
     if (self != queue.end()) queue.erase(self);

@@ -87,7 +87,9 @@ void PlayerManager::InitInstant() {
 }
 
 void PlayerManager::InstantCars() {
-  if (GarbageLevel() == static_cast<int>(CarsListPool.size())) {
+  // At least, not equal: the garbage level read is the shown world's, so a
+  // hidden world still filling its convoy may already hold more cars.
+  if (static_cast<int>(CarsListPool.size()) >= GarbageLevel()) {
     CancelInvoke("InstantCars");
     return;
   }

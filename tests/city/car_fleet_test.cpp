@@ -11,6 +11,7 @@
 #include "core/CoinsController.h"
 #include "core/CountdownTimeController.h"
 #include "core/PlayerProgress.h"
+#include "core/SceneTags.h"
 #include "platform/device/Log.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Collider.h"
@@ -262,6 +263,23 @@ TEST_F(Fleet, InitDetectionStartsTheConvoyOnlyFromNothing) {
   busy.InitDetection();
   EXPECT_TRUE(busy.CarsListPool.empty());
   EXPECT_FALSE(busy.IsInvoking("InstantCars"));
+}
+
+// The level read is the shown world's: a world left while its convoy filled
+// keeps its repeating call and must stop at a lower level, not grow forever.
+TEST_F(Fleet, AConvoyPastTheGarbageLevelStopsGrowing) {
+  auto& progression = PlayerProgress::Instance();
+  progression.GarbageLevel(3);
+  PlayerManager& manager = Manager();
+  manager.InitDetection();
+  RunUntil(0.9);
+  ASSERT_EQ(manager.CarsListPool.size(), 2u);
+  progression.GarbageLevel(1);
+  RunUntil(3.0);
+  EXPECT_EQ(manager.CarsListPool.size(), 2u);
+  EXPECT_FALSE(manager.IsInvoking("InstantCars"));
+  Arrive(*manager.PlayerListPool.at(0), Marker(SceneTags::kPlayerEnd, {}, true));
+  EXPECT_EQ(manager.CarsListPool.size(), 2u);
 }
 
 TEST_F(Fleet, InitDetectionAtGarbageLevelOneAddsTheOnlyCarAtOnce) {
