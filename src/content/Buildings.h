@@ -7,9 +7,12 @@
 
 namespace content {
 
-// A row of low-poly buildings along the far side of a tile's street: varied
-// heights and shades of the world's house colour, a roof, a door and a row of
-// windows for each floor on the face the camera sees. `seed` varies the row.
+// Declares the world's building models, which tiles made later show.
+void DeclareBuildingModels(const WorldLook& look);
+
+// A row of the world's buildings along the far side of a tile's street:
+// shops, flats and taller ones in an order `seed` picks, each a shade
+// lighter or darker than the next.
 void AddBuildings(platform::GameObject& tile, const WorldLook& look, std::uint32_t seed);
 
 }  // namespace content

@@ -31,6 +31,10 @@ constexpr int kSweptCopies = 8;
 constexpr glm::vec3 kSweptStripCenter{-5.0f, 0.03f, 0.0f};
 constexpr glm::vec3 kSweptStripSize{7.6f, 0.02f, 2.6f};
 constexpr float kSweptStripShade = 1.35f;
+// A road lighter than this (snow) is swept darker, down to the tarmac, since
+// lightening it would leave the strip nearly white.
+constexpr float kLightRoad = 0.5f;
+constexpr float kSweptSnowShade = 0.7f;
 constexpr float kSweptIntoHeight = 0.8f;
 const platform::Color kPuff{0.95f, 0.95f, 0.9f, 0.7f};
 
@@ -62,10 +66,15 @@ void AddSweptItems(GameObject& volume, glm::vec3 into) {
   swept.setEnabled(false);  // until the first item comes in
 }
 
+platform::Color SweptStrip(platform::Color road) {
+  const float luminance = 0.2126f * road.r + 0.7152f * road.g + 0.0722f * road.b;
+  return Shade(road, luminance > kLightRoad ? kSweptSnowShade : kSweptStripShade);
+}
+
 void BuildCleaner(GameObject& crew, const WorldLook& look) {
-  // The strip the crew has swept, a shade lighter than the road, trailing behind it.
+  // The strip the crew has swept, a shade off the road, trailing behind it.
   GameObject& swept = Child(crew, "SweptStrip", kSweptStripCenter);
-  AddLook(swept, LookShape::Box, kSweptStripSize, Shade(look.road, kSweptStripShade));
+  AddLook(swept, LookShape::Box, kSweptStripSize, SweptStrip(look.road));
   GameObject& coins = Child(crew, "CoinBurst", {0.0f, 2.0f, 0.0f});
   auto& coinBurst = AddBurst(coins, kCoinGold, 6, 0.6f, false);
 

@@ -11,6 +11,7 @@
 
 #include "content/PlayerScene.h"
 #include "content/SceneKit.h"
+#include "content/WorldLooks.h"
 #include "platform/fx/Look.h"
 #include "platform/resources/ModelNeeds.h"
 #include "platform/resources/Resources.h"
@@ -69,6 +70,12 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
       {"peel", "", 0.0f},
       {"box", "", 0.0f},
   };
+  // Each world's buildings, those of worlds built later too.
+  for (const content::WorldLook& look : content::WorldLooks()) {
+    for (const char* kind : {"_shop", "_flats", "_tall"}) {
+      EXPECT_NE(library.Find(look.buildings + kind), nullptr) << look.buildings << kind;
+    }
+  }
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.model);
     const Model* model = library.Find(e.model);
