@@ -1,9 +1,9 @@
 """The buildings along the far side of the street, three kinds in each world:
 a shop (a shop front with its window, awning and sign board), a block of
-flats and a taller building. Each world has its own walls, roofs and signs:
+flats and a taller building; and the kiosk the queue of walkers goes into. Each world has its own walls, roofs and signs:
 brick and plaster in the town, flat-roofed adobe in the desert, timber
 chalets under snow, dark towers with neon signs. Origin on the ground at the
-middle of the front, which faces the street (-z); 6 deep. The windows and
+middle of the front, which faces the street (-z); 6 deep, the kiosk 3. The windows and
 signs are single faces on the front, which is all the camera sees of them.
 Colours are the models' own: the scene tints them white or a little darker."""
 import os
@@ -50,26 +50,26 @@ def front(s, x, y, w, h, color, z=0.0):
            color)
 
 
-def body(s, width, height, wall, roof, style):
-    s.box((0, height / 2, DEPTH / 2), (width, height, DEPTH), wall, top=roof)
-    s.box((0, 0.15, DEPTH / 2 - 0.03), (width + 0.06, 0.3, DEPTH + 0.06), kit_shade(wall, 0.7))
+def body(s, width, height, wall, roof, style, depth=DEPTH):
+    s.box((0, height / 2, depth / 2), (width, height, depth), wall, top=roof)
+    s.box((0, 0.15, depth / 2 - 0.03), (width + 0.06, 0.3, depth + 0.06), kit_shade(wall, 0.7))
     if style == "parapet":
         s.box((0, height + 0.25, 0.15), (width, 0.5, 0.3), wall)              # wall round the roof
-        s.box((-width / 2 + 0.15, height + 0.25, DEPTH / 2), (0.3, 0.5, DEPTH), wall)
-        s.box((width / 2 - 0.15, height + 0.25, DEPTH / 2), (0.3, 0.5, DEPTH), wall)
-        s.frustum((width / 4, height, DEPTH * 0.6), 0.5, 0.5, 0.9, (0.6, 0.62, 0.65))  # water tank
+        s.box((-width / 2 + 0.15, height + 0.25, depth / 2), (0.3, 0.5, depth), wall)
+        s.box((width / 2 - 0.15, height + 0.25, depth / 2), (0.3, 0.5, depth), wall)
+        s.frustum((width / 4, height, depth * 0.6), 0.5, 0.5, 0.9, (0.6, 0.62, 0.65))  # water tank
     elif style == "pitched":
         # A ridge along the street, the roof overhanging the walls; snow on it.
         r = height + 1.6
-        lo, hi = -0.5, DEPTH + 0.5
+        lo, hi = -0.5, depth + 0.5
         hw = width / 2 + 0.3
-        s.face([(-hw, height, lo), (hw, height, lo), (hw, r, DEPTH / 2), (-hw, r, DEPTH / 2)], roof)
-        s.face([(-hw, height, hi), (-hw, r, DEPTH / 2), (hw, r, DEPTH / 2), (hw, height, hi)], roof)
-        s.face([(-width / 2, height, 0), (-width / 2, r - 0.1, DEPTH / 2), (-width / 2, height, DEPTH)], wall)
-        s.face([(width / 2, height, 0), (width / 2, height, DEPTH), (width / 2, r - 0.1, DEPTH / 2)], wall)
-        s.box((width / 4, r, DEPTH / 2 + 0.6), (0.5, 1.0, 0.5), (0.4, 0.25, 0.2), top=roof)  # chimney
+        s.face([(-hw, height, lo), (hw, height, lo), (hw, r, depth / 2), (-hw, r, depth / 2)], roof)
+        s.face([(-hw, height, hi), (-hw, r, depth / 2), (hw, r, depth / 2), (hw, height, hi)], roof)
+        s.face([(-width / 2, height, 0), (-width / 2, r - 0.1, depth / 2), (-width / 2, height, depth)], wall)
+        s.face([(width / 2, height, 0), (width / 2, height, depth), (width / 2, r - 0.1, depth / 2)], wall)
+        s.box((width / 4, r, depth / 2 + 0.6), (0.5, 1.0, 0.5), (0.4, 0.25, 0.2), top=roof)  # chimney
     else:
-        s.box((0, height + 0.1, DEPTH / 2), (width + 0.2, 0.2, DEPTH + 0.2), kit_shade(wall, 0.75),
+        s.box((0, height + 0.1, depth / 2), (width + 0.2, 0.2, depth + 0.2), kit_shade(wall, 0.75),
               top=roof)                                                        # cornice and roof
 
 
@@ -167,8 +167,24 @@ def tall(w, name):
     kit.export(os.path.join(OUT_DIR, name + ".glb"))
 
 
+def kiosk(w, name):
+    width, height, depth = 5.0, 3.0, 3.0
+    kit.clear()
+    s = kit.Shape()
+    body(s, width, height, w["walls"][1], w["roof"], w["style"], depth)
+    door(s, 0.0, 1.0)
+    for x in (-1.7, 1.7):                                                      # its counters' windows
+        front(s, x, 0.7, 1.2, 1.2, FRAME)
+        front(s, x, 0.8, 1.0, 1.0, w["glass"], z=0.01)
+    awning(s, 0.0, 2.05, 5.2, 6, w["awning"])
+    sign(s, 0.0, 2.85, 4.2, w["signs"][0], 4, h=0.6)                          # over its roof's edge
+    kit.node("Building", s)
+    kit.export(os.path.join(OUT_DIR, name + ".glb"))
+
+
 OUT_DIR = kit.out_dir()
 for world, palette in WORLDS.items():
     shop(palette, world + "_shop")
     flats(palette, world + "_flats")
     tall(palette, world + "_tall")
+    kiosk(palette, world + "_kiosk")

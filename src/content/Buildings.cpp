@@ -23,11 +23,17 @@ struct BuildingKind {
   float width;  // as modelled
 };
 constexpr BuildingKind kKinds[] = {{"_shop", 10.0f}, {"_flats", 12.0f}, {"_tall", 9.0f}};
+constexpr const char* kKiosk = "_kiosk";
 
 }  // namespace
 
 void DeclareBuildingModels(const WorldLook& look) {
   for (const BuildingKind& kind : kKinds) platform::ModelNeeds::Add(look.buildings + kind.suffix);
+  platform::ModelNeeds::Add(look.buildings + kKiosk);
+}
+
+void AddKiosk(GameObject& object, const WorldLook& look) {
+  AddModel(object, look.buildings + kKiosk, glm::vec3(1.0f), platform::colors::white);
 }
 
 void AddBuildings(GameObject& tile, const WorldLook& look, std::uint32_t seed) {

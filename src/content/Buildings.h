@@ -10,6 +10,10 @@ namespace content {
 // Declares the world's building models, which tiles made later show.
 void DeclareBuildingModels(const WorldLook& look);
 
+// The world's kiosk, 5 wide and 3 deep, its door in the middle of its front,
+// which stands on the object's place and faces the street.
+void AddKiosk(platform::GameObject& object, const WorldLook& look);
+
 // A row of the world's buildings along the far side of a tile's street:
 // shops, flats and taller ones in an order `seed` picks, each a shade
 // lighter or darker than the next.
