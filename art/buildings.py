@@ -47,7 +47,7 @@ def front(s, x, y, w, h, color, z=0.0):
     """A rectangle on the front, standing `OUT` (plus z) out of the wall."""
     z0 = -OUT - z
     s.face([(x - w / 2, y, z0), (x + w / 2, y, z0), (x + w / 2, y + h, z0), (x - w / 2, y + h, z0)],
-           color)
+           color, (x, y + h / 2, 1.0))
 
 
 def body(s, width, height, wall, roof, style, depth=DEPTH):
@@ -63,10 +63,13 @@ def body(s, width, height, wall, roof, style, depth=DEPTH):
         r = height + 1.6
         lo, hi = -0.5, depth + 0.5
         hw = width / 2 + 0.3
-        s.face([(-hw, height, lo), (hw, height, lo), (hw, r, depth / 2), (-hw, r, depth / 2)], roof)
-        s.face([(-hw, height, hi), (-hw, r, depth / 2), (hw, r, depth / 2), (hw, height, hi)], roof)
-        s.face([(-width / 2, height, 0), (-width / 2, r - 0.1, depth / 2), (-width / 2, height, depth)], wall)
-        s.face([(width / 2, height, 0), (width / 2, height, depth), (width / 2, r - 0.1, depth / 2)], wall)
+        inside = (0, height, depth / 2)
+        s.face([(-hw, height, lo), (hw, height, lo), (hw, r, depth / 2), (-hw, r, depth / 2)], roof, inside)
+        s.face([(-hw, height, hi), (-hw, r, depth / 2), (hw, r, depth / 2), (hw, height, hi)], roof, inside)
+        s.face([(-width / 2, height, 0), (-width / 2, r - 0.1, depth / 2), (-width / 2, height, depth)], wall,
+               inside)
+        s.face([(width / 2, height, 0), (width / 2, height, depth), (width / 2, r - 0.1, depth / 2)], wall,
+               inside)
         s.box((width / 4, r, depth / 2 + 0.6), (0.5, 1.0, 0.5), (0.4, 0.25, 0.2), top=roof)  # chimney
     else:
         s.box((0, height + 0.1, depth / 2), (width + 0.2, 0.2, depth + 0.2), kit_shade(wall, 0.75),
@@ -108,10 +111,11 @@ def awning(s, x, y, w, stripes, colors):
     step = w / stripes
     for k in range(stripes):
         x0 = x - w / 2 + step * k
+        under = (x0 + step / 2, y - 0.15, -0.05)  # between the awning and the wall
         s.face([(x0, y, -1.2), (x0 + step, y, -1.2), (x0 + step, y + 0.7, -0.05), (x0, y + 0.7, -0.05)],
-               colors[k % 2])
+               colors[k % 2], under)
         s.face([(x0, y - 0.3, -1.2), (x0 + step, y - 0.3, -1.2), (x0 + step, y, -1.2), (x0, y, -1.2)],
-               colors[k % 2])
+               colors[k % 2], under)
 
 
 def door(s, x, w=1.1):

@@ -727,8 +727,12 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
         glEnable(GL_BLEND);
       }
       // Closed meshes show only their outside, also to a camera inside them.
-      if (seen && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere)) {
+      // The models' faces are wound outward as glTF's right-handed space
+      // has it, which is the other way round in the scene's left-handed one.
+      const bool model = batch.mesh == kModelMeshes;
+      if (seen && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere || model)) {
         glEnable(GL_CULL_FACE);
+        glCullFace(model ? GL_FRONT : GL_BACK);
       } else {
         glDisable(GL_CULL_FACE);
       }

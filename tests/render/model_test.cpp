@@ -101,6 +101,28 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
   }
 }
 
+// Every committed model's faces are wound to face outwards, as the renderer
+// skips those turned away from the camera: each mesh encloses a positive
+// volume, counted with the winding's sign (faces wound at random, or all
+// inwards, leave some meshes negative).
+TEST_F(ModelFiles, EveryModelsFacesAreWoundOutwards) {
+  for (const auto& entry : std::filesystem::directory_iterator(kModels)) {
+    if (entry.path().extension() != ".glb") continue;
+    const Model model = render::ReadModelFile(entry.path());
+    for (std::size_t m = 0; m < model.meshes.size(); ++m) {
+      const render::MeshData& mesh = model.meshes[m];
+      float volume = 0.0f;
+      for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
+      }
+      EXPECT_GT(volume, 0.0f) << entry.path().filename().string() << " mesh " << m;
+    }
+  }
+}
+
 // Four wheels on one shared mesh, turning a whole round in the clip.
 TEST_F(ModelFiles, VehicleWheelsShareOneMeshAndTurnOnceRound) {
   for (const char* name : {"saloon", "hatchback", "van", "bus"}) {
