@@ -25,6 +25,10 @@ constexpr glm::vec3 kCharacterPosition{-1.2f, 0.0f, 0.0f};  // just past the cle
 constexpr float kHeight = 2.8f;
 constexpr float kHeightPerLevel = 0.06f;
 constexpr float kModelHeight = 1.8f;  // the sweeper as modelled
+// From this tool level on the crew drives a sweeping machine instead, at
+// this share of the sweeper's scale: about as tall as the sweeper, and longer.
+constexpr int kMachineFromLevel = 11;
+constexpr float kMachineScale = 0.5f;
 // How far the world's crew colour tints the hi-vis orange.
 constexpr float kTintShare = 0.3f;
 constexpr int kSweptCopies = 8;
@@ -90,8 +94,8 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
 }
 
 // Look K of the character: the sweeper in hi-vis overalls pushing its broom,
-// a little taller and its overalls a little towards the world's top colour
-// with every level.
+// or at high levels driving the sweeping machine, a little larger and a
+// little more towards the world's top colour with every level.
 GameObject& CharacterLook(GameObject& character, const WorldLook& look, int level, Crew& crew) {
   const float share = static_cast<float>(level - 1) / (kCharacterLooks - 1);
   const platform::Color tint =
@@ -99,8 +103,14 @@ GameObject& CharacterLook(GameObject& character, const WorldLook& look, int leve
   const float height = kHeight + kHeightPerLevel * static_cast<float>(level);
 
   GameObject& body = Child(character, "Look_" + std::to_string(level));
-  platform::Look& sweeper = AddModel(body, "sweeper", glm::vec3(height / kModelHeight), tint);
-  platform::ModelNeeds::Add("sweeper", {"Broom", "BroomHead", "Dust"}, {"sweep"});
+  const bool machine = level >= kMachineFromLevel;
+  const float scale = height / kModelHeight * (machine ? kMachineScale : 1.0f);
+  platform::Look& sweeper = AddModel(body, machine ? "machine" : "sweeper", glm::vec3(scale), tint);
+  if (machine) {
+    platform::ModelNeeds::Add("machine", {"BrushL", "BrushR", "Dust"}, {"sweep"});
+  } else {
+    platform::ModelNeeds::Add("sweeper", {"Broom", "BroomHead", "Dust"}, {"sweep"});
+  }
   platform::Animator& animator = LoopClip(body, sweeper, "sweep", kSweepClipSeconds);
 
   GameObject& trail = Child(body, "Boost", {-0.4f, 0.3f, 0.0f});

@@ -132,8 +132,9 @@ GameObject& Trigger(GameObject& world, const char* tag, glm::vec3 at, glm::vec3 
 
 void BuildStreets(GameObject& world, const WorldLook& look) {
   GameObject& land = Child(world, "Ground", {0.0f, -0.3f, 12.0f});
-  // Under everything else, whatever its distance.
-  AddLook(land, LookShape::Box, {80.0f, 0.2f, 50.0f}, look.ground).sortOrder = -1;
+  // Drawn after what lies on it (it is far from the camera), so that only
+  // the land left in sight is shaded.
+  AddLook(land, LookShape::Box, {80.0f, 0.2f, 50.0f}, look.ground);
   GameObject& pavement = Child(world, "Pavement", {0.0f, -0.1f, 21.75f});
   AddLook(pavement, LookShape::Box, {60.0f, 0.2f, 3.5f}, look.pavement);
   AddKiosk(Child(world, "QueueHouse", {kQueueEnd.x, 0.0f, 23.7f}), look);

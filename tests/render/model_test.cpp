@@ -52,6 +52,7 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
   };
   const Expected expected[] = {
       {"sweeper", "sweep", content::kSweepClipSeconds},
+      {"machine", "sweep", content::kSweepClipSeconds},
       {"saloon", "roll", content::kRollSeconds},
       {"hatchback", "roll", content::kRollSeconds},
       {"van", "roll", content::kRollSeconds},
