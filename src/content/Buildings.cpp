@@ -24,12 +24,14 @@ struct BuildingKind {
 };
 constexpr BuildingKind kKinds[] = {{"_shop", 10.0f}, {"_flats", 12.0f}, {"_tall", 9.0f}};
 constexpr const char* kKiosk = "_kiosk";
+constexpr const char* kLandmark = "_landmark";  // the park's, which ParkContent shows
 
 }  // namespace
 
 void DeclareBuildingModels(const WorldLook& look) {
   for (const BuildingKind& kind : kKinds) platform::ModelNeeds::Add(look.buildings + kind.suffix);
   platform::ModelNeeds::Add(look.buildings + kKiosk);
+  platform::ModelNeeds::Add(look.buildings + kLandmark);
 }
 
 void AddKiosk(GameObject& object, const WorldLook& look) {

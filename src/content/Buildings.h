@@ -7,7 +7,8 @@
 
 namespace content {
 
-// Declares the world's building models, which tiles made later show.
+// Declares the world's building models (its street's, its kiosk and its
+// park's landmark "<buildings>_landmark"), which tiles made later show.
 void DeclareBuildingModels(const WorldLook& look);
 
 // The world's kiosk, 5 wide and 3 deep, its door in the middle of its front,

@@ -73,7 +73,7 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
   };
   // Each world's buildings, those of worlds built later too.
   for (const content::WorldLook& look : content::WorldLooks()) {
-    for (const char* kind : {"_shop", "_flats", "_tall", "_kiosk"}) {
+    for (const char* kind : {"_shop", "_flats", "_tall", "_kiosk", "_landmark"}) {
       EXPECT_NE(library.Find(look.buildings + kind), nullptr) << look.buildings << kind;
     }
   }
