@@ -24,7 +24,7 @@ struct BuildingKind {
 };
 constexpr BuildingKind kKinds[] = {{"_shop", 10.0f}, {"_flats", 12.0f}, {"_tall", 9.0f}};
 constexpr const char* kKiosk = "_kiosk";
-constexpr const char* kLandmark = "_landmark";  // the park's, which ParkContent shows
+constexpr const char* kLandmark = "_landmark";
 
 }  // namespace
 
@@ -36,6 +36,10 @@ void DeclareBuildingModels(const WorldLook& look) {
 
 void AddKiosk(GameObject& object, const WorldLook& look) {
   AddModel(object, look.buildings + kKiosk, glm::vec3(1.0f), platform::colors::white);
+}
+
+void AddLandmark(GameObject& object, const WorldLook& look) {
+  AddModel(object, look.buildings + kLandmark, glm::vec3(1.0f), platform::colors::white);
 }
 
 void AddBuildings(GameObject& tile, const WorldLook& look, std::uint32_t seed) {

@@ -1,5 +1,6 @@
 #include "content/ParkContent.h"
 
+#include "content/Buildings.h"
 #include "content/CityLayout.h"
 #include "content/SceneKit.h"
 
@@ -44,13 +45,6 @@ void AddFountain(GameObject& park) {
            "spray", kSpraySeconds);
 }
 
-// Each world's own sight in the park's corner: a clock tower in the town, a
-// pyramid in the desert, a snowman in the snow, a glowing spire at night.
-void AddLandmark(GameObject& park, const WorldLook& look) {
-  AddModel(Child(park, "Landmark", kLandmark), look.buildings + "_landmark", glm::vec3(1.0f),
-           platform::colors::white);
-}
-
 }  // namespace
 
 void BuildPark(GameObject& world, const WorldLook& look) {
@@ -64,7 +58,7 @@ void BuildPark(GameObject& world, const WorldLook& look) {
   }
   for (const glm::vec3& at : kBenches) AddBench(park, at);
   AddFountain(park);
-  AddLandmark(park, look);
+  AddLandmark(Child(park, "Landmark", kLandmark), look);
   // A hedge along the road's front edge, with gaps.
   for (float x = -14.0f; x < 16.0f; x += kHedgeLength + 1.5f) {
     GameObject& hedge = Child(park, "Hedge", {x, 0.4f, kHedgeZ});
