@@ -87,9 +87,10 @@ sounds:
 sound-report: game
 	@$(PYTHON) scripts/sound-report.py $(GAME)
 
-# Remakes data/models/ from the Blender scripts under art/ (needs Debian's
-# blender, which the game's own build does not).
+# Remakes data/models/ from the Blender scripts under art/ with Debian's
+# blender, which it installs (the game's own build does not need it).
 models:
+	@scripts/setup.sh models
 	@scripts/models.sh
 
 debug-test:

@@ -15,8 +15,8 @@ NAVY = (0.12, 0.14, 0.22)
 BOOT = (0.15, 0.1, 0.08)
 CAP = (1.0, 0.8, 0.1)
 WOOD = (0.6, 0.4, 0.2)
-BRISTLE = (0.25, 0.2, 0.12)
-HEAD = (0.75, 0.2, 0.1)
+BRISTLE = (0.85, 0.68, 0.3)
+HEAD = (0.3, 0.2, 0.12)
 
 kit.clear()
 legs = kit.Shape()
@@ -46,8 +46,11 @@ for z in (-0.27, 0.27):
 arms.beam((hands[0] - 0.25, hands[1] + 0.3, 0), (1.0, -1.15, 0), 0.06, WOOD)
 broom = kit.node("Broom", arms, at=(0, 0.55, 0), parent=torso)
 head = kit.Shape()
-head.box((0, 0, 0), (0.16, 0.1, 0.95), HEAD)                 # the broom's head across the road
-head.box((0, -0.09, 0), (0.14, 0.08, 0.9), BRISTLE)
+# A stiff yard broom: a dark block with a fan of straw bristles spreading
+# down to the road, wider along the push than across it, so that the camera
+# sees a broom's head from the side instead of a post standing in the road.
+head.box((0, 0.02, 0), (0.34, 0.08, 0.22), HEAD)
+head.frustum((0, -0.13, 0), 0.26, 0.16, 0.13, BRISTLE, segments=4, phase=0.785)
 brush = kit.node("BroomHead", head, at=(1.02, -1.2, 0), parent=broom)
 
 # Dust kicked up where the broom's head lands at the end of each push.

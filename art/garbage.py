@@ -48,7 +48,9 @@ def paper(s):
     # Crumpled and flattened sheets: low slabs at angles, a fold up.
     s.box((0, -0.4, 0), (0.9, 0.2, 0.8), WHITE)
     s.box((0.15, -0.2, -0.1), (0.5, 0.2, 0.45), LIGHT)
-    s.face([(-0.45, -0.3, 0.4), (0.0, -0.3, 0.4), (-0.2, 0.1, 0.2)], LIGHT)
+    fold = [(-0.45, -0.3, 0.4), (0.0, -0.3, 0.4), (-0.2, 0.1, 0.2)]
+    s.face(fold, LIGHT)                                             # seen from either side
+    s.face(list(reversed(fold)), LIGHT)
     for k in range(3):
         s.box((-0.1 + 0.2 * k, -0.29, 0.1), (0.08, 0.01, 0.5), DARK)  # print lines
 

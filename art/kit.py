@@ -43,7 +43,20 @@ class Shape:
         self.faces = []
         self.colors = []
 
-    def face(self, points, color):
+    def face(self, points, color, inside=None):
+        """A face; wound to face away from `inside` (a point within the solid
+        it bounds) when given, so that the renderer can skip faces turned
+        away from the camera."""
+        if inside is not None:
+            n = [0.0, 0.0, 0.0]  # Newell's normal of the polygon
+            for k, a in enumerate(points):
+                b = points[(k + 1) % len(points)]
+                n[0] += (a[1] - b[1]) * (a[2] + b[2])
+                n[1] += (a[2] - b[2]) * (a[0] + b[0])
+                n[2] += (a[0] - b[0]) * (a[1] + b[1])
+            mid = [sum(p[i] for p in points) / len(points) for i in range(3)]
+            if sum(n[i] * (mid[i] - inside[i]) for i in range(3)) < 0:
+                points = list(reversed(points))
         first = len(self.verts)
         self.verts.extend(points)
         self.faces.append(list(range(first, first + len(points))))
@@ -57,7 +70,7 @@ class Shape:
              for sx in (-1, 1) for sy in (-1, 1) for sz in (-1, 1)]
         # corner index: sx*4 + sy*2 + sz with 0 for -1 and 1 for +1
         def q(a, b, d, e, col):
-            self.face([c[a], c[b], c[d], c[e]], col)
+            self.face([c[a], c[b], c[d], c[e]], col, center)
         q(0, 1, 3, 2, color)                  # -x
         q(4, 6, 7, 5, color)                  # +x
         q(0, 4, 5, 1, bottom or color)        # -y
@@ -80,11 +93,12 @@ class Shape:
         ring = ((-1, -1), (1, -1), (1, 1), (-1, 1))
         lo = [corner(start, *s) for s in ring]
         hi = [corner(end, *s) for s in ring]
+        middle = [(s + e) / 2 for s, e in zip(start, end)]
         for k in range(4):
             n = (k + 1) % 4
-            self.face([lo[k], lo[n], hi[n], hi[k]], color)
-        self.face(list(reversed(lo)), color)
-        self.face(hi, color)
+            self.face([lo[k], lo[n], hi[n], hi[k]], color, middle)
+        self.face(list(reversed(lo)), color, middle)
+        self.face(hi, color, middle)
 
     def ring_points(self, center, radius, segments, axis, phase=0.0):
         cx, cy, cz = center
@@ -108,12 +122,13 @@ class Shape:
                       "z": (bx, by, bz + height)}[axis]
         lo = self.ring_points(bottom_center, r_bottom, segments, axis, phase)
         hi = self.ring_points(top_center, max(r_top, 1e-4), segments, axis, phase)
+        middle = [(b + t) / 2 for b, t in zip(bottom_center, top_center)]
         for k in range(segments):
             n = (k + 1) % segments
-            self.face([lo[k], hi[k], hi[n], lo[n]], color)
-        self.face(list(reversed(lo)), cap_color or color)
+            self.face([lo[k], hi[k], hi[n], lo[n]], color, middle)
+        self.face(list(reversed(lo)), cap_color or color, middle)
         if r_top > 0:
-            self.face(hi, cap_color or color)
+            self.face(hi, cap_color or color, middle)
 
     def ball(self, center, radius, color, rings=4, segments=8, squash=(1, 1, 1)):
         cx, cy, cz = center
@@ -128,11 +143,11 @@ class Shape:
                 a, b = p(i, k), p(i, k + 1)
                 c, d = p(i + 1, k + 1), p(i + 1, k)
                 if i == 0:
-                    self.face([a, d, c], color)
+                    self.face([a, d, c], color, center)
                 elif i == rings - 1:
-                    self.face([a, d, b], color)
+                    self.face([a, d, b], color, center)
                 else:
-                    self.face([a, d, c, b], color)
+                    self.face([a, d, c, b], color, center)
 
 
 def node(name, shape=None, at=(0, 0, 0), parent=None, smooth=False, like=None):
@@ -143,8 +158,6 @@ def node(name, shape=None, at=(0, 0, 0), parent=None, smooth=False, like=None):
         mesh = bpy.data.meshes.new(name)
         mesh.from_pydata([to_blender(v) for v in shape.verts], [], shape.faces)
         mesh.update()
-        # Blender's outward normal follows the face's winding; make them
-        # point away from the shape's middle, whatever order they were given in.
         layer = mesh.vertex_colors.new(name="Col")
         for poly, color in zip(mesh.polygons, shape.colors):
             poly.use_smooth = smooth
@@ -157,19 +170,7 @@ def node(name, shape=None, at=(0, 0, 0), parent=None, smooth=False, like=None):
     obj.rotation_mode = "QUATERNION"
     if parent is not None:
         obj.parent = parent
-    if shape is not None:
-        fix_normals(obj)
     return obj
-
-
-def fix_normals(obj):
-    bpy.context.view_layer.objects.active = obj
-    obj.select_set(True)
-    bpy.ops.object.mode_set(mode="EDIT")
-    bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.mesh.normals_make_consistent(inside=False)
-    bpy.ops.object.mode_set(mode="OBJECT")
-    obj.select_set(False)
 
 
 def turn(axis, degrees):

@@ -10,8 +10,10 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           python3 python3-matplotlib clang-14 libclang-rt-14-dev clang-format lld
           emscripten chromium chromium-driver python3-selenium)
 
-# `setup.sh tune`: also the balance tuner's Optuna, which nothing else needs.
+# `setup.sh tune`: also the balance tuner's Optuna, which nothing else needs;
+# `setup.sh models`: also Blender, which remakes the committed models.
 [ "${1:-}" = tune ] && packages+=(python3-optuna)
+[ "${1:-}" = models ] && packages+=(blender)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,12 +25,20 @@ constexpr glm::vec3 kCharacterPosition{-1.2f, 0.0f, 0.0f};  // just past the cle
 constexpr float kHeight = 2.8f;
 constexpr float kHeightPerLevel = 0.06f;
 constexpr float kModelHeight = 1.8f;  // the sweeper as modelled
+// From this tool level on the crew drives a sweeping machine instead, at
+// this share of the sweeper's scale: about as tall as the sweeper, and longer.
+constexpr int kMachineFromLevel = 11;
+constexpr float kMachineScale = 0.5f;
 // How far the world's crew colour tints the hi-vis orange.
 constexpr float kTintShare = 0.3f;
 constexpr int kSweptCopies = 8;
 constexpr glm::vec3 kSweptStripCenter{-5.0f, 0.03f, 0.0f};
 constexpr glm::vec3 kSweptStripSize{7.6f, 0.02f, 2.6f};
 constexpr float kSweptStripShade = 1.35f;
+// A road lighter than this (snow) is swept darker, down to the tarmac, since
+// lightening it would leave the strip nearly white.
+constexpr float kLightRoad = 0.5f;
+constexpr float kSweptSnowShade = 0.7f;
 constexpr float kSweptIntoHeight = 0.8f;
 const platform::Color kPuff{0.95f, 0.95f, 0.9f, 0.7f};
 
@@ -62,10 +70,15 @@ void AddSweptItems(GameObject& volume, glm::vec3 into) {
   swept.setEnabled(false);  // until the first item comes in
 }
 
+platform::Color SweptStrip(platform::Color road) {
+  const float luminance = 0.2126f * road.r + 0.7152f * road.g + 0.0722f * road.b;
+  return Shade(road, luminance > kLightRoad ? kSweptSnowShade : kSweptStripShade);
+}
+
 void BuildCleaner(GameObject& crew, const WorldLook& look) {
-  // The strip the crew has swept, a shade lighter than the road, trailing behind it.
+  // The strip the crew has swept, a shade off the road, trailing behind it.
   GameObject& swept = Child(crew, "SweptStrip", kSweptStripCenter);
-  AddLook(swept, LookShape::Box, kSweptStripSize, Shade(look.road, kSweptStripShade));
+  AddLook(swept, LookShape::Box, kSweptStripSize, SweptStrip(look.road));
   GameObject& coins = Child(crew, "CoinBurst", {0.0f, 2.0f, 0.0f});
   auto& coinBurst = AddBurst(coins, kCoinGold, 6, 0.6f, false);
 
@@ -81,8 +94,8 @@ void BuildCleaner(GameObject& crew, const WorldLook& look) {
 }
 
 // Look K of the character: the sweeper in hi-vis overalls pushing its broom,
-// a little taller and its overalls a little towards the world's top colour
-// with every level.
+// or at high levels driving the sweeping machine, a little larger and a
+// little more towards the world's top colour with every level.
 GameObject& CharacterLook(GameObject& character, const WorldLook& look, int level, Crew& crew) {
   const float share = static_cast<float>(level - 1) / (kCharacterLooks - 1);
   const platform::Color tint =
@@ -90,8 +103,14 @@ GameObject& CharacterLook(GameObject& character, const WorldLook& look, int leve
   const float height = kHeight + kHeightPerLevel * static_cast<float>(level);
 
   GameObject& body = Child(character, "Look_" + std::to_string(level));
-  platform::Look& sweeper = AddModel(body, "sweeper", glm::vec3(height / kModelHeight), tint);
-  platform::ModelNeeds::Add("sweeper", {"Broom", "BroomHead", "Dust"}, {"sweep"});
+  const bool machine = level >= kMachineFromLevel;
+  const float scale = height / kModelHeight * (machine ? kMachineScale : 1.0f);
+  platform::Look& sweeper = AddModel(body, machine ? "machine" : "sweeper", glm::vec3(scale), tint);
+  if (machine) {
+    platform::ModelNeeds::Add("machine", {"BrushL", "BrushR", "Dust"}, {"sweep"});
+  } else {
+    platform::ModelNeeds::Add("sweeper", {"Broom", "BroomHead", "Dust"}, {"sweep"});
+  }
   platform::Animator& animator = LoopClip(body, sweeper, "sweep", kSweepClipSeconds);
 
   GameObject& trail = Child(body, "Boost", {-0.4f, 0.3f, 0.0f});

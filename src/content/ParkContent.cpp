@@ -1,5 +1,6 @@
 #include "content/ParkContent.h"
 
+#include "content/Buildings.h"
 #include "content/CityLayout.h"
 #include "content/SceneKit.h"
 
@@ -24,12 +25,7 @@ constexpr float kHedgeLength = 5.0f;
 constexpr float kKerbWidth = 0.35f;
 constexpr float kKerbLength = 80.0f;
 const Color kTrunk{0.45f, 0.3f, 0.18f, 1.0f};
-const Color kStone{0.78f, 0.78f, 0.8f, 1.0f};
 const Color kKerb{0.82f, 0.82f, 0.8f, 1.0f};
-const Color kSnow{0.96f, 0.97f, 1.0f, 1.0f};
-const Color kCarrot{1.0f, 0.5f, 0.1f, 1.0f};
-const Color kHat{0.1f, 0.1f, 0.12f, 1.0f};
-const Color kNeon{1.0f, 0.3f, 0.9f, 1.0f};
 
 void AddTree(GameObject& park, const WorldLook& look, glm::vec3 at, bool pine) {
   GameObject& tree = Child(park, "Tree", at);
@@ -49,41 +45,6 @@ void AddFountain(GameObject& park) {
            "spray", kSpraySeconds);
 }
 
-// Each world's own sight in the park's corner: a clock tower in the town, a
-// pyramid in the desert, a snowman in the snow, a glowing spire at night.
-void AddLandmark(GameObject& park, const WorldLook& look) {
-  GameObject& landmark = Child(park, "Landmark", kLandmark);
-  const auto part = [&landmark](const char* name, glm::vec3 at, LookShape shape, glm::vec3 size,
-                                const Color& color) {
-    AddLook(Child(landmark, name, at), shape, size, color);
-  };
-  switch (look.world) {
-    case WorldId::World_1:
-      part("Tower", {0.0f, 2.5f, 0.0f}, LookShape::Box, {1.6f, 5.0f, 1.6f},
-           Shade(look.house, 0.9f));
-      part("Clock", {0.0f, 4.2f, -0.82f}, LookShape::Cylinder, {1.1f, 0.05f, 1.1f}, kStone);
-      part("Spire", {0.0f, 5.9f, 0.0f}, LookShape::Cone, {2.0f, 1.8f, 2.0f},
-           Shade(look.house, 0.5f));
-      break;
-    case WorldId::World_2:
-      part("Pyramid", {0.0f, 2.0f, 0.0f}, LookShape::Cone, {5.0f, 4.0f, 5.0f},
-           Shade(look.house, 0.95f));
-      break;
-    case WorldId::World_3:
-      part("Base", {0.0f, 0.9f, 0.0f}, LookShape::Sphere, glm::vec3(1.8f), kSnow);
-      part("Middle", {0.0f, 2.3f, 0.0f}, LookShape::Sphere, glm::vec3(1.3f), kSnow);
-      part("Head", {0.0f, 3.3f, 0.0f}, LookShape::Sphere, glm::vec3(0.9f), kSnow);
-      part("Nose", {0.0f, 3.3f, -0.55f}, LookShape::Sphere, glm::vec3(0.2f), kCarrot);
-      part("Hat", {0.0f, 3.9f, 0.0f}, LookShape::Cylinder, {0.7f, 0.6f, 0.7f}, kHat);
-      break;
-    case WorldId::World_4:
-    default:
-      part("Spire", {0.0f, 3.0f, 0.0f}, LookShape::Cylinder, {0.6f, 6.0f, 0.6f}, look.lamp);
-      part("Glow", {0.0f, 6.3f, 0.0f}, LookShape::Sphere, glm::vec3(1.2f), kNeon);
-      break;
-  }
-}
-
 }  // namespace
 
 void BuildPark(GameObject& world, const WorldLook& look) {
@@ -97,7 +58,7 @@ void BuildPark(GameObject& world, const WorldLook& look) {
   }
   for (const glm::vec3& at : kBenches) AddBench(park, at);
   AddFountain(park);
-  AddLandmark(park, look);
+  AddLandmark(Child(park, "Landmark", kLandmark), look);
   // A hedge along the road's front edge, with gaps.
   for (float x = -14.0f; x < 16.0f; x += kHedgeLength + 1.5f) {
     GameObject& hedge = Child(park, "Hedge", {x, 0.4f, kHedgeZ});

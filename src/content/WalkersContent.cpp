@@ -7,6 +7,7 @@
 #include "city/Car.h"
 #include "city/EndPoint.h"
 #include "city/Player.h"
+#include "content/Buildings.h"
 #include "content/CarFacing.h"
 #include "content/CityLayout.h"
 #include "content/QueueResumer.h"
@@ -131,14 +132,12 @@ GameObject& Trigger(GameObject& world, const char* tag, glm::vec3 at, glm::vec3 
 
 void BuildStreets(GameObject& world, const WorldLook& look) {
   GameObject& land = Child(world, "Ground", {0.0f, -0.3f, 12.0f});
-  // Under everything else, whatever its distance.
-  AddLook(land, LookShape::Box, {80.0f, 0.2f, 50.0f}, look.ground).sortOrder = -1;
+  // Drawn after what lies on it (it is far from the camera), so that only
+  // the land left in sight is shaded.
+  AddLook(land, LookShape::Box, {80.0f, 0.2f, 50.0f}, look.ground);
   GameObject& pavement = Child(world, "Pavement", {0.0f, -0.1f, 21.75f});
   AddLook(pavement, LookShape::Box, {60.0f, 0.2f, 3.5f}, look.pavement);
-  GameObject& house = Child(world, "QueueHouse", {kQueueEnd.x, 1.5f, 25.2f});
-  AddLook(house, LookShape::Box, {5.0f, 3.0f, 3.0f}, look.house);
-  GameObject& door = Child(house, "Door", {0.0f, -0.5f, -1.55f});
-  AddLook(door, LookShape::Quad, {1.1f, 2.0f, 1.0f}, {0.35f, 0.2f, 0.1f, 1.0f});
+  AddKiosk(Child(world, "QueueHouse", {kQueueEnd.x, 0.0f, 23.7f}), look);
   GameObject& street = Child(world, "BackStreet", {0.0f, -0.1f, 28.5f});
   AddLook(street, LookShape::Box, {30.0f, 0.2f, 5.0f}, look.road);
 }

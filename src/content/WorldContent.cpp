@@ -5,6 +5,7 @@
 #include "city/CityTimeCountDown.h"
 #include "city/PlayerManager.h"
 #include "city/VenueUpLvManager.h"
+#include "content/Buildings.h"
 #include "content/CityLayout.h"
 #include "content/ConvoyFiller.h"
 #include "content/CrewContent.h"
@@ -58,6 +59,7 @@ GameObject& BuildWorld(GameObject& parent, const WorldLook& look, bool shown) {
   // A world built later, and cars made from templates, show through models
   // loaded at start-up.
   DeclareVehicleModels();
+  DeclareBuildingModels(look);
   for (const GarbageKind& kind : look.garbage) {
     if (!kind.model.empty()) platform::ModelNeeds::Add(kind.model);
   }

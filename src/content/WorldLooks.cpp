@@ -25,6 +25,7 @@ std::vector<WorldLook> MakeWorlds() {
   town.ground = {0.45f, 0.72f, 0.35f, 1.0f};
   town.foliage = {0.25f, 0.55f, 0.22f, 1.0f};
   town.house = {0.85f, 0.55f, 0.4f, 1.0f};
+  town.buildings = "town";
   town.garbage = {
       Kind(GarbageType::garbage_1, {0.95f, 0.95f, 0.92f, 1.0f}, LookShape::Box, {0.6f, 0.1f, 0.5f},
            "paper"),
@@ -56,6 +57,7 @@ std::vector<WorldLook> MakeWorlds() {
   desert.ground = {0.93f, 0.82f, 0.55f, 1.0f};
   desert.foliage = {0.5f, 0.6f, 0.28f, 1.0f};
   desert.house = {0.95f, 0.75f, 0.5f, 1.0f};
+  desert.buildings = "desert";
   desert.garbage = {
       Kind(GarbageType::garbage_6, {0.95f, 0.4f, 0.3f, 1.0f}, LookShape::Cylinder,
            {0.3f, 0.45f, 0.3f}, "can"),
@@ -88,6 +90,7 @@ std::vector<WorldLook> MakeWorlds() {
   snow.ground = {0.97f, 0.98f, 1.0f, 1.0f};
   snow.foliage = {0.2f, 0.45f, 0.35f, 1.0f};
   snow.house = {0.55f, 0.3f, 0.3f, 1.0f};
+  snow.buildings = "snow";
   snow.garbage = {
       Kind(GarbageType::garbage_11, {0.85f, 0.2f, 0.25f, 1.0f}, LookShape::Box,
            {0.35f, 0.2f, 0.45f}, "box"),
@@ -121,6 +124,7 @@ std::vector<WorldLook> MakeWorlds() {
   neon.ground = {0.24f, 0.3f, 0.34f, 1.0f};
   neon.foliage = {0.2f, 0.6f, 0.55f, 1.0f};
   neon.house = {0.55f, 0.35f, 0.7f, 1.0f};
+  neon.buildings = "neon";
   neon.daylight = {0.5f, 0.5f, 0.72f, 1.0f};
   neon.lampGlow = 1.6f;
   neon.garbage = {

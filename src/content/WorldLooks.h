@@ -33,6 +33,8 @@ struct WorldLook {
   platform::Color ground;   // the land beside the road
   platform::Color foliage;  // trees and hedges, lit enough to read against the ground
   platform::Color house;
+  // The street's buildings: the models "<buildings>_shop", "_flats" and "_tall".
+  std::string buildings;
   std::vector<GarbageKind> garbage;      // the world's mix; at least one kind
   std::vector<platform::Color> walkers;  // one pedestrian template each
   std::vector<platform::Color> cars;     // one car template each

@@ -22,6 +22,10 @@ namespace {
 
 // Towards the sun: above, a little to the right and in front.
 const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+// A model over the interface (the hint hand) is lit from above the viewer's
+// left shoulder, by white light: the world's sun would light its face from
+// the side and the world's night would darken it.
+const glm::vec3 kInterfaceLightTilt{-0.35f, 0.5f, 0.0f};
 constexpr float kAmbient = 0.55f;
 // The shadow map's width and height in the world change in steps of this.
 constexpr float kShadowStep = 4.0f;
@@ -179,13 +183,13 @@ GlDevice::GlDevice(const ModelLibrary& models) : samples_(IsSoftwareRasteriser()
     program->horizon = at("uHorizon");
     program->shadowTexel = at("uShadowTexel");
     program->daylight = at("uDaylight");
+    program->toLight = at("uToLight");
     program->lightCount = at("uLightCount");
     program->lightPlaces = at("uLightPlaces");
     program->lightColors = at("uLightColors");
   }
   glUseProgram(lit_.id);
   glUniform1i(glGetUniformLocation(lit_.id, "uShadowMap"), 1);
-  glUniform3fv(glGetUniformLocation(lit_.id, "uToLight"), 1, glm::value_ptr(kToLight));
   glUniform1f(glGetUniformLocation(lit_.id, "uAmbient"), kAmbient);
   glUniform2f(lit_.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glUseProgram(glyph_.id);
@@ -512,8 +516,13 @@ void GlDevice::Use(const Program& program, const View& view, const glm::mat4& li
     const glm::vec2 fog = orthographic ? glm::vec2(0.0f) : fog_;
     glUniform2fv(program.fog, 1, glm::value_ptr(fog));
     glUniform3fv(program.fogColor, 1, glm::value_ptr(fogColor_));
-    glUniform1i(program.shadowed, shadowed ? 1 : 0);
-    glUniform3fv(program.daylight, 1, glm::value_ptr(daylight_));
+    glUniform1i(program.shadowed, shadowed && !orthographic ? 1 : 0);
+    // Only the interface's camera is orthographic.
+    const glm::vec3 daylight = orthographic ? glm::vec3(1.0f) : daylight_;
+    glUniform3fv(program.daylight, 1, glm::value_ptr(daylight));
+    const glm::vec3 toLight =
+        orthographic ? glm::normalize(kInterfaceLightTilt - view.forward) : kToLight;
+    glUniform3fv(program.toLight, 1, glm::value_ptr(toLight));
     const auto count = static_cast<GLsizei>(lightPlaces_.size());
     glUniform1i(program.lightCount, count);
     if (count > 0) {
@@ -718,8 +727,12 @@ void GlDevice::Draw(const DrawList& sorted, const std::vector<Batch>& batches,
         glEnable(GL_BLEND);
       }
       // Closed meshes show only their outside, also to a camera inside them.
-      if (seen && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere)) {
+      // The models' faces are wound outward as glTF's right-handed space
+      // has it, which is the other way round in the scene's left-handed one.
+      const bool model = batch.mesh == kModelMeshes;
+      if (seen && (batch.mesh == MeshShape::Box || batch.mesh == MeshShape::Sphere || model)) {
         glEnable(GL_CULL_FACE);
+        glCullFace(model ? GL_FRONT : GL_BACK);
       } else {
         glDisable(GL_CULL_FACE);
       }

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "render/GlApi.h"
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include "render/GlApi.h"
 
 #include "render/DrawBatches.h"
 #include "render/DrawList.h"
@@ -65,6 +65,7 @@ class GlDevice {
     GLint horizon = -1;
     GLint shadowTexel = -1;
     GLint daylight = -1;
+    GLint toLight = -1;
     GLint lightCount = -1;
     GLint lightPlaces = -1;
     GLint lightColors = -1;

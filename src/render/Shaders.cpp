@@ -109,7 +109,8 @@ void main() {
   }
   vec3 color = vColor.rgb * light;
   vec2 edge = min(vUv, 1.0 - vUv);
-  if (edge.x < vParams.x || edge.y < vParams.y) color *= 0.36;
+  // A picture's dark edge; the model stream's coordinates are no picture's.
+  if (vParams.x > 0.0 && (edge.x < vParams.x || edge.y < vParams.y)) color *= 0.36;
   outColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
 }
 )";

@@ -98,4 +98,36 @@ TEST_F(ModelDrawing, NightDimsTheWorldAndALampLightsAPoolRoundIt) {
   EXPECT_GT(rim.r, dark.r) << "but still lit inside it";
 }
 
+// A white model is never darker than the sky's light leaves a face turned
+// from the sun, wherever in the world it stands.
+TEST_F(ModelDrawing, AWhiteModelIsAtLeastAsBrightAsTheShadeWhereverItStands) {
+  for (const glm::vec3 at : {glm::vec3(0.0f), glm::vec3(3.0f, 2.0f, 0.0f)}) {
+    SCOPED_TRACE(at.x);
+    GameObject& view = camera->gameObject();
+    view.transform().setPosition(at + glm::vec3(0.0f, 0.0f, -10.0f));
+    platform::Look& pine = Add("pine", LookShape::Model, at, glm::vec3(2.0f), {1, 1, 1, 1});
+    pine.model = "pine";
+    platform::ModelNeeds::Add("pine");
+    const render::Rgba8 face = At(DrawWithModels(), ScreenOf(at + glm::vec3(0.0f, -0.9f, -0.7f)));
+    EXPECT_GT(face.r, 185);
+    scene->Destroy(pine.gameObject());
+    scene->Step(0.0f);
+  }
+}
+
+// The interface's camera (orthographic) shows a model in white light from
+// in front, whatever the world's light: the hint hand stays white at night.
+TEST_F(ModelDrawing, TheInterfacesCameraShowsModelsInWhiteLightFromTheFront) {
+  camera->orthographic = true;
+  camera->orthographicSize = 3.0f;
+  scene->CreateObject("Sky").AddComponent<platform::Sky>().light = {0.3f, 0.3f, 0.5f, 1.0f};
+  platform::Look& hand = Add("hand", LookShape::Model, {0, -1, 0}, glm::vec3(2.0f), {1, 1, 1, 1});
+  hand.model = "hand";
+  platform::ModelNeeds::Add("hand");
+  // The back of the glove, above its curled fingers.
+  const render::Rgba8 glove = At(DrawWithModels(), ScreenOf({0.4f, 0.5f, -1.0f}));
+  EXPECT_GT(glove.r, 220);
+  EXPECT_NEAR(glove.r, glove.b, 12) << "in white light, not the night's blue";
+}
+
 }  // namespace

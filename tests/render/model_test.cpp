@@ -11,6 +11,7 @@
 
 #include "content/PlayerScene.h"
 #include "content/SceneKit.h"
+#include "content/WorldLooks.h"
 #include "platform/fx/Look.h"
 #include "platform/resources/ModelNeeds.h"
 #include "platform/resources/Resources.h"
@@ -51,6 +52,7 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
   };
   const Expected expected[] = {
       {"sweeper", "sweep", content::kSweepClipSeconds},
+      {"machine", "sweep", content::kSweepClipSeconds},
       {"saloon", "roll", content::kRollSeconds},
       {"hatchback", "roll", content::kRollSeconds},
       {"van", "roll", content::kRollSeconds},
@@ -69,6 +71,12 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
       {"peel", "", 0.0f},
       {"box", "", 0.0f},
   };
+  // Each world's buildings, those of worlds built later too.
+  for (const content::WorldLook& look : content::WorldLooks()) {
+    for (const char* kind : {"_shop", "_flats", "_tall", "_kiosk", "_landmark"}) {
+      EXPECT_NE(library.Find(look.buildings + kind), nullptr) << look.buildings << kind;
+    }
+  }
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.model);
     const Model* model = library.Find(e.model);
@@ -91,6 +99,28 @@ TEST_F(ModelFiles, EveryModelTheSceneAsksForLoadsWithItsNodesAndClips) {
     EXPECT_TRUE(
         std::ranges::any_of(sweep.channels, [&](const ModelChannel& c) { return c.node == index; }))
         << node << " is not animated";
+  }
+}
+
+// Every committed model's faces are wound to face outwards, as the renderer
+// skips those turned away from the camera: each mesh encloses a positive
+// volume, counted with the winding's sign (faces wound at random, or all
+// inwards, leave some meshes negative).
+TEST_F(ModelFiles, EveryModelsFacesAreWoundOutwards) {
+  for (const auto& entry : std::filesystem::directory_iterator(kModels)) {
+    if (entry.path().extension() != ".glb") continue;
+    const Model model = render::ReadModelFile(entry.path());
+    for (std::size_t m = 0; m < model.meshes.size(); ++m) {
+      const render::MeshData& mesh = model.meshes[m];
+      float volume = 0.0f;
+      for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
+      }
+      EXPECT_GT(volume, 0.0f) << entry.path().filename().string() << " mesh " << m;
+    }
   }
 }
 

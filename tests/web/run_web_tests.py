@@ -390,6 +390,26 @@ class SameFrameAsTheNativeRenderer(PageTest):
         report = f"mean difference {total / samples:.2f}, {100 * far / samples:.2f}% far apart"
         self.assertLess(total / samples, 6.0, report)
         self.assertLess(far / samples, 0.06, report)
+        # A labelled point: the middle of the crew's hi-vis overalls (a model),
+        # found in the native frame; a page drawing no models shows road there.
+        x, y = overalls_middle(width, height, native)
+        web_pixel = web[(y * width + x) * 4:(y * width + x) * 4 + 3]
+        self.assertTrue(all(abs(a - b) <= 40 for a, b in zip(native[y][x * 4:x * 4 + 3], web_pixel)),
+                        f"the crew's overalls at {x},{y}: native {tuple(native[y][x * 4:x * 4 + 3])},"
+                        f" web {tuple(web_pixel)}")
+
+
+def overalls_middle(width, height, rows):
+    """The hi-vis orange pixel with the most orange round it (the middle of
+    the crew's overalls, away from any edge)."""
+    def orange(x, y):
+        r, g, b = rows[y][x * 4:x * 4 + 3]
+        return r > 150 and 0.3 * r < g < 0.6 * r and b < 0.25 * r
+    found = [(x, y) for y in range(3, height - 3) for x in range(3, width - 3) if orange(x, y)]
+    if len(found) < 100:
+        raise AssertionError(f"the native frame shows no crew ({len(found)} orange pixels)")
+    return max(found, key=lambda p: sum(orange(p[0] + dx, p[1] + dy)
+                                        for dx in (-3, 0, 3) for dy in (-3, 0, 3)))
 
 
 def main():
