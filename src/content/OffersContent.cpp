@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/PanelLanes.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
 #include "core/CountdownTimeController.h"
@@ -32,6 +33,9 @@ const Color kGoldInk{1.0f, 0.88f, 0.4f, 1.0f};
 
 constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {240.0f, 150.0f}};
 constexpr float kBonusFlightSeconds = 12.0f;
+// The bonus dips from the lane's upper part at its sides to the lower in the middle.
+constexpr glm::vec2 kBonusStart{-400.0f, 15.0f};
+constexpr glm::vec2 kBonusSize{200.0f, 120.0f};
 
 bool FiveMinutesTaken() {
   return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix),
@@ -118,12 +122,16 @@ void BuildSpeedOffer(GameObject& panel) {
 }
 
 void BuildFlyingBonus(GameObject& panel) {
-  GameObject& holder = Filler(panel, "FlyingBonus");
+  // A lane under the top bar, clear of the buttons below it and of the
+  // offers at the side.
+  GameObject& holder = Element(panel, "FlyingBonus",
+                               {{0.5f, 1.0f},
+                                {0.0f, -lanes::kBonusLaneMiddle},
+                                {kReferenceCanvas.x, lanes::kBonusLaneHeight}});
   auto& controller = holder.AddComponent<UFOController>();
 
-  platform::Button& button =
-      CaptionedButton(holder, "UFO", {{0.5f, 0.5f}, {-400.0f, 620.0f}, {200.0f, 120.0f}}, kBonus,
-                      "Bonus", nullptr, icons::kGift);
+  platform::Button& button = CaptionedButton(holder, "UFO", {{0.5f, 0.5f}, kBonusStart, kBonusSize},
+                                             kBonus, "Bonus", nullptr, icons::kGift);
   GameObject& ufo = button.gameObject();
   auto& bonus = ufo.AddComponent<UFO>();
   button.onClick.AddListener([target = platform::Ref<UFO>(bonus)] {
@@ -131,8 +139,8 @@ void BuildFlyingBonus(GameObject& panel) {
   });
   auto& path = ufo.AddComponent<platform::PathAnimation>();
   path.space = platform::PathSpace::Local;
-  // Below the top bar and above the side offers, wholly on screen.
-  path.waypoints = {{-400.0f, 620.0f, 0.0f}, {0.0f, 590.0f, 0.0f}, {400.0f, 620.0f, 0.0f}};
+  path.waypoints = {
+      {kBonusStart, 0.0f}, {0.0f, -kBonusStart.y, 0.0f}, {-kBonusStart.x, kBonusStart.y, 0.0f}};
   path.duration = kBonusFlightSeconds;
   path.loops = -1;
   path.autoPlay = false;
