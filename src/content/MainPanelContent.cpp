@@ -5,6 +5,7 @@
 
 #include "content/CaptionInk.h"
 #include "content/ConvoyFiller.h"
+#include "content/LevelUpCelebration.h"
 #include "content/PanelLanes.h"
 #include "content/SoundContent.h"
 #include "content/UiKit.h"
@@ -199,6 +200,18 @@ void BuildWorldBanner(GameObject& root) {
   world.banner = banner;
 }
 
+// Over the rest of the main screen: coins it showers on a level-up fly over
+// every button to the counter.
+void BuildLevelUpShower(GameObject& root, MainPanel& panel) {
+  auto& celebration = root.AddComponent<LevelUpCelebration>();
+  celebration.shower = Filler(root, "LevelUpShower");
+  if (GameObject* counter =
+          root.FindPath(std::string("TopBar/Coins/") + FlyAniController::kCoinsEndPointName)) {
+    celebration.counter = *counter;
+  }
+  celebration.number = panel.Lv->gameObject();
+}
+
 }  // namespace
 
 MainPanel& BuildMainPanel(GameObject& canvas) {
@@ -224,6 +237,7 @@ MainPanel& BuildMainPanel(GameObject& canvas) {
 
   BuildSideButtons(root, panel);
   BuildWorldBanner(root);
+  BuildLevelUpShower(root, panel);
   return panel;
 }
 

@@ -215,9 +215,15 @@ TEST_P(InterfaceLayout, IconButtonsLeaveTheRoadAndTheBonusPathFreeAndNameThemsel
     const auto& label = *held.tag->GetComponentInChildren<platform::Text>();
     EXPECT_TRUE(render::FitLabel(atlas, label, tag.size().y / rect.rect().size.y).whole)
         << label.text;
-    button->PressUp(false);
+    // Let go over the button: a long press opens nothing.
+    button->PressUp(true);
     Run(1, 0.1f);
     EXPECT_FALSE(held.tag->activeInHierarchy()) << PathOf(button->gameObject());
+    for (const std::string& popup : PopupNames()) {
+      if (popup.empty()) continue;
+      EXPECT_FALSE(scene->Find(content::kCanvasName)->FindChild(popup)->activeSelf())
+          << popup << " opened from " << PathOf(button->gameObject());
+    }
   }
 }
 
