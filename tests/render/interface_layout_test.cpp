@@ -163,7 +163,7 @@ TEST_P(InterfaceLayout, TheRoadFillsTwoFifthsAndNoButtonCoversTheCrew) {
 }
 
 // The icon buttons leave the road free, the flying bonus's whole path keeps
-// clear of them, and a long press names each wholly on the screen.
+// clear of them and of the offers, and a long press names each wholly on the screen.
 TEST_P(InterfaceLayout, IconButtonsLeaveTheRoadAndTheBonusPathFreeAndNameThemselves) {
   Show("");
   const auto* camera = scene->Find(content::kWorldCameraName)->GetComponent<platform::Camera>();
@@ -189,19 +189,23 @@ TEST_P(InterfaceLayout, IconButtonsLeaveTheRoadAndTheBonusPathFreeAndNameThemsel
   platform::GameObject* ufo =
       scene->Find(content::kCanvasName)->FindPath("MainPanel/FlyingBonus/UFO");
   ASSERT_NE(ufo, nullptr);
+  // What the bonus must not fly over: the icon buttons and the offers at the side.
+  std::vector<platform::GameObject*> others;
+  for (platform::GameObject* element : Shown()) {
+    if (element->GetComponent<platform::Button>()) others.push_back(element);
+  }
   ufo->SetActive(true);
   ufo->GetComponent<platform::PathAnimation>()->Play();
   const auto& ufoRect = *ufo->GetComponent<platform::RectTransform>();
   for (int step = 0; step < 50; ++step) {
     Run(1, 0.25f);
     const Box bonus = OnScreen(ufoRect);
-    for (platform::Button* button : named) {
-      EXPECT_FALSE(
-          bonus.Overlaps(OnScreen(*button->gameObject().GetComponent<platform::RectTransform>())))
-          << "the bonus flies over " << PathOf(button->gameObject()) << " at " << step * 0.25f
-          << " s";
+    for (platform::GameObject* other : others) {
+      EXPECT_FALSE(bonus.Overlaps(OnScreen(*other->GetComponent<platform::RectTransform>())))
+          << "the bonus flies over " << PathOf(*other) << " at " << step * 0.25f << " s";
     }
   }
+  ufo->SetActive(false);
 
   for (platform::Button* button : named) {
     button->PressDown();
