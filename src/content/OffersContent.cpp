@@ -31,7 +31,7 @@ const Color kBonus{0.2f, 0.85f, 0.8f, 1.0f};
 // Words on the offer's purple, in the gold of the coins it doubles.
 const Color kGoldInk{1.0f, 0.88f, 0.4f, 1.0f};
 
-constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {240.0f, 150.0f}};
+constexpr Place kOfferPlace{{1.0f, 1.0f}, {-130.0f, -lanes::kButtonRowMiddle}, {240.0f, 150.0f}};
 constexpr float kBonusFlightSeconds = 12.0f;
 // The bonus dips from the lane's upper part at its sides to the lower in the middle.
 constexpr glm::vec2 kBonusStart{-400.0f, 15.0f};
@@ -81,10 +81,11 @@ void BuildMinuteRewards(GameObject& panel, CountdownTimeController& countdown) {
   (FiveMinutesTaken() ? five : fifteen).gameObject().SetActive(false);
   countdown.MinuteReward = {five, fifteen};
 
-  GameObject& clock = Element(panel, "Timer", {{1.0f, 0.5f}, {-130.0f, 300.0f}, {220.0f, 80.0f}});
+  GameObject& clock =
+      Element(panel, "Timer", {{1.0f, 1.0f}, {-130.0f, -lanes::kCountdownMiddle}, {220.0f, 72.0f}});
   Picture(clock, "panel", Color{0.1f, 0.1f, 0.14f, 0.9f});
   // The double income's coin, as on the offer that started it.
-  Icon(Element(clock, "Icon", {{0.0f, 0.5f}, {36.0f, 0.0f}, {56.0f, 80.0f}}), icons::kUsd, 44,
+  Icon(Element(clock, "Icon", {{0.0f, 0.5f}, {36.0f, 0.0f}, {56.0f, 72.0f}}), icons::kUsd, 44,
        kRing);
   GameObject& time = Filler(clock, "Time");
   time.GetComponent<platform::RectTransform>()->setOffsetMin({60.0f, 0.0f});
@@ -96,8 +97,8 @@ void BuildMinuteRewards(GameObject& panel, CountdownTimeController& countdown) {
 }
 
 void BuildSpeedOffer(GameObject& panel) {
-  GameObject& holder =
-      Element(panel, "SpeedReward", {{1.0f, 0.5f}, {-130.0f, 120.0f}, {180.0f, 180.0f}});
+  GameObject& holder = Element(panel, "SpeedReward",
+                               {{0.0f, 0.0f}, {130.0f, lanes::kParkLaneMiddle}, {180.0f, 180.0f}});
   auto& controller = holder.AddComponent<SpeedRewardController>();
 
   GameObject& offer = Filler(holder, "SpeedObject");
@@ -111,8 +112,8 @@ void BuildSpeedOffer(GameObject& panel) {
       },
       icons::kTachometer);
   button.gameObject().AddComponent<VideoReadyButton>();
-  // Says what the ring's offer gives, under it.
-  GameObject& says = Element(offer, "Gives", {{0.5f, 0.0f}, {0.0f, -24.0f}, {220.0f, 56.0f}});
+  // Says what the ring's offer gives, beside it.
+  GameObject& says = Element(offer, "Gives", {{1.0f, 0.5f}, {126.0f, 0.0f}, {220.0f, 56.0f}});
   Picture(says, "panel", Color{0.1f, 0.1f, 0.14f, 0.9f});
   Icon(Element(says, "Icon", {{0.0f, 0.5f}, {30.0f, 0.0f}, {50.0f, 56.0f}}), icons::kPlay, 32,
        kRing);

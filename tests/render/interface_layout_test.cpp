@@ -162,9 +162,10 @@ TEST_P(InterfaceLayout, TheRoadFillsTwoFifthsAndNoButtonCoversTheCrew) {
   }
 }
 
-// The icon buttons leave the road free, the flying bonus's whole path keeps
-// clear of them and of the offers, and a long press names each wholly on the screen.
-TEST_P(InterfaceLayout, IconButtonsLeaveTheRoadAndTheBonusPathFreeAndNameThemselves) {
+// The buttons, the offers and the countdown leave the road free, the flying
+// bonus's whole path keeps clear of the buttons, and a long press names each
+// icon button wholly on the screen.
+TEST_P(InterfaceLayout, TheRoadAndTheBonusPathAreClearAndIconButtonsNameThemselves) {
   Show("");
   const auto* camera = scene->Find(content::kWorldCameraName)->GetComponent<platform::Camera>();
   const glm::vec3 road(0.0f, 0.0f, content::layout::kTileZ);
@@ -176,31 +177,29 @@ TEST_P(InterfaceLayout, IconButtonsLeaveTheRoadAndTheBonusPathFreeAndNameThemsel
                    camera->WorldToScreenPoint(road + across).y};
 
   std::vector<platform::Button*> named;
+  std::vector<platform::GameObject*> buttons;
   for (platform::GameObject* element : Shown()) {
     if (auto* held = element->GetComponent<content::HeldName>())
       named.push_back(held->button.get());
+    const bool offerWords = element->name() == "Timer" || element->name() == "Gives";
+    if (element->GetComponent<platform::Button>()) buttons.push_back(element);
+    if (element->GetComponent<platform::Button>() || offerWords) {
+      EXPECT_FALSE(OnScreen(*element->GetComponent<platform::RectTransform>()).Overlaps(roadBand))
+          << PathOf(*element) << " covers the road";
+    }
   }
   ASSERT_EQ(named.size(), 4u);
-  for (platform::Button* button : named) {
-    const Box box = OnScreen(*button->gameObject().GetComponent<platform::RectTransform>());
-    EXPECT_FALSE(box.Overlaps(roadBand)) << PathOf(button->gameObject()) << " covers the road";
-  }
 
   platform::GameObject* ufo =
       scene->Find(content::kCanvasName)->FindPath("MainPanel/FlyingBonus/UFO");
   ASSERT_NE(ufo, nullptr);
-  // What the bonus must not fly over: the icon buttons and the offers at the side.
-  std::vector<platform::GameObject*> others;
-  for (platform::GameObject* element : Shown()) {
-    if (element->GetComponent<platform::Button>()) others.push_back(element);
-  }
   ufo->SetActive(true);
   ufo->GetComponent<platform::PathAnimation>()->Play();
   const auto& ufoRect = *ufo->GetComponent<platform::RectTransform>();
   for (int step = 0; step < 50; ++step) {
     Run(1, 0.25f);
     const Box bonus = OnScreen(ufoRect);
-    for (platform::GameObject* other : others) {
+    for (platform::GameObject* other : buttons) {
       EXPECT_FALSE(bonus.Overlaps(OnScreen(*other->GetComponent<platform::RectTransform>())))
           << "the bonus flies over " << PathOf(*other) << " at " << step * 0.25f << " s";
     }
