@@ -8,4 +8,8 @@ void HeldName::LateUpdate() {
   if (tag->activeSelf() != held) tag->SetActive(held);
 }
 
+void HeldName::OnDisable() {
+  if (tag) tag->SetActive(false);
+}
+
 }  // namespace content

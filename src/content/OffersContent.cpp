@@ -123,8 +123,8 @@ void BuildSpeedOffer(GameObject& panel) {
 }
 
 void BuildFlyingBonus(GameObject& panel) {
-  // A lane under the top bar, clear of the buttons below it and of the
-  // offers at the side.
+  // A lane under the top bar, clear of the row of buttons and the coin
+  // offer below it.
   GameObject& holder = Element(panel, "FlyingBonus",
                                {{0.5f, 1.0f},
                                 {0.0f, -lanes::kBonusLaneMiddle},

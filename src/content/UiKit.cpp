@@ -97,7 +97,7 @@ platform::Button& IconButton(platform::GameObject& parent, std::string name, con
   platform::Button& button =
       CaptionedButton(parent, name, place, face, "", std::move(onClick), icon);
   button.longPressSeconds = kLongPressSeconds;
-  // Beside the button rather than under it: a button's own children are its badges.
+  // Under the button, as its sibling: a button's own children are its caption and badges.
   const glm::vec2 below{0.0f, -(place.size.y + kTagSize.y) * 0.5f - 16.0f};
   platform::GameObject& tag =
       Element(parent, name + "Name", {place.anchor, place.offset + below, kTagSize});
