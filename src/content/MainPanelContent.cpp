@@ -5,6 +5,8 @@
 
 #include "content/CaptionInk.h"
 #include "content/ConvoyFiller.h"
+#include "content/LevelUpCelebration.h"
+#include "content/PanelLanes.h"
 #include "content/SoundContent.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
@@ -155,25 +157,33 @@ void BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   price.AddComponent<RefusedFlash>();
 }
 
+// Icon-only, in a row under the flying bonus's lane, where the road is
+// never; a long press names each.
 void BuildSideButtons(GameObject& canvas, MainPanel& panel) {
-  const auto at = [](float y) { return Place{{0.0f, 0.5f}, {110.0f, y}, {180.0f, 120.0f}}; };
-  platform::Button& decorations = CaptionedButton(
-      canvas, "OrnamentalBtn", at(420.0f), kGreen, "Decor",
-      [&panel] { panel.OpenVenueStandsPopUp(); }, icons::kTree);
+  constexpr float kLeftMargin = 60.0f;
+  constexpr float kGap = 24.0f;
+  const auto at = [](int slot) {
+    const float x = kLeftMargin + lanes::kRowButtonSize * 0.5f +
+                    static_cast<float>(slot) * (lanes::kRowButtonSize + kGap);
+    return Place{{0.0f, 1.0f}, {x, -lanes::kButtonRowMiddle}, glm::vec2(lanes::kRowButtonSize)};
+  };
+  platform::Button& decorations = IconButton(
+      canvas, "OrnamentalBtn", at(0), kGreen, "Decor", [&panel] { panel.OpenVenueStandsPopUp(); },
+      icons::kTree);
   Badge(decorations, "RedPoint", kRed);
   panel.OrnamentalBtn = decorations;
 
-  platform::Button& worlds = CaptionedButton(
-      canvas, "ChangeScenarBtn", at(270.0f), kGreen, "Worlds",
+  platform::Button& worlds = IconButton(
+      canvas, "ChangeScenarBtn", at(1), kGreen, "Worlds",
       [&panel] { panel.OpenChangeScenariosPopup(); }, icons::kGlobe);
   Badge(worlds, "NewWorld", kRed);
   panel.WorldsButton = worlds;
 
-  CaptionedButton(
-      canvas, "SettingBtn", at(120.0f), kSlate, "Settings", [&panel] { panel.OpenSettingPopup(); },
+  IconButton(
+      canvas, "SettingBtn", at(2), kSlate, "Settings", [&panel] { panel.OpenSettingPopup(); },
       icons::kCog);
-  CaptionedButton(
-      canvas, "SpeedBurstBtn", at(-30.0f), kRed, "Boost", [&panel] { panel.AllCarsSpeedOpen(); },
+  IconButton(
+      canvas, "SpeedBurstBtn", at(3), kRed, "Boost", [&panel] { panel.AllCarsSpeedOpen(); },
       icons::kBolt);
 }
 
@@ -190,13 +200,28 @@ void BuildWorldBanner(GameObject& root) {
   world.banner = banner;
 }
 
+// Over the rest of the main screen: coins it showers on a level-up fly over
+// every button to the counter.
+void BuildLevelUpShower(GameObject& root, MainPanel& panel) {
+  auto& celebration = root.AddComponent<LevelUpCelebration>();
+  celebration.shower = Filler(root, "LevelUpShower");
+  if (GameObject* counter =
+          root.FindPath(std::string("TopBar/Coins/") + FlyAniController::kCoinsEndPointName)) {
+    celebration.counter = *counter;
+  }
+  celebration.number = panel.Lv->gameObject();
+}
+
 }  // namespace
 
 MainPanel& BuildMainPanel(GameObject& canvas) {
   GameObject& root = Filler(canvas, "MainPanel");
   auto& panel = root.AddComponent<MainPanel>();
 
-  GameObject& bar = Element(root, "TopBar", {{0.5f, 1.0f}, {0.0f, -130.0f}, {1080.0f, 260.0f}});
+  GameObject& bar = Element(root, "TopBar",
+                            {{0.5f, 1.0f},
+                             {0.0f, -lanes::kTopBarHeight * 0.5f},
+                             {kReferenceCanvas.x, lanes::kTopBarHeight}});
   Picture(bar, "panel", kBar).shadow = kButtonShadow;
   BuildCoinCounter(bar);
   BuildLevelBar(bar, panel);
@@ -212,6 +237,7 @@ MainPanel& BuildMainPanel(GameObject& canvas) {
 
   BuildSideButtons(root, panel);
   BuildWorldBanner(root);
+  BuildLevelUpShower(root, panel);
   return panel;
 }
 

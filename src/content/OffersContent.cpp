@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/PanelLanes.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
 #include "core/CountdownTimeController.h"
@@ -30,8 +31,11 @@ const Color kBonus{0.2f, 0.85f, 0.8f, 1.0f};
 // Words on the offer's purple, in the gold of the coins it doubles.
 const Color kGoldInk{1.0f, 0.88f, 0.4f, 1.0f};
 
-constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {240.0f, 150.0f}};
+constexpr Place kOfferPlace{{1.0f, 1.0f}, {-130.0f, -lanes::kButtonRowMiddle}, {240.0f, 150.0f}};
 constexpr float kBonusFlightSeconds = 12.0f;
+// The bonus dips from the lane's upper part at its sides to the lower in the middle.
+constexpr glm::vec2 kBonusStart{-400.0f, 15.0f};
+constexpr glm::vec2 kBonusSize{200.0f, 120.0f};
 
 bool FiveMinutesTaken() {
   return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix),
@@ -77,10 +81,11 @@ void BuildMinuteRewards(GameObject& panel, CountdownTimeController& countdown) {
   (FiveMinutesTaken() ? five : fifteen).gameObject().SetActive(false);
   countdown.MinuteReward = {five, fifteen};
 
-  GameObject& clock = Element(panel, "Timer", {{1.0f, 0.5f}, {-130.0f, 300.0f}, {220.0f, 80.0f}});
+  GameObject& clock =
+      Element(panel, "Timer", {{1.0f, 1.0f}, {-130.0f, -lanes::kCountdownMiddle}, {220.0f, 72.0f}});
   Picture(clock, "panel", Color{0.1f, 0.1f, 0.14f, 0.9f});
   // The double income's coin, as on the offer that started it.
-  Icon(Element(clock, "Icon", {{0.0f, 0.5f}, {36.0f, 0.0f}, {56.0f, 80.0f}}), icons::kUsd, 44,
+  Icon(Element(clock, "Icon", {{0.0f, 0.5f}, {36.0f, 0.0f}, {56.0f, 72.0f}}), icons::kUsd, 44,
        kRing);
   GameObject& time = Filler(clock, "Time");
   time.GetComponent<platform::RectTransform>()->setOffsetMin({60.0f, 0.0f});
@@ -92,8 +97,8 @@ void BuildMinuteRewards(GameObject& panel, CountdownTimeController& countdown) {
 }
 
 void BuildSpeedOffer(GameObject& panel) {
-  GameObject& holder =
-      Element(panel, "SpeedReward", {{1.0f, 0.5f}, {-130.0f, 120.0f}, {180.0f, 180.0f}});
+  GameObject& holder = Element(panel, "SpeedReward",
+                               {{0.0f, 0.0f}, {130.0f, lanes::kParkLaneMiddle}, {180.0f, 180.0f}});
   auto& controller = holder.AddComponent<SpeedRewardController>();
 
   GameObject& offer = Filler(holder, "SpeedObject");
@@ -107,8 +112,8 @@ void BuildSpeedOffer(GameObject& panel) {
       },
       icons::kTachometer);
   button.gameObject().AddComponent<VideoReadyButton>();
-  // Says what the ring's offer gives, under it.
-  GameObject& says = Element(offer, "Gives", {{0.5f, 0.0f}, {0.0f, -24.0f}, {220.0f, 56.0f}});
+  // Says what the ring's offer gives, beside it.
+  GameObject& says = Element(offer, "Gives", {{1.0f, 0.5f}, {126.0f, 0.0f}, {220.0f, 56.0f}});
   Picture(says, "panel", Color{0.1f, 0.1f, 0.14f, 0.9f});
   Icon(Element(says, "Icon", {{0.0f, 0.5f}, {30.0f, 0.0f}, {50.0f, 56.0f}}), icons::kPlay, 32,
        kRing);
@@ -118,12 +123,16 @@ void BuildSpeedOffer(GameObject& panel) {
 }
 
 void BuildFlyingBonus(GameObject& panel) {
-  GameObject& holder = Filler(panel, "FlyingBonus");
+  // A lane under the top bar, clear of the row of buttons and the coin
+  // offer below it.
+  GameObject& holder = Element(panel, "FlyingBonus",
+                               {{0.5f, 1.0f},
+                                {0.0f, -lanes::kBonusLaneMiddle},
+                                {kReferenceCanvas.x, lanes::kBonusLaneHeight}});
   auto& controller = holder.AddComponent<UFOController>();
 
-  platform::Button& button =
-      CaptionedButton(holder, "UFO", {{0.5f, 0.5f}, {-400.0f, 620.0f}, {200.0f, 120.0f}}, kBonus,
-                      "Bonus", nullptr, icons::kGift);
+  platform::Button& button = CaptionedButton(holder, "UFO", {{0.5f, 0.5f}, kBonusStart, kBonusSize},
+                                             kBonus, "Bonus", nullptr, icons::kGift);
   GameObject& ufo = button.gameObject();
   auto& bonus = ufo.AddComponent<UFO>();
   button.onClick.AddListener([target = platform::Ref<UFO>(bonus)] {
@@ -131,8 +140,8 @@ void BuildFlyingBonus(GameObject& panel) {
   });
   auto& path = ufo.AddComponent<platform::PathAnimation>();
   path.space = platform::PathSpace::Local;
-  // Below the top bar and above the side offers, wholly on screen.
-  path.waypoints = {{-400.0f, 620.0f, 0.0f}, {0.0f, 590.0f, 0.0f}, {400.0f, 620.0f, 0.0f}};
+  path.waypoints = {
+      {kBonusStart, 0.0f}, {0.0f, -kBonusStart.y, 0.0f}, {-kBonusStart.x, kBonusStart.y, 0.0f}};
   path.duration = kBonusFlightSeconds;
   path.loops = -1;
   path.autoPlay = false;

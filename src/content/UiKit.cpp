@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/HeldName.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 
@@ -84,6 +85,28 @@ platform::Button& CaptionedButton(platform::GameObject& parent, std::string name
     Icon(Element(label, "Icon", {{0.0f, 0.5f}, {-iconWidth * 0.5f, 0.0f}, {iconWidth, size.y}}),
          icon, fontSize);
   }
+  return button;
+}
+
+platform::Button& IconButton(platform::GameObject& parent, std::string name, const Place& place,
+                             platform::Color face, std::string title, std::function<void()> onClick,
+                             const char* icon) {
+  constexpr float kLongPressSeconds = 0.5f;
+  constexpr glm::vec2 kTagSize{220.0f, 76.0f};
+  const platform::Color kTagFace{0.08f, 0.08f, 0.12f, 0.92f};
+  platform::Button& button =
+      CaptionedButton(parent, name, place, face, "", std::move(onClick), icon);
+  button.longPressSeconds = kLongPressSeconds;
+  // Under the button, as its sibling: a button's own children are its caption and badges.
+  const glm::vec2 below{0.0f, -(place.size.y + kTagSize.y) * 0.5f - 16.0f};
+  platform::GameObject& tag =
+      Element(parent, name + "Name", {place.anchor, place.offset + below, kTagSize});
+  Picture(tag, "panel", kTagFace);
+  Label(Filler(tag, "Words"), std::move(title), 40);
+  tag.SetActive(false);
+  auto& held = button.gameObject().AddComponent<HeldName>();
+  held.button = button;
+  held.tag = tag;
   return button;
 }
 

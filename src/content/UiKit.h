@@ -70,6 +70,12 @@ platform::Button& CaptionedButton(platform::GameObject& parent, std::string name
                                   const Place& place, platform::Color face, std::string caption,
                                   std::function<void()> onClick, const char* icon = nullptr);
 
+// A button showing only its icon, its name in a tag under it while held
+// for a long press (a press that long taps nothing).
+platform::Button& IconButton(platform::GameObject& parent, std::string name, const Place& place,
+                             platform::Color face, std::string title, std::function<void()> onClick,
+                             const char* icon);
+
 // An icon label of `fontSize` filling `element`.
 platform::Text& Icon(platform::GameObject& element, const char* icon, int fontSize,
                      platform::Color color = platform::colors::white);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/SharedTypes.h"
+#include "content/LevelWatch.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -26,8 +26,7 @@ class UnlockNotice : public platform::Behaviour {
   void Update() override;
 
  private:
-  WorldId world_ = WorldId::None;
-  int seen_ = 0;
+  LevelWatch watch_;
   float left_ = 0.0f;
 };
 

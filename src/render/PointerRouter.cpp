@@ -69,7 +69,7 @@ void PointerRouter::Press(int pointer, WindowPoint point) {
   platform::Button* button = platform::ButtonAt(scene_, screen);
   if (pointer == kMouse) Hover(button);
   if (button) {
-    button->pointerDown = true;
+    button->PressDown();
     pressed_[pointer] = button;
   }
 }
@@ -102,10 +102,8 @@ void PointerRouter::Release(int pointer, WindowPoint point) {
   if (found == pressed_.end()) return;
   const platform::Ref<platform::Button> button = found->second;
   pressed_.erase(found);
-  if (!button) return;
-  button->pointerDown = false;
-  if (!AdOverlayCovers(point) && platform::ButtonAt(scene_, screen) == button.get()) {
-    button->Click();
+  if (button) {
+    button->PressUp(!AdOverlayCovers(point) && platform::ButtonAt(scene_, screen) == button.get());
   }
 }
 

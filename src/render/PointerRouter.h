@@ -20,7 +20,8 @@ namespace render {
 // screens); a finger is a touch, and SDL's mouse made up from it only moves
 // the pointer. The mouse is finger 0 of the input's touches, real fingers
 // count from 1. A press
-// and release over the same button is a tap on it (Button::Click); while
+// and release over the same button is a tap on it, unless held as long as
+// the button's long press (Button::PressUp); while
 // held, the button shows its pressed tint, and the mouse's button under it
 // its highlighted one. While the ad overlay shows, it takes the pointer
 // instead of the game, but releases still reach the input so nothing stays

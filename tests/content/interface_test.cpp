@@ -10,6 +10,7 @@
 
 #include "InterfaceScene.h"
 #include "city/CityOrnamentsIncome.h"
+#include "content/LevelUpCelebration.h"
 #include "content/VisualEffectsContent.h"
 #include "core/CoinsController.h"
 #include "core/IncomeTally.h"
@@ -292,6 +293,40 @@ TEST_F(Interface, SwitchingWorldShowsTheNewWorldsNameForAMoment) {
   EXPECT_EQ(TextAt(banner + "/Name"), "World 2");
   Seconds(2.0f);
   EXPECT_FALSE(Shown(banner));
+}
+
+// A claimed level-up showers coins into the counter and pops the level's
+// number; a second claim during it starts the pop afresh, and once over no
+// coin is left and the number is its own size again.
+TEST_F(Interface, ALevelUpShowersCoinsAndPopsTheNumberThenLeavesNothingBehind) {
+  Build();
+  const platform::GameObject& shower = At("MainPanel/LevelUpShower");
+  const platform::Transform& number = At("MainPanel/TopBar/Lv").transform();
+  const glm::vec3 counter = At("MainPanel/TopBar/Coins/CoinsEndPoint").transform().position();
+  const auto nearest = [&] {
+    float closest = 1e9f;
+    for (const platform::GameObject* coin : shower.children()) {
+      closest = std::min(
+          closest, glm::distance(glm::vec2(coin->transform().position()), glm::vec2(counter)));
+    }
+    return closest;
+  };
+  OpenFullLevelUp();
+  Tap("UpgradePopup/Window/ClaimButton");
+  Seconds(kStep);
+  EXPECT_EQ(shower.children().size(),
+            static_cast<std::size_t>(content::LevelUpCelebration::kCoins));
+  const float start = nearest();
+  Seconds(2 * kStep);
+  EXPECT_GT(number.localScale.x, 1.3f);
+  OpenFullLevelUp();
+  Tap("UpgradePopup/Window/ClaimButton");
+  ASSERT_EQ(Progress().PlayerLevel(), 3);
+  Seconds(content::LevelUpCelebration::kSeconds - 4 * kStep);
+  EXPECT_LT(nearest(), start * 0.5f) << "the coins fly to the counter";
+  Seconds(5 * kStep);
+  EXPECT_TRUE(shower.children().empty());
+  EXPECT_EQ(number.localScale, glm::vec3(1.0f));
 }
 
 // Claiming a level-up shows the level it reaches, large.

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "content/CityLayout.h"
+#include "content/HeldName.h"
 #include "content/PlayerScene.h"
+#include "content/UiContent.h"
 #include "content/VisualEffectsContent.h"
 #include "platform/device/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/PathAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -33,8 +36,15 @@ struct ScreenSize {
   int height;
 };
 
-constexpr std::array<ScreenSize, 5> kScreens{
-    {{540, 960}, {432, 960}, {720, 1280}, {1080, 1920}, {1000, 400}}};
+constexpr std::array<ScreenSize, 8> kScreens{{{540, 960},
+                                              {432, 960},
+                                              {720, 1280},
+                                              {1080, 1920},
+                                              {1000, 400},
+                                              {390, 844},
+                                              {360, 800},
+                                              {1280, 800}}};
+
 using testing_support::OnScreen;
 using testing_support::PathOf;
 using testing_support::PopupNames;
@@ -152,9 +162,77 @@ TEST_P(InterfaceLayout, TheRoadFillsTwoFifthsAndNoButtonCoversTheCrew) {
   }
 }
 
+// The buttons, the offers and the countdown leave the road free, the flying
+// bonus's whole path keeps clear of the buttons, and a long press names each
+// icon button wholly on the screen.
+TEST_P(InterfaceLayout, TheRoadAndTheBonusPathAreClearAndIconButtonsNameThemselves) {
+  Show("");
+  const auto* camera = scene->Find(content::kWorldCameraName)->GetComponent<platform::Camera>();
+  const glm::vec3 road(0.0f, 0.0f, content::layout::kTileZ);
+  const glm::vec3 across(0.0f, 0.0f, content::layout::kRoadWidth / 2.0f);
+  // The road's band across the whole width, kerbs included.
+  Box roadBand;
+  roadBand.low = {0.0f, camera->WorldToScreenPoint(road - across).y};
+  roadBand.high = {static_cast<float>(GetParam().width),
+                   camera->WorldToScreenPoint(road + across).y};
+
+  std::vector<platform::Button*> named;
+  std::vector<platform::GameObject*> buttons;
+  for (platform::GameObject* element : Shown()) {
+    if (auto* held = element->GetComponent<content::HeldName>())
+      named.push_back(held->button.get());
+    const bool offerWords = element->name() == "Timer" || element->name() == "Gives";
+    if (element->GetComponent<platform::Button>()) buttons.push_back(element);
+    if (element->GetComponent<platform::Button>() || offerWords) {
+      EXPECT_FALSE(OnScreen(*element->GetComponent<platform::RectTransform>()).Overlaps(roadBand))
+          << PathOf(*element) << " covers the road";
+    }
+  }
+  ASSERT_EQ(named.size(), 4u);
+
+  platform::GameObject* ufo =
+      scene->Find(content::kCanvasName)->FindPath("MainPanel/FlyingBonus/UFO");
+  ASSERT_NE(ufo, nullptr);
+  ufo->SetActive(true);
+  ufo->GetComponent<platform::PathAnimation>()->Play();
+  const auto& ufoRect = *ufo->GetComponent<platform::RectTransform>();
+  for (int step = 0; step < 50; ++step) {
+    Run(1, 0.25f);
+    const Box bonus = OnScreen(ufoRect);
+    for (platform::GameObject* other : buttons) {
+      EXPECT_FALSE(bonus.Overlaps(OnScreen(*other->GetComponent<platform::RectTransform>())))
+          << "the bonus flies over " << PathOf(*other) << " at " << step * 0.25f << " s";
+    }
+  }
+  ufo->SetActive(false);
+
+  for (platform::Button* button : named) {
+    button->PressDown();
+    Run(6, 0.1f);
+    const auto& held = *button->gameObject().GetComponent<content::HeldName>();
+    ASSERT_TRUE(held.tag->activeInHierarchy()) << PathOf(button->gameObject());
+    const auto& rect = *held.tag->GetComponent<platform::RectTransform>();
+    const Box tag = OnScreen(rect);
+    EXPECT_GE(tag.low.x, 0.0f) << PathOf(*held.tag);
+    EXPECT_LE(tag.high.x, static_cast<float>(GetParam().width)) << PathOf(*held.tag);
+    const auto& label = *held.tag->GetComponentInChildren<platform::Text>();
+    EXPECT_TRUE(render::FitLabel(atlas, label, tag.size().y / rect.rect().size.y).whole)
+        << label.text;
+    // Let go over the button: a long press opens nothing.
+    button->PressUp(true);
+    Run(1, 0.1f);
+    EXPECT_FALSE(held.tag->activeInHierarchy()) << PathOf(button->gameObject());
+    for (const std::string& popup : PopupNames()) {
+      if (popup.empty()) continue;
+      EXPECT_FALSE(scene->Find(content::kCanvasName)->FindChild(popup)->activeSelf())
+          << popup << " opened from " << PathOf(button->gameObject());
+    }
+  }
+}
+
 // The round markers in a button's corner (a claimable level-up, a new
 // decoration or world) leave every letter of its caption in sight.
-TEST_P(InterfaceLayout, NoBadgeCoversItsButtonsCaption) {
+TEST_P(InterfaceLayout, NoBadgeCoversItsButtonsCaptionOrIcon) {
   std::vector<platform::GameObject*> badges;
   for (platform::GameObject* element : Shown()) {
     for (platform::GameObject* child : element->children()) {
@@ -168,6 +246,9 @@ TEST_P(InterfaceLayout, NoBadgeCoversItsButtonsCaption) {
   for (platform::GameObject* badge : badges) {
     badge->SetActive(true);
     platform::GameObject* caption = badge->parent()->FindChild("Label");
+    ASSERT_NE(caption, nullptr) << PathOf(*badge);
+    // An icon-only button's caption is its icon.
+    if (caption->GetComponent<platform::Text>()->text.empty()) caption = caption->FindChild("Icon");
     ASSERT_NE(caption, nullptr) << PathOf(*badge);
     const auto& label = *caption->GetComponent<platform::Text>();
     const auto& rect = *caption->GetComponent<platform::RectTransform>();

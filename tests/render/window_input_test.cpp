@@ -97,6 +97,7 @@ struct TapCase {
   glm::vec2 pressAt;
   glm::vec2 releaseAt;
   int clicks;
+  int heldFrames = 1;
 };
 
 class Taps : public WindowInput, public testing::WithParamInterface<TapCase> {};
@@ -104,6 +105,7 @@ class Taps : public WindowInput, public testing::WithParamInterface<TapCase> {};
 TEST_P(Taps, PressAndReleaseOverTheSameButtonClicksIt) {
   const TapCase c = GetParam();
   button.interactable = c.interactable;
+  button.longPressSeconds = 0.5f;
   if (c.cover == Cover::Backdrop) AddImage(ui, "popup backdrop", {0, 0, 200, 300}, {0, 0, 0, 0.5f});
   if (c.cover == Cover::ChildIcon) AddImage(face, "icon", {10, 10, 30, 30}, {1, 1, 0, 1});
   Frame();
@@ -112,7 +114,7 @@ TEST_P(Taps, PressAndReleaseOverTheSameButtonClicksIt) {
   } else {
     PushFinger(SDL_FINGERDOWN, 77, c.pressAt);
   }
-  Frame();
+  for (int i = 0; i < c.heldFrames; ++i) Frame();
   EXPECT_EQ(clicks, 0) << "a press alone is no tap";
   if (c.pointer == Pointer::Mouse) {
     PushMouse(SDL_MOUSEMOTION, c.releaseAt);
@@ -144,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Taps,
                                          TapCase{"UnderAPopupBackdrop", Pointer::Mouse, true,
                                                  Cover::Backdrop, kOnButton, kOnButton, 0},
                                          TapCase{"OnTheButtonsOwnIcon", Pointer::Finger, true,
-                                                 Cover::ChildIcon, kOnIcon, kOnIcon, 1}),
+                                                 Cover::ChildIcon, kOnIcon, kOnIcon, 1},
+                                         TapCase{"HeldShortOfALongPress", Pointer::Finger, true,
+                                                 Cover::None, kOnButton, kOnButton, 1, 27},
+                                         TapCase{"HeldForALongPress", Pointer::Mouse, true,
+                                                 Cover::None, kOnButton, kOnButton, 0, 33}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowInput, HeldButtonShowsItsPressedTintUntilReleased) {

@@ -154,10 +154,12 @@ class Browser:
         return self._call_with_name("citysweep_position", name, 3)
 
     def mouse_tap(self, at):
+        # Let go at once: waiting for frames between would let a slow page's
+        # catch-up steps hold the button for a long press, which taps nothing.
         for kind in ("mousePressed", "mouseReleased"):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": kind, "x": at[0], "y": at[1], "button": "left", "clickCount": 1})
-            self.frames(3)
+        self.frames(3)
 
     def touch_drag(self, start, end, moves=10):
         def point(x, y):

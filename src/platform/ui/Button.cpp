@@ -15,6 +15,21 @@ void Button::Click() {
   RunGuarded([this] { return "Click of " + gameObject().name(); }, [this] { onClick.Invoke(); });
 }
 
+void Button::PressDown() {
+  pointerDown = true;
+  heldFor_ = 0.0f;
+}
+
+void Button::PressUp(bool over) {
+  const bool tap = over && !longPressed();
+  pointerDown = false;
+  if (tap) Click();
+}
+
+bool Button::longPressed() const {
+  return pointerDown && longPressSeconds > 0.0f && heldFor_ >= longPressSeconds;
+}
+
 Color Button::targetColor() const {
   const Color& tint = !interactable ? colors.disabledColor
                       : pointerDown ? colors.pressedColor
@@ -30,6 +45,7 @@ void Button::OnEnable() {
 }
 
 void Button::Update() {
+  if (pointerDown) heldFor_ += Time::deltaTime();
   const Color target = targetColor();
   if (target != fadeTo_) {
     fadeFrom_ = shown_;

@@ -16,7 +16,8 @@ struct ColorBlock {
   float fadeDuration = 0.1f;  // seconds from one state's tint to the next
 };
 
-// A pressable widget. Taps and the back key reach it through Click(). Its
+// A pressable widget. Taps and the back key reach it through Click(); a
+// press held for `longPressSeconds` is a long press, which clicks nothing. Its
 // shown tint, which the window multiplies into the button's own image, fades
 // to the tint of its current state over the colour block's fade duration.
 class Button : public Behaviour {
@@ -27,10 +28,19 @@ class Button : public Behaviour {
   // Set by the window while the pointer is over the button or held down on it.
   bool pointerOver = false;
   bool pointerDown = false;
+  // Zero: a press of any length is a tap.
+  float longPressSeconds = 0.0f;
 
   // Runs the click listeners, unless the button is not interactable or not
   // active and enabled.
   void Click();
+
+  // The window's pointer goes down on the button, and up again, `over` it or
+  // not: released over it before a long press, the press is a tap (Click).
+  void PressDown();
+  void PressUp(bool over);
+  // Held down for at least `longPressSeconds` of game time.
+  bool longPressed() const;
 
   // The tint of the current state, which the shown tint fades to.
   Color targetColor() const;
@@ -44,6 +54,7 @@ class Button : public Behaviour {
   Color fadeFrom_ = colors::white;
   Color fadeTo_ = colors::white;
   float fadeElapsed_ = 0.0f;
+  float heldFor_ = 0.0f;
 };
 
 }  // namespace platform
