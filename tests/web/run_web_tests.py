@@ -6,6 +6,7 @@ chromedriver (WebGL 2 on SwiftShader, no network), and compares a frame with
 the one the native off-screen renderer draws of the same start.
 """
 import argparse
+import base64
 import functools
 import http.server
 import json
@@ -356,6 +357,83 @@ class Layouts(unittest.TestCase):
                                         (name, at))
                 finally:
                     browser.close()
+
+
+def code_values(code):
+    """A save code's values as (kind, value) by key, read as another program would."""
+    body, checksum = "".join(code.split()).rsplit(".", 1)
+    assert f"{zlib.crc32(body.encode()):08x}" == checksum, "the code's checksum"
+    payload = body.split(".", 1)[1]
+    document = json.loads(zlib.decompress(base64.urlsafe_b64decode(payload + "=" * (-len(payload) % 4))))
+    return {key: (kind, value) for key, (kind, value) in document["values"].items()}
+
+
+def stored_values(save):
+    """The page's save as (kind, value) by key, as a code writes them."""
+    def kind(value):
+        if isinstance(value, str):
+            return "text"
+        return "int" if isinstance(value, int) else "float"
+    return {key: (kind(value), value) for key, value in save.items()}
+
+
+class MovingTheSave(PageTest):
+    def tap(self, name):
+        at = self.browser.where(name)
+        self.assertIsNotNone(at, name)
+        self.browser.mouse_tap(at)
+        self.browser.frames(20)  # a popup scaling in
+
+    def assert_same_but_for_play(self, a, b):
+        """The same values but those the frames between the two played on: the
+        leave time (kept every second) and what the crew swept."""
+        differing = {key for key in a.keys() | b.keys() if a.get(key) != b.get(key)}
+        played = {key for key in differing
+                  if key in ("OfflineRewardDataTime", "percent") or key.startswith("currentCoins_")}
+        self.assertEqual(differing - played, set())
+        for key in played:
+            self.assertEqual(a[key][0], b[key][0], key)
+
+    def test_a_desktop_save_plays_in_the_page_and_comes_back_value_for_value(self):
+        folder = tempfile.mkdtemp(prefix="citysweep-move-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        desktop, back = os.path.join(folder, "desktop.db"), os.path.join(folder, "back.db")
+        subprocess.run([CITYSWEEP, "sim", "--save", desktop, "--seconds", "600", "--policy", "greedy",
+                        "--quiet"], check=True, capture_output=True)
+        code = subprocess.run([CITYSWEEP, "save", "export", "--save", desktop], check=True,
+                              capture_output=True, text=True).stdout.strip()
+        exported = code_values(code)
+
+        self.browser.open(self.base, "seed=1")
+        self.browser.frames(10)
+        # The page's paste box, answered as a player pasting the code would.
+        self.browser.js("const code = arguments[0]; window.prompt = () => code;", code)
+        self.tap("SettingBtn")
+        self.tap("SettingPopup/ImportSave")
+        self.tap("ImportSavePopup/Import")
+        self.assert_same_but_for_play(exported, stored_values(self.browser.save()))
+        self.assertIsNotNone(self.browser.js(f"return localStorage.getItem('{SAVE_KEY}.before-import')"))
+
+        self.browser.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+            "behavior": "allow", "downloadPath": folder})
+        self.tap("SettingBtn")
+        self.tap("SettingPopup/ExportSave")
+        at_export = stored_values(self.browser.save())
+        self.tap("SaveCodePopup/Download")
+        downloaded = os.path.join(folder, "citysweep-save.txt")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(downloaded) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        with open(downloaded) as file:
+            page_code = file.read()
+        from_page = code_values(page_code)
+        self.assert_same_but_for_play(from_page, at_export)
+
+        subprocess.run([CITYSWEEP, "save", "import", downloaded, "--save", back], check=True,
+                       capture_output=True)
+        again = subprocess.run([CITYSWEEP, "save", "export", "--save", back], check=True,
+                               capture_output=True, text=True).stdout
+        self.assertEqual(code_values(again), from_page)
 
 
 class SameFrameAsTheNativeRenderer(PageTest):
