@@ -256,12 +256,12 @@ void BuildSaveCode(GameObject& canvas, SaveTransferPopUp& transfer) {
   Label(Element(window, "Hint", {{0.5f, 1.0f}, {0.0f, -210.0f}, {740.0f, 120.0f}}),
         "Copy it, then choose Import save on the other device.", 36, kInk);
   transfer.codeText =
-      Label(Element(window, "Code", {{0.5f, 0.5f}, {0.0f, 40.0f}, {740.0f, 240.0f}}), "", 30, kInk);
-  CaptionedButton(window, "Copy", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}}, kPlain,
-                  "Copy", OnTransfer(transfer, &SaveTransferPopUp::CopyOnClick), icons::kCopy);
+      Label(Element(window, "Code", {{0.5f, 0.5f}, {0.0f, 80.0f}, {740.0f, 200.0f}}), "", 30, kInk);
+  CaptionedButton(window, "Copy", {{0.5f, 0.0f}, {0.0f, 320.0f}, {400.0f, 140.0f}}, kPlain, "Copy",
+                  OnTransfer(transfer, &SaveTransferPopUp::CopyOnClick), icons::kCopy);
   transfer.downloadButton =
-      CaptionedButton(window, "Download", {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}},
-                      kPlain, "Download", OnTransfer(transfer, &SaveTransferPopUp::DownloadOnClick),
+      CaptionedButton(window, "Download", {{0.5f, 0.0f}, {0.0f, 150.0f}, {400.0f, 140.0f}}, kPlain,
+                      "Download", OnTransfer(transfer, &SaveTransferPopUp::DownloadOnClick),
                       icons::kDownload)
           .gameObject();
   CloseButton(window, OnTransfer(transfer, &SaveTransferPopUp::CloseCodeOnClick));
@@ -311,12 +311,12 @@ void BuildSaveTransfer(GameObject& canvas, GameObject& window, SaveTransferPopUp
 
 void BuildSettings(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
-      Popup(canvas, "SettingPopup", {840.0f, 1100.0f}, "Settings", panel.SettingPopup);
+      Popup(canvas, "SettingPopup", {840.0f, 1000.0f}, "Settings", panel.SettingPopup);
   auto& settings = panel.SettingPopup->AddComponent<SettingPopUp>();
   settings.NoColor = "Grey";
   platform::Ref<SettingPopUp> target(settings);
   platform::Button& audio = CaptionedButton(
-      window, "Audio", {{0.5f, 0.5f}, {-190.0f, 220.0f}, {340.0f, 160.0f}}, kPlain, "Sound ON",
+      window, "Audio", {{0.5f, 0.5f}, {-190.0f, 210.0f}, {340.0f, 160.0f}}, kPlain, "Sound ON",
       [target] {
         if (target) target->AudioOnClick();
       },
@@ -327,7 +327,7 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
   sound.onIcon = icons::kVolume;
   sound.offIcon = icons::kVolumeOff;
   platform::Button& vibration = CaptionedButton(
-      window, "Vibration", {{0.5f, 0.5f}, {190.0f, 220.0f}, {340.0f, 160.0f}}, kPlain,
+      window, "Vibration", {{0.5f, 0.5f}, {190.0f, 210.0f}, {340.0f, 160.0f}}, kPlain,
       "Vibration ON",
       [target] {
         if (target) target->VibrationOnClick();

@@ -77,6 +77,7 @@ void SaveTransferPopUp::ExportOnClick() {
 
 void SaveTransferPopUp::CopyOnClick() {
   platform::TextExchange::InUse().Copy(code_);
+  if (codeText) codeText->text = Shown(code_) + "\nCopied.";
 }
 
 void SaveTransferPopUp::DownloadOnClick() {

@@ -378,62 +378,80 @@ def stored_values(save):
 
 
 class MovingTheSave(PageTest):
-    def tap(self, name):
-        at = self.browser.where(name)
-        self.assertIsNotNone(at, name)
-        self.browser.mouse_tap(at)
-        self.browser.frames(20)  # a popup scaling in
+    # What a few frames of play rewrite: the clocks the game keeps (the leave
+    # time, the minute reward's and the events' timers) and what the crew
+    # sweeps (coins, the level-up bar).
+    PLAYED = ("OfflineRewardDataTime", "EventStatistics_Timer", "percent", "MinuteReward_",
+              "currentCoins_")
 
     def assert_same_but_for_play(self, a, b):
-        """The same values but those the frames between the two played on: the
-        leave time (kept every second) and what the crew swept."""
         differing = {key for key in a.keys() | b.keys() if a.get(key) != b.get(key)}
-        played = {key for key in differing
-                  if key in ("OfflineRewardDataTime", "percent") or key.startswith("currentCoins_")}
+        played = {key for key in differing if key.startswith(self.PLAYED)}
         self.assertEqual(differing - played, set())
         for key in played:
             self.assertEqual(a[key][0], b[key][0], key)
 
-    def test_a_desktop_save_plays_in_the_page_and_comes_back_value_for_value(self):
-        folder = tempfile.mkdtemp(prefix="citysweep-move-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        desktop, back = os.path.join(folder, "desktop.db"), os.path.join(folder, "back.db")
-        subprocess.run([CITYSWEEP, "sim", "--save", desktop, "--seconds", "600", "--policy", "greedy",
-                        "--quiet"], check=True, capture_output=True)
-        code = subprocess.run([CITYSWEEP, "save", "export", "--save", desktop], check=True,
-                              capture_output=True, text=True).stdout.strip()
-        exported = code_values(code)
+    def tap(self, name):
+        """A press and a release a frame apart, each taken by the next frame
+        (SwiftShader draws a popup's frame in seconds here)."""
+        at = self.browser.where(name)
+        self.assertIsNotNone(at, name)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": at[0], "y": at[1], "button": "left", "clickCount": 1})
+            self.browser.frames(1)
 
-        self.browser.open(self.base, "seed=1")
-        self.browser.frames(10)
+    def import_into_fresh_page(self, code):
+        """Pastes `code` into a page on an empty save, its clock at the code's
+        leave time (no time away to pay for); the page's save after."""
+        self.browser.js("localStorage.clear()")
+        self.browser.open(self.base, "seed=1&now=" + code_values(code)["OfflineRewardDataTime"][1])
         # The page's paste box, answered as a player pasting the code would.
         self.browser.js("const code = arguments[0]; window.prompt = () => code;", code)
         self.tap("SettingBtn")
         self.tap("SettingPopup/ImportSave")
         self.tap("ImportSavePopup/Import")
-        self.assert_same_but_for_play(exported, stored_values(self.browser.save()))
+        saved = stored_values(self.browser.save())
         self.assertIsNotNone(self.browser.js(f"return localStorage.getItem('{SAVE_KEY}.before-import')"))
+        self.assertIsNone(self.browser.where("OfflineRewaedPopup"))
+        return saved
 
+    def download_from_page(self, folder):
+        """The page's code as its Download button saves it, and the page's save then."""
         self.browser.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
             "behavior": "allow", "downloadPath": folder})
         self.tap("SettingBtn")
         self.tap("SettingPopup/ExportSave")
-        at_export = stored_values(self.browser.save())
+        saved = stored_values(self.browser.save())
         self.tap("SaveCodePopup/Download")
         downloaded = os.path.join(folder, "citysweep-save.txt")
         deadline = time.monotonic() + 10
         while not os.path.exists(downloaded) and time.monotonic() < deadline:
             time.sleep(0.1)
         with open(downloaded) as file:
-            page_code = file.read()
-        from_page = code_values(page_code)
-        self.assert_same_but_for_play(from_page, at_export)
+            return file.read(), saved
 
-        subprocess.run([CITYSWEEP, "save", "import", downloaded, "--save", back], check=True,
+    def test_a_save_moves_from_the_desktop_to_a_page_to_another_page_and_back(self):
+        folder = tempfile.mkdtemp(prefix="citysweep-move-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        desktop, back = os.path.join(folder, "desktop.db"), os.path.join(folder, "back.db")
+        subprocess.run([CITYSWEEP, "sim", "--save", desktop, "--seconds", "600", "--policy", "greedy",
+                        "--now", START, "--quiet"], check=True, capture_output=True)
+        desktop_code = subprocess.run([CITYSWEEP, "save", "export", "--save", desktop], check=True,
+                                      capture_output=True, text=True).stdout
+        self.assert_same_but_for_play(code_values(desktop_code),
+                                      self.import_into_fresh_page(desktop_code))
+
+        page_code, exported_from = self.download_from_page(folder)
+        self.assert_same_but_for_play(code_values(page_code), exported_from)
+        self.assert_same_but_for_play(code_values(page_code), self.import_into_fresh_page(page_code))
+
+        code_file = os.path.join(folder, "citysweep-save.txt")
+        subprocess.run([CITYSWEEP, "save", "import", code_file, "--save", back], check=True,
                        capture_output=True)
         again = subprocess.run([CITYSWEEP, "save", "export", "--save", back], check=True,
                                capture_output=True, text=True).stdout
-        self.assertEqual(code_values(again), from_page)
+        self.assertEqual(code_values(again), code_values(page_code))
 
 
 class SameFrameAsTheNativeRenderer(PageTest):
