@@ -7,6 +7,7 @@
 #include "platform/device/Random.h"
 #include "platform/outside/EventLogAnalytics.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/FileImportBackup.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
@@ -34,6 +35,8 @@ void StartGameServices(const std::optional<std::filesystem::path>& save,
   }
   if (save) {
     platform::PlayerPrefs::Use(std::make_unique<platform::SqliteStore>(*save));
+    platform::ImportBackup::Use(
+        std::make_unique<platform::FileImportBackup>(platform::ImportBackupPath(*save)));
     platform::EventLogAnalytics::Current().SetLogPath(EventLogPath(*save));
   }
   platform::Random::InitState(seed);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -25,6 +26,7 @@
 #include "platform/audio/mixer/SoundDevice.h"
 #include "platform/device/ReplayFeed.h"
 #include "platform/device/Screen.h"
+#include "platform/device/TextExchange.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreCopy.h"
@@ -33,6 +35,7 @@
 #include "render/GameWindow.h"
 #include "render/Screenshot.h"
 #include "render/SdlLibrary.h"
+#include "render/SdlTextExchange.h"
 #include "ui/MainPanel.h"
 
 namespace {
@@ -266,6 +269,7 @@ int Run(const PlayOptions& options, const std::optional<std::filesystem::path>& 
   }
   WindowAndSound opened;
   if (const auto status = Open(opened, options.width, options.height, err)) return *status;
+  platform::TextExchange::Use(std::make_unique<render::SdlTextExchange>());
   // The scene is laid out for the drawing area from its first frame.
   const SDL_Point size = opened.window->outputSize();
   platform::Screen::SetSize(size.x, size.y);

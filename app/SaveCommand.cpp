@@ -13,6 +13,7 @@
 #include "core/CoinsController.h"
 #include "core/SaveSummary.h"
 #include "core/SharedTypes.h"
+#include "platform/store/FileImportBackup.h"
 #include "platform/store/SaveCode.h"
 #include "platform/store/SaveImport.h"
 #include "platform/store/SqliteStore.h"
@@ -117,7 +118,8 @@ int Import(const std::string& argument, const fs::path& save, std::ostream& out)
   const fs::path backup = platform::ImportBackupPath(save);
   {
     platform::SqliteStore store(save);
-    platform::ImportSave(store, backup, contents.entries);
+    platform::FileImportBackup kept(backup);
+    platform::ImportSave(store, kept, contents.entries);
   }
   WriteSummary(contents, false, out);
   out << "Imported into " << save.string() << "; the save before is kept as " << backup.string()
@@ -127,8 +129,12 @@ int Import(const std::string& argument, const fs::path& save, std::ostream& out)
 
 int Undo(const fs::path& save, std::ostream& out) {
   const fs::path backup = platform::ImportBackupPath(save);
+  if (!fs::is_regular_file(backup)) {
+    throw std::runtime_error("no save kept from before an import at \"" + backup.string() + "\"");
+  }
   platform::SqliteStore store(save);
-  platform::UndoImport(store, backup);
+  platform::FileImportBackup kept(backup);
+  platform::UndoImport(store, kept);
   out << "The save " << save.string() << " is back as it was before the import.\n";
   return 0;
 }

@@ -13,17 +13,20 @@
 #include <emscripten/emscripten.h>
 
 #include "BrowserGame.h"
+#include "PageTextExchange.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
 #include "platform/audio/WebAudioOutput.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
+#include "platform/device/TextExchange.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/BrowserStore.h"
 #include "platform/store/LocalStorageSlot.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SlotImportBackup.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Time.h"
 #include "tables/tool/TableCheck.h"
@@ -78,6 +81,9 @@ void Start(const PageOptions& options) {
   platform::Log::EchoTo(&std::cout);
   static platform::LocalStorageSlot slot(kSaveKey);
   platform::PlayerPrefs::Use(std::make_unique<platform::BrowserStore>(slot));
+  static platform::LocalStorageSlot backup(std::string(kSaveKey) + ".before-import");
+  platform::ImportBackup::Use(std::make_unique<platform::SlotImportBackup>(backup));
+  platform::TextExchange::Use(std::make_unique<web::PageTextExchange>());
   platform::AudioOutput::Use(std::make_unique<platform::WebAudioOutput>());
   platform::Random::InitState(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));

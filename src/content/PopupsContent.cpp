@@ -22,6 +22,7 @@
 #include "ui/OrnamentalItem.h"
 #include "ui/OrnamentalPopUp.h"
 #include "ui/RefusedFlash.h"
+#include "ui/SaveTransferPopUp.h"
 #include "ui/ScaleIn.h"
 #include "ui/SettingPopUp.h"
 #include "ui/VideoReadyButton.h"
@@ -240,14 +241,82 @@ void BuildWorlds(GameObject& canvas, MainPanel& panel) {
   CloseButton(window, OnPanel(panel, &MainPanel::CloseChangeScenariosPopup));
 }
 
+// A button action on the save transfer while it lives.
+std::function<void()> OnTransfer(SaveTransferPopUp& transfer, void (SaveTransferPopUp::*act)()) {
+  return [target = platform::Ref<SaveTransferPopUp>(transfer), act] {
+    if (target) ((*target).*act)();
+  };
+}
+
+// The save code made for export, to copy or download.
+void BuildSaveCode(GameObject& canvas, SaveTransferPopUp& transfer) {
+  platform::Ref<GameObject> slot;
+  GameObject& window = Popup(canvas, "SaveCodePopup", {860.0f, 900.0f}, "Your save code", slot);
+  transfer.codePopup = slot;
+  Label(Element(window, "Hint", {{0.5f, 1.0f}, {0.0f, -210.0f}, {740.0f, 120.0f}}),
+        "Copy it, then choose Import save on the other device.", 36, kInk);
+  transfer.codeText =
+      Label(Element(window, "Code", {{0.5f, 0.5f}, {0.0f, 80.0f}, {740.0f, 200.0f}}), "", 30, kInk);
+  CaptionedButton(window, "Copy", {{0.5f, 0.0f}, {0.0f, 320.0f}, {400.0f, 140.0f}}, kPlain, "Copy",
+                  OnTransfer(transfer, &SaveTransferPopUp::CopyOnClick), icons::kCopy);
+  transfer.downloadButton =
+      CaptionedButton(window, "Download", {{0.5f, 0.0f}, {0.0f, 150.0f}, {400.0f, 140.0f}}, kPlain,
+                      "Download", OnTransfer(transfer, &SaveTransferPopUp::DownloadOnClick),
+                      icons::kDownload)
+          .gameObject();
+  CloseButton(window, OnTransfer(transfer, &SaveTransferPopUp::CloseCodeOnClick));
+}
+
+// What a pasted code holds, before it replaces the save.
+void BuildImportConfirm(GameObject& canvas, SaveTransferPopUp& transfer) {
+  platform::Ref<GameObject> slot;
+  GameObject& window =
+      Popup(canvas, "ImportSavePopup", {860.0f, 1100.0f}, "Import this save?", slot);
+  transfer.confirmPopup = slot;
+  transfer.summaryText = Label(
+      Element(window, "Summary", {{0.5f, 0.5f}, {0.0f, 110.0f}, {740.0f, 480.0f}}), "", 40, kInk);
+  Label(Element(window, "Kept", {{0.5f, 0.0f}, {0.0f, 330.0f}, {740.0f, 110.0f}}),
+        "It replaces this game's save, which Undo import puts back.", 34, kInk);
+  CaptionedButton(window, "Import", {{0.5f, 0.0f}, {-200.0f, 160.0f}, {340.0f, 140.0f}}, kClose,
+                  "Import", OnTransfer(transfer, &SaveTransferPopUp::ConfirmOnClick),
+                  icons::kCheck);
+  platform::Button& cancel = CaptionedButton(
+      window, "Cancel", {{0.5f, 0.0f}, {200.0f, 160.0f}, {340.0f, 140.0f}}, kPlain, "Cancel",
+      OnTransfer(transfer, &SaveTransferPopUp::CancelOnClick), icons::kClose);
+  cancel.gameObject().AddComponent<BackButton>();
+}
+
+// Moving the save: export and import by code, by file where the platform
+// keeps files, and the undo of the last import.
+void BuildSaveTransfer(GameObject& canvas, GameObject& window, SaveTransferPopUp& transfer) {
+  const auto button = [&](const char* name, glm::vec2 at, const char* caption,
+                          void (SaveTransferPopUp::*act)(), const char* icon) -> GameObject& {
+    return CaptionedButton(window, name, {{0.5f, 0.5f}, at, {340.0f, 140.0f}}, kPlain, caption,
+                           OnTransfer(transfer, act), icon)
+        .gameObject();
+  };
+  button("ExportSave", {-190.0f, -20.0f}, "Export save", &SaveTransferPopUp::ExportOnClick,
+         icons::kUpload);
+  button("ImportSave", {190.0f, -20.0f}, "Import save", &SaveTransferPopUp::ImportOnClick,
+         icons::kPaste);
+  transfer.undoButton = button("UndoImport", {-190.0f, -180.0f}, "Undo import",
+                               &SaveTransferPopUp::UndoOnClick, icons::kUndo);
+  transfer.fileButton = button("ImportFile", {190.0f, -180.0f}, "From a file",
+                               &SaveTransferPopUp::PickFileOnClick, icons::kFile);
+  transfer.message = Label(
+      Element(window, "Message", {{0.5f, 0.0f}, {0.0f, 150.0f}, {740.0f, 200.0f}}), "", 32, kClose);
+  BuildSaveCode(canvas, transfer);
+  BuildImportConfirm(canvas, transfer);
+}
+
 void BuildSettings(GameObject& canvas, MainPanel& panel) {
   GameObject& window =
-      Popup(canvas, "SettingPopup", {800.0f, 700.0f}, "Settings", panel.SettingPopup);
+      Popup(canvas, "SettingPopup", {840.0f, 1000.0f}, "Settings", panel.SettingPopup);
   auto& settings = panel.SettingPopup->AddComponent<SettingPopUp>();
   settings.NoColor = "Grey";
   platform::Ref<SettingPopUp> target(settings);
   platform::Button& audio = CaptionedButton(
-      window, "Audio", {{0.5f, 0.5f}, {-180.0f, -40.0f}, {300.0f, 160.0f}}, kPlain, "Sound ON",
+      window, "Audio", {{0.5f, 0.5f}, {-190.0f, 210.0f}, {340.0f, 160.0f}}, kPlain, "Sound ON",
       [target] {
         if (target) target->AudioOnClick();
       },
@@ -258,7 +327,7 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
   sound.onIcon = icons::kVolume;
   sound.offIcon = icons::kVolumeOff;
   platform::Button& vibration = CaptionedButton(
-      window, "Vibration", {{0.5f, 0.5f}, {180.0f, -40.0f}, {300.0f, 160.0f}}, kPlain,
+      window, "Vibration", {{0.5f, 0.5f}, {190.0f, 210.0f}, {340.0f, 160.0f}}, kPlain,
       "Vibration ON",
       [target] {
         if (target) target->VibrationOnClick();
@@ -269,6 +338,7 @@ void BuildSettings(GameObject& canvas, MainPanel& panel) {
   buzz.name = "Vibration";
   buzz.onIcon = icons::kMobile;
   buzz.offIcon = icons::kMobile;
+  BuildSaveTransfer(canvas, window, panel.SettingPopup->AddComponent<SaveTransferPopUp>());
   CloseButton(window, OnPanel(panel, &MainPanel::CloseSettingPopup));
 }
 

@@ -41,6 +41,12 @@ inline constexpr const char* kRocket = "\uf135";
 inline constexpr const char* kClock = "\uf017";
 inline constexpr const char* kMapMarker = "\uf041";
 inline constexpr const char* kVolumeOff = "\uf026";
+inline constexpr const char* kCopy = "\uf0c5";
+inline constexpr const char* kDownload = "\uf019";
+inline constexpr const char* kUpload = "\uf093";
+inline constexpr const char* kPaste = "\uf0ea";
+inline constexpr const char* kUndo = "\uf0e2";
+inline constexpr const char* kFile = "\uf15b";
 }  // namespace icons
 
 // How far the soft shadow under a button or a window spreads.

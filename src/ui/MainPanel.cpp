@@ -230,6 +230,13 @@ void MainPanel::ChangeWorld_4() {
   ChangeWorld(WorldId::World_4);
 }
 
+void MainPanel::ShowStoredGame() {
+  ShowLevel();
+  const WorldId world = ScenesController::StoredWorld();
+  ChangeWorld(world == WorldId::None ? WorldId::World_1 : world);
+  PlayerProgress::Instance().Init();
+}
+
 void MainPanel::AllCarsSpeedOpen() {
   if (platform::PlayerPrefs::GetString(StoreKeys::IsVibrationOnOff, "on") == "on") {
     HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);

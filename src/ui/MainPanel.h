@@ -56,6 +56,10 @@ class MainPanel : public MainPanelView {
   void ChangeWorld_3();
   void ChangeWorld_4();
 
+  // The save the store holds now, shown as a start shows it: the level, the
+  // stored world, and the offline reward for the time since it was left.
+  void ShowStoredGame();
+
   void AllCarsSpeedOpen();
   void OnRequestAd();
   void OnPlayAd();

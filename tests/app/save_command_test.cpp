@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/store/FileImportBackup.h"
 #include "platform/store/SaveCode.h"
-#include "platform/store/SaveImport.h"
 #include "platform/store/StoreCopy.h"
 #include "support/Fresh.h"
 #include "support/TempDir.h"

@@ -6,6 +6,7 @@ chromedriver (WebGL 2 on SwiftShader, no network), and compares a frame with
 the one the native off-screen renderer draws of the same start.
 """
 import argparse
+import base64
 import functools
 import http.server
 import json
@@ -358,6 +359,101 @@ class Layouts(unittest.TestCase):
                                         (name, at))
                 finally:
                     browser.close()
+
+
+def code_values(code):
+    """A save code's values as (kind, value) by key, read as another program would."""
+    body, checksum = "".join(code.split()).rsplit(".", 1)
+    assert f"{zlib.crc32(body.encode()):08x}" == checksum, "the code's checksum"
+    payload = body.split(".", 1)[1]
+    document = json.loads(zlib.decompress(base64.urlsafe_b64decode(payload + "=" * (-len(payload) % 4))))
+    return {key: (kind, value) for key, (kind, value) in document["values"].items()}
+
+
+def stored_values(save):
+    """The page's save as (kind, value) by key, as a code writes them."""
+    def kind(value):
+        if isinstance(value, str):
+            return "text"
+        return "int" if isinstance(value, int) else "float"
+    return {key: (kind(value), value) for key, value in save.items()}
+
+
+class MovingTheSave(PageTest):
+    # What a few frames of play rewrite: the clocks the game keeps (the leave
+    # time, the minute reward's and the events' timers) and what the crew
+    # sweeps (coins, the level-up bar).
+    PLAYED = ("OfflineRewardDataTime", "EventStatistics_Timer", "percent", "MinuteReward_",
+              "currentCoins_")
+
+    def assert_same_but_for_play(self, a, b):
+        differing = {key for key in a.keys() | b.keys() if a.get(key) != b.get(key)}
+        played = {key for key in differing if key.startswith(self.PLAYED)}
+        self.assertEqual(differing - played, set())
+        for key in played:
+            self.assertEqual(a[key][0], b[key][0], key)
+
+    def tap(self, name):
+        """A press and a release a frame apart, each taken by the next frame
+        (SwiftShader draws a popup's frame in seconds here)."""
+        at = self.browser.where(name)
+        self.assertIsNotNone(at, name)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": at[0], "y": at[1], "button": "left", "clickCount": 1})
+            self.browser.frames(1)
+
+    def import_into_fresh_page(self, code):
+        """Pastes `code` into a page on an empty save, its clock at the code's
+        leave time (no time away to pay for); the page's save after."""
+        self.browser.js("localStorage.clear()")
+        self.browser.open(self.base, "seed=1&now=" + code_values(code)["OfflineRewardDataTime"][1])
+        # The page's paste box, answered as a player pasting the code would.
+        self.browser.js("const code = arguments[0]; window.prompt = () => code;", code)
+        self.tap("SettingBtn")
+        self.tap("SettingPopup/ImportSave")
+        self.tap("ImportSavePopup/Import")
+        saved = stored_values(self.browser.save())
+        self.assertIsNotNone(self.browser.js(f"return localStorage.getItem('{SAVE_KEY}.before-import')"))
+        self.assertIsNone(self.browser.where("OfflineRewaedPopup"))
+        return saved
+
+    def download_from_page(self, folder):
+        """The page's code as its Download button saves it, and the page's save then."""
+        self.browser.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+            "behavior": "allow", "downloadPath": folder})
+        self.tap("SettingBtn")
+        self.tap("SettingPopup/ExportSave")
+        saved = stored_values(self.browser.save())
+        self.tap("SaveCodePopup/Download")
+        downloaded = os.path.join(folder, "citysweep-save.txt")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(downloaded) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        with open(downloaded) as file:
+            return file.read(), saved
+
+    def test_a_save_moves_from_the_desktop_to_a_page_to_another_page_and_back(self):
+        folder = tempfile.mkdtemp(prefix="citysweep-move-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        desktop, back = os.path.join(folder, "desktop.db"), os.path.join(folder, "back.db")
+        subprocess.run([CITYSWEEP, "sim", "--save", desktop, "--seconds", "600", "--policy", "greedy",
+                        "--now", START, "--quiet"], check=True, capture_output=True)
+        desktop_code = subprocess.run([CITYSWEEP, "save", "export", "--save", desktop], check=True,
+                                      capture_output=True, text=True).stdout
+        self.assert_same_but_for_play(code_values(desktop_code),
+                                      self.import_into_fresh_page(desktop_code))
+
+        page_code, exported_from = self.download_from_page(folder)
+        self.assert_same_but_for_play(code_values(page_code), exported_from)
+        self.assert_same_but_for_play(code_values(page_code), self.import_into_fresh_page(page_code))
+
+        code_file = os.path.join(folder, "citysweep-save.txt")
+        subprocess.run([CITYSWEEP, "save", "import", code_file, "--save", back], check=True,
+                       capture_output=True)
+        again = subprocess.run([CITYSWEEP, "save", "export", "--save", back], check=True,
+                               capture_output=True, text=True).stdout
+        self.assertEqual(code_values(again), code_values(page_code))
 
 
 class SameFrameAsTheNativeRenderer(PageTest):

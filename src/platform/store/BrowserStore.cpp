@@ -3,58 +3,20 @@
 #include <algorithm>
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
+#include "platform/store/StoredValueJson.h"
 
 namespace platform {
 
 namespace {
 
 using nlohmann::json;
-
-// JSON has no infinities or NaN: those floats are kept as {"float": "inf"}.
-json Encoded(const StoredValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  const float f = std::get<float>(value);
-  if (std::isfinite(f)) return static_cast<double>(f);
-  return json{{"float", std::isnan(f) ? "nan" : (f > 0 ? "inf" : "-inf")}};
-}
-
-// The value, or none with what it holds instead in `problem`.
-std::optional<StoredValue> Decoded(const json& value, std::string& problem) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_integer()) {
-    // The parser reads a number without a sign as unsigned.
-    const bool fits =
-        value.is_number_unsigned()
-            ? value.get<std::uint64_t>() <=
-                  static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-            : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                  value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-    if (!fits) {
-      problem = "an int beyond 32 bits";
-      return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value.get<std::int64_t>());
-  }
-  if (value.is_number_float()) return static_cast<float>(value.get<double>());
-  if (value.is_object() && value.size() == 1 && value.contains("float")) {
-    const json& name = value["float"];
-    if (name == "inf") return std::numeric_limits<float>::infinity();
-    if (name == "-inf") return -std::numeric_limits<float>::infinity();
-    if (name == "nan") return std::numeric_limits<float>::quiet_NaN();
-  }
-  problem = std::string("a value of another kind (") + value.type_name() + ")";
-  return std::nullopt;
-}
 
 bool SameValue(const StoredValue& a, const StoredValue& b) {
   const float* x = std::get_if<float>(&a);
@@ -110,7 +72,7 @@ void BrowserStore::Load() {
       std::string keys;
       for (const auto& [key, value] : saved.items()) {
         std::string problem;
-        if (auto decoded = Decoded(value, problem)) {
+        if (auto decoded = StoredValueFromJson(value, problem)) {
           values_.emplace(key, std::move(*decoded));
           continue;
         }
@@ -135,7 +97,7 @@ void BrowserStore::Load() {
 
 std::string BrowserStore::Dumped() const {
   json all = json::object();
-  for (const auto& [key, value] : values_) all[key] = Encoded(value);
+  for (const auto& [key, value] : values_) all[key] = StoredValueJson(value);
   return all.dump();
 }
 

@@ -29,6 +29,13 @@ EM_JS(char*, StorageWrite, (const char* key, const char* text), {
   }
 });
 
+EM_JS(void, StorageRemove, (const char* key), {
+  try {
+    window.localStorage.removeItem(UTF8ToString(key));
+  } catch (e) {
+  }
+});
+
 EM_JS(int, StorageHas, (const char* key), {
   try {
     return window.localStorage.getItem(UTF8ToString(key)) == null ? 0 : 1;
@@ -57,6 +64,10 @@ void LocalStorageSlot::Write(const std::string& text) {
   if (const auto failed = Owned(StorageWrite(key_.c_str(), text.c_str()))) {
     throw std::runtime_error(failed.get() + 1);
   }
+}
+
+void LocalStorageSlot::Remove() {
+  StorageRemove(key_.c_str());
 }
 
 std::string LocalStorageSlot::KeepAside(const std::string& text) {

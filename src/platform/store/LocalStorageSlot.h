@@ -16,6 +16,7 @@ class LocalStorageSlot : public SaveSlot {
 
   std::optional<std::string> Read() override;
   void Write(const std::string& text) override;
+  void Remove() override;
   // "<key>.damaged-<n>", the first n not taken.
   std::string KeepAside(const std::string& text) override;
 

@@ -1,7 +1,5 @@
 #include "platform/store/SaveCode.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
-#include <vector>
+#include <utility>
+
+#include "platform/store/ZlibStream.h"
 
 namespace platform {
 
@@ -72,47 +72,18 @@ std::string FromBase64Url(std::string_view text) {
 }
 
 std::string Checksum(std::string_view text) {
-  const auto crc =
-      crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
   char hex[9];
-  std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(crc));
+  std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(Crc32(text)));
   return hex;
 }
 
-std::string Compress(const std::string& text) {
-  uLongf size = compressBound(static_cast<uLong>(text.size()));
-  std::string bytes(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(bytes.data()), &size,
-                reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
-    throw std::runtime_error("cannot compress the save");
-  }
-  bytes.resize(size);
-  return bytes;
-}
-
 std::string Decompress(const std::string& bytes) {
-  z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) throw std::runtime_error("cannot start decompressing");
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  std::string text;
-  char chunk[16384];
-  int status = Z_OK;
-  while (status == Z_OK) {
-    stream.next_out = reinterpret_cast<Bytef*>(chunk);
-    stream.avail_out = sizeof chunk;
-    status = inflate(&stream, Z_NO_FLUSH);
-    text.append(chunk, sizeof chunk - stream.avail_out);
-    if (text.size() > kMaxContentsSize) {
-      inflateEnd(&stream);
-      RefuseDamaged("its contents unpack to more than any save holds");
-    }
+  Inflated unpacked = ZlibDecompress(bytes, kMaxContentsSize);
+  if (unpacked.problem == Inflated::Problem::kTooLarge) {
+    RefuseDamaged("its contents unpack to more than any save holds");
   }
-  const bool ended = status == Z_STREAM_END && stream.avail_in == 0;
-  inflateEnd(&stream);
-  if (!ended) RefuseDamaged("its contents do not decompress");
-  return text;
+  if (unpacked.problem != Inflated::Problem::kNone) RefuseDamaged("its contents do not decompress");
+  return std::move(unpacked.bytes);
 }
 
 // Floats keep their exact value as JSON numbers; the values JSON has no
@@ -213,7 +184,7 @@ std::string EncodeSaveCode(const SaveCodeContents& contents) {
   const json document = {
       {"version", kSaveCodeVersion}, {"made", contents.made}, {"values", values}};
   const std::string body = std::string(kPrefix) + std::to_string(kSaveCodeVersion) + "." +
-                           Base64Url(Compress(document.dump()));
+                           Base64Url(ZlibCompress(document.dump()));
   return body + "." + Checksum(body);
 }
 

@@ -18,6 +18,9 @@ class SaveSlot {
   // Replaces the text kept; throws std::runtime_error with the browser's
   // reason (storage full, disabled, private) when it is not kept.
   virtual void Write(const std::string& text) = 0;
+  // Nothing is kept afterwards; a storage that cannot be written keeps what
+  // it had, which reads back as before.
+  virtual void Remove() = 0;
   // Keeps `text` beside the slot under a name of its own that no other
   // text has, and returns that name; throws as Write does.
   virtual std::string KeepAside(const std::string& text) = 0;

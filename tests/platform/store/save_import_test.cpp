@@ -1,5 +1,7 @@
 #include "platform/store/SaveImport.h"
 
+#include "platform/store/FileImportBackup.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,7 +35,8 @@ const StoreEntries kImported = {{"CurrentLv", std::int32_t{20}},
 
 class SaveImportTest : public SaveFolder {
  protected:
-  fs::path backup = ImportBackupPath(file);
+  fs::path backupFile = ImportBackupPath(file);
+  platform::FileImportBackup backup{backupFile};
 
   void WriteBefore() {
     auto store = Open();
@@ -50,14 +53,14 @@ TEST_F(SaveImportTest, ReplacesEveryValueAndUndoPutsTheOldOnesBackOnce) {
     EXPECT_EQ(store->Entries(), kImported);
   }
   EXPECT_EQ(Open()->Entries(), kImported);  // durable, with no key of the old save left
-  EXPECT_EQ(platform::ReadStoreCopy(backup), kBefore);
+  EXPECT_EQ(platform::ReadStoreCopy(backupFile), kBefore);
   {
     auto store = Open();
     UndoImport(*store, backup);
     EXPECT_EQ(store->Entries(), kBefore);
   }
   EXPECT_EQ(Open()->Entries(), kBefore);
-  EXPECT_FALSE(fs::exists(backup));
+  EXPECT_FALSE(fs::exists(backupFile));
   auto store = Open();
   EXPECT_THROW(UndoImport(*store, backup), std::runtime_error);
   EXPECT_EQ(store->Entries(), kBefore);
@@ -89,7 +92,7 @@ TEST_F(SaveImportTest, KilledDuringAnImportLeavesTheOldSaveOrTheNew) {
   std::mt19937 random(20270102);
   for (int round = 0; round < 12; ++round) {
     fs::remove(file);
-    fs::remove(backup);
+    fs::remove(backupFile);
     WriteBefore();
     {
       ChildProcess child([this, &big](ChildProcess& self) -> int {
