@@ -142,7 +142,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
-  bool inFrameLoop_ = false;
+  bool inUpdateLoop_ = false;
+  bool inLateUpdateLoop_ = false;
   bool freeing_ = false;  // freed in the current round of the end of the frame
   GameObject* parent_ = nullptr;
   List<GameObject*> children_;
