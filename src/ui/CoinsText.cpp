@@ -1,5 +1,7 @@
 #include "ui/CoinsText.h"
 
+#include <bit>
+
 #include <glm/geometric.hpp>
 
 #include "core/CoinsController.h"
@@ -45,7 +47,13 @@ void CoinsText::OnDestroy() {
 
 void CoinsText::SetText(float count) {
   currentValue = count;
-  text->text = CoinsController::GetCoinUnitNumber(count);
+  // The text depends on the bits alone (a zero's sign shows).
+  const auto bits = std::bit_cast<std::uint32_t>(count);
+  if (formattedBits_ != bits) {
+    formatted_ = CoinsController::GetCoinUnitNumber(count);
+    formattedBits_ = bits;
+  }
+  if (text->text != formatted_) text->text = formatted_;
 }
 
 void CoinsText::Refresh(float count) {
