@@ -71,6 +71,10 @@ void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behavio
   }
 }
 
+void GameObject::ListInScene(Component& component) {
+  scene_.List(component);
+}
+
 void GameObject::RefreshActivation() {
   const bool active =
       activeSelf_ && !destroying_ && (parent_ == nullptr || parent_->activeInHierarchy_);

@@ -176,6 +176,15 @@ void Scene::JoinFrameLoops(GameObject& object, const Behaviour& behaviour) {
   }
 }
 
+void Scene::List(Component& component) {
+  std::erase_if(listed_, [](const Ref<Component>& c) { return !c; });
+  const std::uint64_t serial = component.gameObject().serial();
+  const auto after = std::upper_bound(
+      listed_.begin(), listed_.end(), serial,
+      [](std::uint64_t s, const Ref<Component>& c) { return s < c->gameObject().serial(); });
+  listed_.insert(after, Ref<Component>(&component));
+}
+
 void Scene::RunStarts() {
   for (std::size_t i = 0; i < starting_.size(); ++i) {
     Behaviour* behaviour = starting_[i].get();

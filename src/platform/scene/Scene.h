@@ -81,6 +81,17 @@ class Scene {
   // `matches`; the search stops there.
   template <class T, class Match>
   T* FirstObjectOfType(Match&& matches, bool includeInactive = false) const {
+    if constexpr (kListedByScene<T>) {
+      for (const Ref<Component>& listed : listed_) {
+        Component* c = listed.get();
+        if (!c) continue;
+        const GameObject& object = c->gameObject();
+        if (object.destroying() || (!includeInactive && !object.activeInHierarchy())) continue;
+        T* t = c->template As<T>();
+        if (t && !c->destroying() && matches(t)) return t;
+      }
+      return nullptr;
+    }
     for (const auto& object : objects_) {
       if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
       for (const auto& c : object->components()) {
@@ -143,6 +154,7 @@ class Scene {
     void Sort();
   };
   void JoinFrameLoops(GameObject& object, const Behaviour& behaviour);
+  void List(Component& component);
   void RunStarts();
   void FreeDestroyed();
   void ReleaseChildren(GameObject& freed);
@@ -161,6 +173,9 @@ class Scene {
   std::vector<Ref<Behaviour>> waking_;
   std::vector<Ref<Behaviour>> starting_;
   std::vector<Ref<Component>> destroyedComponents_;
+  // The components of listed classes in the order a search of the objects
+  // meets them: by their object's creation, then as added to it.
+  std::vector<Ref<Component>> listed_;
   Invocations invocations_;
   Routines routines_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;  // in creation order
