@@ -1,7 +1,5 @@
 #include "ui/CoinsText.h"
 
-#include <bit>
-
 #include <glm/geometric.hpp>
 
 #include "core/CoinsController.h"
@@ -47,13 +45,7 @@ void CoinsText::OnDestroy() {
 
 void CoinsText::SetText(float count) {
   currentValue = count;
-  // The text depends on the bits alone (a zero's sign shows).
-  const auto bits = std::bit_cast<std::uint32_t>(count);
-  if (formattedBits_ != bits) {
-    formatted_ = CoinsController::GetCoinUnitNumber(count);
-    formattedBits_ = bits;
-  }
-  if (text->text != formatted_) text->text = formatted_;
+  text->text = CoinsController::GetCoinUnitNumber(count);
 }
 
 void CoinsText::Refresh(float count) {

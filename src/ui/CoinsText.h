@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +41,4 @@ class CoinsText : public platform::Behaviour {
   // The world whose balance is shown.
   std::string world_;
   std::vector<platform::Event<float>::Token> subscriptions_;
-  // The count last formatted and its text, kept so that a label hidden,
-  // which hears every read of the balance, formats only a new count.
-  std::optional<std::uint32_t> formattedBits_;
-  std::string formatted_;
 };
