@@ -17,7 +17,6 @@
 #include "content/PlayerScene.h"
 #include "content/UiContent.h"
 #include "platform/ClassWide.h"
-#include "platform/audio/mixer/SoundDevice.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PlayerPrefs.h"
@@ -57,7 +56,7 @@ void StartProcess(const SimOptions& options, std::uint64_t seed,
 }  // namespace
 
 int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err,
-                 bool errIsTerminal) {
+                 bool errIsTerminal, SoundDeviceOpener openSound) {
   std::unique_ptr<std::ofstream> timeline, milestones;
   try {
     timeline = OpenOutput(options.timeline);
@@ -103,8 +102,8 @@ int PlaySessions(const SimOptions& options, std::ostream& out, std::ostream& err
     for (const std::string& notice : platform::PlayerPrefs::store().notices()) {
       err << "citysweep sim: " << notice << '\n';
     }
-    std::optional<platform::SoundDevice> sound;
-    if (options.sound) sound.emplace();
+    std::shared_ptr<void> sound;
+    if (options.sound) sound = openSound();
     const auto paceFrom = std::chrono::steady_clock::now();
     platform::Scene scene;
     content::BuildPlayerScene(scene);

@@ -10,6 +10,7 @@
 #include "SimOptions.h"
 #include "StateReport.h"
 #include "TableFreshness.h"
+#include "WindowProgram.h"
 #include "content/PlayerScene.h"
 #include "platform/ClassWide.h"
 #include "platform/scene/Scene.h"
@@ -51,12 +52,17 @@ int PlayRecording(const SimOptions& options, std::ostream& out, std::ostream& er
 }  // namespace
 
 int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                  bool errIsTerminal) {
+                  bool errIsTerminal, SoundDeviceOpener openSound) {
   CLI::App app("", "citysweep sim");
   PrepareCommand(app);
   SimOptions options;
   DeclareSimOptions(app, options);
   if (const auto status = ParseCommand(app, args, out, err)) return *status;
+  if (options.sound && !openSound) {
+    std::vector<std::string> words{"sim"};
+    words.insert(words.end(), args.begin(), args.end());
+    return RunInWindowProgram(words, err);
+  }
   // The build's own tables are compiled from the sources beside the code; others may be anyone's.
   if (options.resources == CITYSWEEP_RESOURCE_DIR) {
     if (const auto stale =
@@ -73,5 +79,5 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
       return 1;
     }
   }
-  return PlaySessions(options, out, err, errIsTerminal);
+  return PlaySessions(options, out, err, errIsTerminal, openSound);
 }

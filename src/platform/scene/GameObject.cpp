@@ -66,10 +66,13 @@ void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behavio
   components_.push_back(std::move(component));
   if (behaviour) {
     behaviours_.push_back(behaviour);
-    const bool framed = behaviour->ownUpdate_ || behaviour->ownLateUpdate_;
-    if (framed && !inFrameLoop_) scene_.JoinFrameLoop(*this);
+    scene_.JoinFrameLoops(*this, *behaviour);
     if (activeInHierarchy_) scene_.Wake(*behaviour);
   }
+}
+
+void GameObject::ListInScene(Component& component) {
+  scene_.List(component);
 }
 
 void GameObject::RefreshActivation() {

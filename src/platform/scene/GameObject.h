@@ -18,6 +18,14 @@ class Scene;
 
 // A scene object: name, tag, layer, active switch, place in the hierarchy, a
 // transform and the components it owns. Created and freed only by its Scene.
+// A class with `static constexpr bool kListedByScene = true` (few and looked
+// for often, as cameras are) is listed by the scene as each is added, so
+// that a search for one passes over no other object.
+template <class T>
+inline constexpr bool kListedByScene = requires {
+  requires T::kListedByScene;
+};
+
 class GameObject : public Object {
  public:
   // Lists whose storage comes from the recycler, as the objects do.
@@ -68,6 +76,7 @@ class GameObject : public Object {
       behaviour->ownLateUpdate_ = OwnsLateUpdate<T>();
     }
     Attach(std::move(owned), behaviour);
+    if constexpr (kListedByScene<T>) ListInScene(component);
     return component;
   }
 
@@ -129,6 +138,7 @@ class GameObject : public Object {
   }
 
   void Attach(std::unique_ptr<Component> component, Behaviour* behaviour);
+  void ListInScene(Component& component);
   // Brings the cached hierarchy state up to date below this object and runs
   // the activation or deactivation hooks where it changed.
   void RefreshActivation();
@@ -142,7 +152,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
-  bool inFrameLoop_ = false;
+  bool inUpdateLoop_ = false;
+  bool inLateUpdateLoop_ = false;
   bool freeing_ = false;  // freed in the current round of the end of the frame
   GameObject* parent_ = nullptr;
   List<GameObject*> children_;

@@ -152,18 +152,37 @@ void Scene::QueueStart(Behaviour& behaviour) {
   starting_.emplace_back(behaviour);
 }
 
-void Scene::JoinFrameLoop(GameObject& object) {
-  object.inFrameLoop_ = true;
+void Scene::FrameLoop::Join(GameObject& object) {
   // Usually the newest object; an older one puts the list back in order
   // before the next walk (a walk in progress only reads up to its start size).
-  if (!framed_.empty() && framed_.back()->serial() > object.serial()) framedUnsorted_ = true;
-  framed_.push_back(&object);
+  if (!objects.empty() && objects.back()->serial() > object.serial()) unsorted = true;
+  objects.push_back(&object);
 }
 
-void Scene::SortFrameLoop() {
-  if (!framedUnsorted_) return;
-  std::sort(framed_.begin(), framed_.end(), BySerial);
-  framedUnsorted_ = false;
+void Scene::FrameLoop::Sort() {
+  if (!unsorted) return;
+  std::sort(objects.begin(), objects.end(), BySerial);
+  unsorted = false;
+}
+
+void Scene::JoinFrameLoops(GameObject& object, const Behaviour& behaviour) {
+  if (behaviour.ownUpdate_ && !object.inUpdateLoop_) {
+    object.inUpdateLoop_ = true;
+    updating_.Join(object);
+  }
+  if (behaviour.ownLateUpdate_ && !object.inLateUpdateLoop_) {
+    object.inLateUpdateLoop_ = true;
+    lateUpdating_.Join(object);
+  }
+}
+
+void Scene::List(Component& component) {
+  std::erase_if(listed_, [](const Ref<Component>& c) { return !c; });
+  const std::uint64_t serial = component.gameObject().serial();
+  const auto after = std::upper_bound(
+      listed_.begin(), listed_.end(), serial,
+      [](std::uint64_t s, const Ref<Component>& c) { return s < c->gameObject().serial(); });
+  listed_.insert(after, Ref<Component>(&component));
 }
 
 void Scene::RunStarts() {
@@ -179,12 +198,12 @@ void Scene::RunStarts() {
 }
 
 template <bool Behaviour::*Owns, class Hook>
-void Scene::ForEachActiveBehaviour(Hook hook) {
-  SortFrameLoop();
+void Scene::ForEachActiveBehaviour(FrameLoop& loop, Hook hook) {
+  loop.Sort();
   // Objects made during the walk join in the next frame.
-  const std::size_t count = framed_.size();
+  const std::size_t count = loop.objects.size();
   for (std::size_t i = 0; i < count; ++i) {
-    GameObject& object = *framed_[i];
+    GameObject& object = *loop.objects[i];
     if (!object.activeInHierarchy_) continue;
     const std::size_t behaviours = object.behaviours_.size();
     for (std::size_t j = 0; j < behaviours && object.activeInHierarchy_; ++j) {
@@ -199,13 +218,13 @@ void Scene::Step(float dt) {
   RunStarts();
   RunPhase(FramePhase::Physics, dt);
   ForEachActiveBehaviour<&Behaviour::ownUpdate_>(
-      [](Behaviour& b) { RunHook("Update", b, [&] { b.Update(); }); });
+      updating_, [](Behaviour& b) { RunHook("Update", b, [&] { b.Update(); }); });
   invocations_.RunDue(Time::time());
   RunPhase(FramePhase::Services, dt);
   routines_.ResumeDue(Time::time(), Time::frameCount());
   RunPhase(FramePhase::Tweens, dt);
   ForEachActiveBehaviour<&Behaviour::ownLateUpdate_>(
-      [](Behaviour& b) { RunHook("LateUpdate", b, [&] { b.LateUpdate(); }); });
+      lateUpdating_, [](Behaviour& b) { RunHook("LateUpdate", b, [&] { b.LateUpdate(); }); });
   FreeDestroyed();
   commits_.FrameEnded();
 }
@@ -298,8 +317,10 @@ void Scene::FreeDestroyed() {
         std::erase(object->parent_->children_, object);
       }
     }
-    SortFrameLoop();
-    EraseDoomed(framed_, doomed, [](GameObject* object) { return object; });
+    for (FrameLoop* loop : {&updating_, &lateUpdating_}) {
+      loop->Sort();
+      EraseDoomed(loop->objects, doomed, [](GameObject* object) { return object; });
+    }
     EraseDoomed(objects_, doomed, [](const auto& object) { return object.get(); });
   }
 }

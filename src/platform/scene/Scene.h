@@ -81,6 +81,17 @@ class Scene {
   // `matches`; the search stops there.
   template <class T, class Match>
   T* FirstObjectOfType(Match&& matches, bool includeInactive = false) const {
+    if constexpr (kListedByScene<T>) {
+      for (const Ref<Component>& listed : listed_) {
+        Component* c = listed.get();
+        if (!c) continue;
+        const GameObject& object = c->gameObject();
+        if (object.destroying() || (!includeInactive && !object.activeInHierarchy())) continue;
+        T* t = c->template As<T>();
+        if (t && !c->destroying() && matches(t)) return t;
+      }
+      return nullptr;
+    }
     for (const auto& object : objects_) {
       if (object->destroying() || (!includeInactive && !object->activeInHierarchy())) continue;
       for (const auto& c : object->components()) {
@@ -134,27 +145,37 @@ class Scene {
   }
   GameObject& CreateNamed(GameObject::Name name, GameObject* parent);
   void QueueStart(Behaviour& behaviour);
-  void JoinFrameLoop(GameObject& object);
-  void SortFrameLoop();
+  // The walk of one hook: objects with a behaviour that has it, in creation
+  // order once sorted.
+  struct FrameLoop {
+    std::vector<GameObject*> objects;
+    bool unsorted = false;
+    void Join(GameObject& object);
+    void Sort();
+  };
+  void JoinFrameLoops(GameObject& object, const Behaviour& behaviour);
+  void List(Component& component);
   void RunStarts();
   void FreeDestroyed();
   void ReleaseChildren(GameObject& freed);
   void RunPhase(FramePhase phase, float dt);
   // Calls `hook` with each started live behaviour whose flag `Owns` is set.
   template <bool Behaviour::*Owns, class Hook>
-  void ForEachActiveBehaviour(Hook hook);
+  void ForEachActiveBehaviour(FrameLoop& loop, Hook hook);
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
-  // Objects with a behaviour that has Update or LateUpdate, in creation order
-  // once sorted; the frame loop walks only these.
-  std::vector<GameObject*> framed_;
-  bool framedUnsorted_ = false;
+  // The frame loop walks only these: few objects have both hooks.
+  FrameLoop updating_;
+  FrameLoop lateUpdating_;
   // Destroyed objects waiting to be freed at the end of the frame.
   std::vector<GameObject*> doomed_;
   std::vector<GameObject*> freeingRound_;  // the doomed being freed; kept to reuse its storage
   std::vector<Ref<Behaviour>> waking_;
   std::vector<Ref<Behaviour>> starting_;
   std::vector<Ref<Component>> destroyedComponents_;
+  // The components of listed classes in the order a search of the objects
+  // meets them: by their object's creation, then as added to it.
+  std::vector<Ref<Component>> listed_;
   Invocations invocations_;
   Routines routines_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;  // in creation order

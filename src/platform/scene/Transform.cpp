@@ -196,11 +196,15 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(const glm::vec3& delta, bool inWorldSpace) {
-  if (inWorldSpace) {
-    setPosition(position() + delta);
-  } else {
-    setPosition(position() + rotation() * delta);
+  glm::vec3 local;
+  {
+    // Every read first, so that the chain above is checked once for all of them.
+    const ReadOnlyPass pass;
+    const glm::vec3 world = position() + (inWorldSpace ? delta : rotation() * delta);
+    const Transform* p = parent();
+    local = p ? p->InverseTransformPoint(world) : world;
   }
+  localPosition = local;
 }
 
 void Transform::Rotate(const glm::vec3& degrees, bool inWorldSpace) {

@@ -15,6 +15,8 @@ namespace platform {
 // camera's own plane has no screen point in perspective).
 class Camera : public Component {
  public:
+  static constexpr bool kListedByScene = true;
+
   float fieldOfView = 60.0f;  // vertical, in degrees
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view's height in world units

@@ -20,6 +20,12 @@ class Tappable {
 };
 // Its component part does not start the object.
 class TappableSquare : public Tappable, public Square {};
+// Found through the scene's list of them instead of a walk of every object.
+class Lens : public platform::Component {
+ public:
+  static constexpr bool kListedByScene = true;
+};
+class WideLens : public Lens {};
 
 using ComponentLookup = testing_support::Fresh;
 
@@ -69,6 +75,33 @@ TEST_F(ComponentLookup, DestroyedComponentsAndInactiveObjectsAreLeftOut) {
   EXPECT_EQ(scene->FindObjectOfType<Square>(), nullptr);
   EXPECT_EQ(scene->FindObjectOfType<Square>(true), &later);
   EXPECT_EQ(b.GetComponent<Square>(), &later) << "an object's own lookup ignores activity";
+}
+
+// A listed class is found as a walk of the objects would find it: by the
+// objects' creation whatever the order the components came in, then as
+// added to one object, leaving out the destroyed, the inactive and the freed.
+TEST_F(ComponentLookup, ListedClassesAreFoundInTheOrderOfTheObjects) {
+  GameObject& a = scene->CreateObject("a");
+  GameObject& b = scene->CreateObject("b");
+  GameObject& c = scene->CreateObject("c");
+  Lens& onC = c.AddComponent<Lens>();
+  WideLens& onB = b.AddComponent<WideLens>();
+  Lens& onA = a.AddComponent<Lens>();
+  Lens& secondOnA = a.AddComponent<Lens>();
+  EXPECT_EQ(scene->FindObjectsOfType<Lens>(), (std::vector<Lens*>{&onA, &secondOnA, &onB, &onC}));
+  EXPECT_EQ(scene->FindObjectsOfType<WideLens>(), (std::vector<WideLens*>{&onB}));
+
+  scene->Destroy(onA);
+  b.SetActive(false);
+  EXPECT_EQ(scene->FindObjectOfType<Lens>(), &secondOnA) << "at once, before the frame ends";
+  EXPECT_EQ(scene->FindObjectsOfType<Lens>(), (std::vector<Lens*>{&secondOnA, &onC}));
+  EXPECT_EQ(scene->FindObjectsOfType<Lens>(true), (std::vector<Lens*>{&secondOnA, &onB, &onC}));
+
+  scene->Destroy(a);
+  scene->Step(0.0f);
+  GameObject& d = scene->CreateObject("d");
+  Lens& onD = d.AddComponent<Lens>();
+  EXPECT_EQ(scene->FindObjectsOfType<Lens>(true), (std::vector<Lens*>{&onB, &onC, &onD}));
 }
 
 }  // namespace
