@@ -6,7 +6,7 @@
 #include "content/UiMotion.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
-#include "platform/store/PlayerPrefs.h"
+#include "core/StoredValues.h"
 #include "platform/tween/PathAnimation.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/SpeedRewardController.h"
@@ -34,8 +34,7 @@ constexpr Place kOfferPlace{{1.0f, 0.5f}, {-130.0f, 430.0f}, {240.0f, 150.0f}};
 constexpr float kBonusFlightSeconds = 12.0f;
 
 bool FiveMinutesTaken() {
-  return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix),
-                                          "0") == "1";
+  return StoredValues::Text(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix), "0") == "1";
 }
 
 // What an offer gives, above its other words: an icon and a few words.
