@@ -1,7 +1,7 @@
 #include "BalanceRecorder.h"
 
 #include "core/StoreKeys.h"
-#include "platform/store/PlayerPrefs.h"
+#include "core/StoredValues.h"
 
 BalanceRecorder::BalanceRecorder(std::ostream* timeline, double every)
     : every_(every), nextRow_(every) {
@@ -22,7 +22,7 @@ void BalanceRecorder::SessionStarted(double seconds) {
 
 void BalanceRecorder::Stepped(double seconds) {
   const float balance =
-      platform::PlayerPrefs::GetFloat(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix));
+      StoredValues::Float(StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix), 0.0f);
   ledger_.CollectFrame(state_.world, balance_, balance);
   milestones_->NoteBalance(seconds, state_.world, balance);
   balance_ = balance;

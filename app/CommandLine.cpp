@@ -171,6 +171,14 @@ void PrepareCommand(CLI::App& app) {
   app.get_formatter()->column_width(24);
 }
 
+CLI::App& AddCommand(CLI::App& parent, const std::string& name, const std::string& summary,
+                     const std::string& help) {
+  CLI::App& command = *parent.add_subcommand(name, summary);
+  PrepareCommand(command);
+  command.footer(help);
+  return command;
+}
+
 std::optional<int> ParseCommand(CLI::App& app, const std::vector<std::string>& args,
                                 std::ostream& out, std::ostream& err) {
   std::string problem;
@@ -205,6 +213,19 @@ std::optional<int> ParseCommand(CLI::App& app, const std::vector<std::string>& a
   }
   const std::string name = CommandName(app);
   err << name << ": " << problem << "\n(see " << name << " --help)\n";
+  return 2;
+}
+
+std::optional<int> ParseGroupCommand(CLI::App& app, const std::vector<std::string>& args,
+                                     std::ostream& out, std::ostream& err) {
+  if (const auto status = ParseCommand(app, args, out, err)) return status;
+  if (!app.get_subcommands().empty()) return std::nullopt;
+  const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
+  std::string names;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    names += (i == 0 ? "" : i + 1 == commands.size() ? " or " : ", ") + commands[i]->get_name();
+  }
+  err << CommandName(app) << ": a command is needed: " << names << "\n\n" << app.help();
   return 2;
 }
 

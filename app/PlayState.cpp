@@ -3,10 +3,8 @@
 #include "core/SaveRepair.h"
 #include "core/SharedTypes.h"
 #include "core/StoreKeys.h"
-#include "platform/store/PlayerPrefs.h"
+#include "core/StoredValues.h"
 #include "tables/DataController.h"
-
-using platform::PlayerPrefs;
 
 namespace {
 
@@ -51,25 +49,25 @@ PlayState PlayState::Read() {
     if (name == current) state.world = w + 1;
     World& world = state.worlds[static_cast<std::size_t>(w)];
     const std::string coinsKey = StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix, name);
-    world.coins = SaveRepair::Amount(coinsKey, PlayerPrefs::GetFloat(coinsKey));
+    world.coins = SaveRepair::Amount(coinsKey, StoredValues::Float(coinsKey, 0.0f));
     for (int t = 0; t < kTracks; ++t) {
       const std::string key = LevelKey(t, w + 1);
       world.levels[static_cast<std::size_t>(t)] =
-          SaveRepair::Level(key, PlayerPrefs::GetInt(key, 1), TrackTop(t));
+          SaveRepair::Level(key, StoredValues::Int(key, 1), TrackTop(t));
     }
   }
   // Read as the game reads them, so that a damaged save reports what is played.
   const auto& levels = DataController::Instance().LevelUpDataList;
   state.playerLevel =
-      SaveRepair::Level(StoreKeys::CurrentLv, PlayerPrefs::GetInt(StoreKeys::CurrentLv, 1),
+      SaveRepair::Level(StoreKeys::CurrentLv, StoredValues::Int(StoreKeys::CurrentLv, 1),
                         static_cast<int>(levels.size()));
   state.accumulator =
-      SaveRepair::Amount(StoreKeys::Percent, PlayerPrefs::GetFloat(StoreKeys::Percent));
+      SaveRepair::Amount(StoreKeys::Percent, StoredValues::Float(StoreKeys::Percent, 0.0f));
   if (const auto row = levels.find(state.playerLevel); row != levels.end()) {
     state.target = row->second.LvExperience;
   }
-  state.videosShown = PlayerPrefs::GetInt(StoreKeys::EventVideoPopAdCount, 0);
-  state.interstitialsShown = PlayerPrefs::GetInt(StoreKeys::EventPopAdCount, 0);
+  state.videosShown = StoredValues::Int(StoreKeys::EventVideoPopAdCount, 0);
+  state.interstitialsShown = StoredValues::Int(StoreKeys::EventPopAdCount, 0);
   return state;
 }
 

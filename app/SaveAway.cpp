@@ -1,11 +1,10 @@
 #include "SaveAway.h"
 
 #include "core/StoreKeys.h"
-#include "platform/store/PlayerPrefs.h"
+#include "core/StoredValues.h"
 
 std::optional<platform::DateTime> SaveAway::StoredLeaveTime() {
-  return platform::DateTime::Parse(
-      platform::PlayerPrefs::GetString(StoreKeys::OfflineRewardDataTime, ""));
+  return platform::DateTime::Parse(StoredValues::Text(StoreKeys::OfflineRewardDataTime, ""));
 }
 
 platform::DateTime StartAfterLeaving(platform::DateTime clock,

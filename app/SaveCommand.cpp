@@ -23,8 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kFailed = 1;
-
 constexpr const char* kExportHelp =
     "Prints the whole save as one line of text, a save code, to move it to\n"
     "another computer or the browser: every value, the format version and the\n"
@@ -154,44 +152,34 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
                     "else ~/.local/share/citysweep/)")
         ->type_name("FILE");
   };
-  CLI::App* exporting = app.add_subcommand("export", "print the save as a save code");
-  PrepareCommand(*exporting);
-  exporting->footer(kExportHelp);
-  addSave(*exporting);
-  exporting->add_option("-o,--output", output, "write the code to this file instead")
+  CLI::App& exporting = AddCommand(app, "export", "print the save as a save code", kExportHelp);
+  addSave(exporting);
+  exporting.add_option("-o,--output", output, "write the code to this file instead")
       ->type_name("OUT");
-  CLI::App* importing = app.add_subcommand("import", "replace the save with a save code's");
-  PrepareCommand(*importing);
-  importing->footer(kImportHelp);
-  importing->add_option("code", code, "a save code, or a file holding one")
+  CLI::App& importing =
+      AddCommand(app, "import", "replace the save with a save code's", kImportHelp);
+  importing.add_option("code", code, "a save code, or a file holding one")
       ->required()
       ->type_name("CODE_OR_FILE");
-  addSave(*importing);
-  CLI::App* showing = app.add_subcommand("show", "print what a save code holds");
-  PrepareCommand(*showing);
-  showing->footer(kShowHelp);
-  showing->add_option("code", code, "a save code, or a file holding one")
+  addSave(importing);
+  CLI::App& showing = AddCommand(app, "show", "print what a save code holds", kShowHelp);
+  showing.add_option("code", code, "a save code, or a file holding one")
       ->required()
       ->type_name("CODE_OR_FILE");
-  showing->add_flag("--json", json, "print it as indented JSON");
-  CLI::App* undoing = app.add_subcommand("undo", "put back the save from before the last import");
-  PrepareCommand(*undoing);
-  undoing->footer(kUndoHelp);
-  addSave(*undoing);
-  if (const auto status = ParseCommand(app, args, out, err)) return *status;
-  if (app.get_subcommands().empty()) {
-    err << "citysweep save: a command is needed: export, import, show or undo\n\n" << app.help();
-    return 2;
-  }
+  showing.add_flag("--json", json, "print it as indented JSON");
+  CLI::App& undoing =
+      AddCommand(app, "undo", "put back the save from before the last import", kUndoHelp);
+  addSave(undoing);
+  if (const auto status = ParseGroupCommand(app, args, out, err)) return *status;
 
   try {
-    if (exporting->parsed()) return Export(SaveFile(save), output, out);
-    if (importing->parsed()) return Import(code, SaveFile(save), out);
-    if (undoing->parsed()) return Undo(SaveFile(save), out);
+    if (exporting.parsed()) return Export(SaveFile(save), output, out);
+    if (importing.parsed()) return Import(code, SaveFile(save), out);
+    if (undoing.parsed()) return Undo(SaveFile(save), out);
     WriteSummary(platform::DecodeSaveCode(CodeFrom(code)), json, out);
     return 0;
   } catch (const std::exception& e) {
     err << "citysweep save: " << e.what() << '\n';
-    return kFailed;
+    return kCommandFailed;
   }
 }

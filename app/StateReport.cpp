@@ -13,17 +13,15 @@
 #include "core/PlayerProgress.h"
 #include "core/SharedTypes.h"
 #include "core/StoreKeys.h"
-#include "platform/store/PlayerPrefs.h"
+#include "core/StoredValues.h"
 #include "tables/DataController.h"
 #include "ui/MainPanel.h"
-
-using platform::PlayerPrefs;
 
 namespace {
 
 StateReport::LevelBar ReadLevelBar(int playerLevel) {
   StateReport::LevelBar bar;
-  bar.collected = PlayerPrefs::GetFloat(StoreKeys::Percent);
+  bar.collected = StoredValues::Float(StoreKeys::Percent, 0.0f);
   const auto& levels = DataController::Instance().LevelUpDataList;
   if (const auto row = levels.find(playerLevel); row != levels.end()) {
     bar.needed = row->second.LvExperience;

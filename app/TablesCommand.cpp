@@ -16,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kFailed = 1;
-
 constexpr const char* kBuildHelp =
     "Compiles every <table>.csv of <csv-dir> into <out-dir>/<table>.bytes, the\n"
     "files the game loads as ExcelData/<table>. A CSV has a header row with the\n"
@@ -43,7 +41,7 @@ constexpr const char* kCheckHelp =
 int Build(const fs::path& csvDir, const fs::path& outDir, std::ostream& out, std::ostream& err) {
   const TableBuildResult result = BuildTables(csvDir, outDir);
   for (const std::string& error : result.errors) err << error << '\n';
-  if (!result.errors.empty()) return kFailed;
+  if (!result.errors.empty()) return kCommandFailed;
   out << result.written.size() << " table files written to " << outDir.string() << '\n';
   return 0;
 }
@@ -53,32 +51,32 @@ int Dump(const fs::path& file, std::ostream& out, std::ostream& err) {
   if (file.extension() != ".bytes") {
     err << file.string() << ": dump reads a compiled <table>.bytes file, as tables build writes "
         << "it (the build's own are in ExcelData/)\n";
-    return kFailed;
+    return kCommandFailed;
   }
   if (!schema) {
     err << file.string() << ": no table is named \"" << file.stem().string() << "\"\n";
-    return kFailed;
+    return kCommandFailed;
   }
   if (!fs::exists(file)) {
     err << file.string() << ": no such file\n";
-    return kFailed;
+    return kCommandFailed;
   }
   const auto bytes = ReadWholeFile(file);
   if (!bytes) {
     err << file.string() << ": cannot be read\n";
-    return kFailed;
+    return kCommandFailed;
   }
   WriteTableCsv(*schema, DecodeTable(*schema, bytes, file.string()).rows, out);
   // What it holds is shown, and a file the game could not run with fails.
   const auto problems = CheckTableBytes(*schema, bytes, file.string());
   for (const std::string& problem : problems) err << problem << '\n';
-  return problems.empty() ? 0 : kFailed;
+  return problems.empty() ? 0 : kCommandFailed;
 }
 
 int Check(const fs::path& dir, std::ostream& out, std::ostream& err) {
   if (!fs::is_directory(dir)) {
     err << dir.string() << ": not a folder\n";
-    return kFailed;
+    return kCommandFailed;
   }
   const auto problems = CheckTables(dir);
   const auto isSource = [](const fs::directory_entry& entry) {
@@ -91,10 +89,10 @@ int Check(const fs::path& dir, std::ostream& out, std::ostream& err) {
       std::any_of(fs::directory_iterator(dir), {}, isSource)) {
     err << dir.string() << ": holds the tables' sources (.csv), not compiled .bytes files; "
         << "citysweep tables build " << dir.string() << " OUT-DIR compiles them\n";
-    return kFailed;
+    return kCommandFailed;
   }
   for (const std::string& problem : problems) err << problem << '\n';
-  if (!problems.empty()) return kFailed;
+  if (!problems.empty()) return kCommandFailed;
   out << "The table files in " << dir.string() << " are fit for the game.\n";
   return 0;
 }
@@ -104,34 +102,25 @@ int RunTablesCommand(const std::vector<std::string>& args, std::ostream& out, st
   CLI::App app("Builds, dumps or checks the balance table files.", "citysweep tables");
   PrepareCommand(app);
   fs::path first, second;
-  CLI::App* build =
-      app.add_subcommand("build", "compile every <table>.csv into <out-dir>/<table>.bytes");
-  PrepareCommand(*build);
-  build->footer(kBuildHelp);
-  build->add_option("csv-dir", first, "folder of <table>.csv files")->required()->type_name("DIR");
-  build->add_option("out-dir", second, "folder to write <table>.bytes into")
+  CLI::App& build = AddCommand(
+      app, "build", "compile every <table>.csv into <out-dir>/<table>.bytes", kBuildHelp);
+  build.add_option("csv-dir", first, "folder of <table>.csv files")->required()->type_name("DIR");
+  build.add_option("out-dir", second, "folder to write <table>.bytes into")
       ->required()
       ->type_name("DIR");
-  CLI::App* dump = app.add_subcommand("dump", "print a compiled table file as CSV");
-  PrepareCommand(*dump);
-  dump->footer(kDumpHelp);
-  dump->add_option("file", first, "a <table>.bytes file")->required()->type_name("FILE");
-  CLI::App* check = app.add_subcommand("check", "check the compiled table files the game reads");
-  PrepareCommand(*check);
-  check->footer(kCheckHelp);
-  check->add_option("dir", first, "folder of <table>.bytes files")->required()->type_name("DIR");
-  if (const auto status = ParseCommand(app, args, out, err)) return *status;
-  if (app.get_subcommands().empty()) {
-    err << "citysweep tables: a command is needed: build, dump or check\n\n" << app.help();
-    return 2;
-  }
+  CLI::App& dump = AddCommand(app, "dump", "print a compiled table file as CSV", kDumpHelp);
+  dump.add_option("file", first, "a <table>.bytes file")->required()->type_name("FILE");
+  CLI::App& check =
+      AddCommand(app, "check", "check the compiled table files the game reads", kCheckHelp);
+  check.add_option("dir", first, "folder of <table>.bytes files")->required()->type_name("DIR");
+  if (const auto status = ParseGroupCommand(app, args, out, err)) return *status;
 
   try {
-    if (build->parsed()) return Build(first, second, out, err);
-    if (dump->parsed()) return Dump(first, out, err);
+    if (build.parsed()) return Build(first, second, out, err);
+    if (dump.parsed()) return Dump(first, out, err);
     return Check(first, out, err);
   } catch (const std::exception& e) {
     err << e.what() << '\n';
-    return kFailed;
+    return kCommandFailed;
   }
 }

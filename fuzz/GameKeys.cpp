@@ -3,24 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/StoreKeys.h"
+
 namespace {
-
-constexpr const char* kWorlds[] = {"World_1", "World_2", "World_3", "World_4"};
-
-std::vector<std::string> MakeKeys() {
-  std::vector<std::string> keys = {
-      "SecenesType",          "percent",          "CurrentLv",        "OfflineRewardDataTime",
-      "IsAudioOnOff",         "IsVibrationOnOff", "Event_PopAdCount", "Event_VedioPopAdCount",
-      "EventStatistics_Timer"};
-  for (const char* world : kWorlds) {
-    for (const char* prefix :
-         {"currentCoins_", "m_iToolsLv_", "m_iSpeedLv_", "m_iGarbagelv_", "MinuteReward_",
-          "IsPlayAdFive_", "IsPlayAdFifftte_", "streetlamp_", "bus_", "character_"}) {
-      keys.push_back(prefix + std::string(world));
-    }
-  }
-  return keys;
-}
 
 std::int32_t FuzzedInt(FuzzedDataProvider& data) {
   constexpr std::int32_t kNear[] = {0,
@@ -90,7 +75,11 @@ std::string FuzzedText(FuzzedDataProvider& data) {
 }  // namespace
 
 const std::vector<std::string>& AllGameKeys() {
-  static const std::vector<std::string> keys = MakeKeys();
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> names;
+    for (const auto& [key, kind] : StoreKeys::AllKeys()) names.push_back(key);
+    return names;
+  }();
   return keys;
 }
 

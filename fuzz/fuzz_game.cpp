@@ -3,41 +3,21 @@
 // game stores, then start-up and a few hundred frames with the greedy player.
 // A start-up that refuses the tables is a pass; a crash, undefined behaviour,
 // or a wallet or level that reads unsound afterwards is a finding.
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "GameKeys.h"
-#include "GameServices.h"
 #include "GameTables.h"
-#include "GreedyPolicy.h"
-#include "content/PlayerScene.h"
-#include "core/CoinsController.h"
-#include "core/PlayerProgress.h"
-#include "platform/ClassWide.h"
-#include "platform/device/Log.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/Scene.h"
+#include "PlayedGame.h"
 #include "platform/store/MemoryStore.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/time/DateTime.h"
-#include "platform/time/Time.h"
-#include "tables/DataController.h"
 #include "tables/TableSchemas.h"
 #include "tables/tool/TableFile.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-const fs::path kResources = CITYSWEEP_RESOURCE_DIR;
 
 Cell FuzzedCell(FuzzedDataProvider& data, ColumnType type) {
   // A value of any kind, taken as the column's type.
@@ -87,52 +67,13 @@ std::unique_ptr<platform::MemoryStore> FuzzedStore(FuzzedDataProvider& data) {
   return store;
 }
 
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  RealTables();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider fuzzed(data, size);
-  platform::ResetClassWideState();
-  platform::Log::Clear();
   InstallChangedTables(fuzzed);
   auto store = FuzzedStore(fuzzed);
   constexpr float kSteps[] = {1.0f / 60.0f, 0.1f, 0.5f, 1.0f};
-  const float step = fuzzed.PickValueInArray(kSteps);
-  const int frames = fuzzed.ConsumeIntegralInRange(1, 400);
-  try {
-    StartGameServices(std::nullopt, kResources, 1);
-  } catch (const std::runtime_error&) {
-    return 0;  // the game refused these tables before anything ran
-  }
-  platform::PlayerPrefs::Use(std::move(store));
-  const platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 25, 1, 0, 0);
-  platform::Clock::Set(
-      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
-  {
-    platform::Scene scene;
-    content::BuildPlayerScene(scene);
-    platform::GameObject* ui = scene.Find("UIRoot");
-    Require(ui != nullptr);
-    GreedyPolicy player(*ui, GreedyPolicy::Videos::All);
-    for (int frame = 0; frame < frames; ++frame) {
-      scene.Step(step);
-      player.Act();
-    }
-    scene.ApplicationQuit();
-    const float coins = CoinsController::Instance().Coins();
-    Require(std::isfinite(coins) && coins >= 0.0f);
-    const int level = PlayerProgress::Instance().PlayerLevel();
-    Require(level >= 1 &&
-            level <= static_cast<int>(DataController::Instance().LevelUpDataList.size()));
-  }
-  platform::ResetClassWideState();
+  PlayFuzzedGame(fuzzed, std::move(store), kSteps, 400);
   return 0;
 }

@@ -5,30 +5,17 @@
 // with a time and memory limit per input (scripts/fuzz.sh), a hang or a
 // runaway heap is a finding, as is a crash or a wallet that reads unsound.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <stdexcept>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "GameServices.h"
 #include "GameTables.h"
-#include "GreedyPolicy.h"
-#include "content/PlayerScene.h"
-#include "core/CoinsController.h"
-#include "core/PlayerProgress.h"
-#include "platform/ClassWide.h"
-#include "platform/device/Log.h"
-#include "platform/scene/Scene.h"
+#include "PlayedGame.h"
 #include "platform/store/MemoryStore.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
-#include "platform/time/Time.h"
-#include "tables/DataController.h"
 #include "tables/TableSchemas.h"
 
 namespace {
@@ -89,49 +76,13 @@ std::unique_ptr<platform::MemoryStore> MidGameSave(FuzzedDataProvider& data) {
   return store;
 }
 
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  RealTables();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider fuzzed(data, size);
-  platform::ResetClassWideState();
-  platform::Log::Clear();
   InstallTables(FuzzedTables(fuzzed));
   auto store = MidGameSave(fuzzed);
   constexpr float kSteps[] = {1.0f / 60.0f, 0.1f, 1.0f, 5.0f};
-  const float step = fuzzed.PickValueInArray(kSteps);
-  const int frames = fuzzed.ConsumeIntegralInRange(1, 3000);
-  try {
-    StartGameServices(std::nullopt, CITYSWEEP_RESOURCE_DIR, 1);
-  } catch (const std::runtime_error&) {
-    return 0;  // the check refused these tables: the game never runs on them
-  }
-  platform::PlayerPrefs::Use(std::move(store));
-  const platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 25, 1, 0, 0);
-  platform::Clock::Set(
-      [start] { return start + platform::TimeSpan::FromSeconds(platform::Time::time()); });
-  {
-    platform::Scene scene;
-    content::BuildPlayerScene(scene);
-    platform::GameObject* ui = scene.Find("UIRoot");
-    Require(ui != nullptr);
-    GreedyPolicy player(*ui, GreedyPolicy::Videos::All);
-    for (int frame = 0; frame < frames; ++frame) {
-      scene.Step(step);
-      player.Act();
-    }
-    scene.ApplicationQuit();
-    const float coins = CoinsController::Instance().Coins();
-    Require(std::isfinite(coins) && coins >= 0.0f);
-  }
-  platform::ResetClassWideState();
+  PlayFuzzedGame(fuzzed, std::move(store), kSteps, 3000);
   return 0;
 }

@@ -4,16 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "Require.h"
 #include "platform/store/SaveCode.h"
 
 namespace {
-
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
 
 bool Same(const platform::StoredValue& a, const platform::StoredValue& b) {
   const float* x = std::get_if<float>(&a);

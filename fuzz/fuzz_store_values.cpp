@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -17,6 +16,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "GameKeys.h"
+#include "Require.h"
 #include "ScratchFolder.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
@@ -26,10 +26,6 @@ namespace fs = std::filesystem;
 using platform::StoredValue;
 
 namespace {
-
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
 
 // One row as SQLite holds it, and what the store should read from it.
 struct Row {

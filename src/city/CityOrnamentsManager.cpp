@@ -5,6 +5,7 @@
 
 #include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/DataController.h"
@@ -46,7 +47,7 @@ void CityOrnamentsManager::OnEnable() {
 
 int CityOrnamentsManager::GetCurrentItemsLv(Ornamental kind) const {
   const std::string& key = StoreKeys::DecorationLevelKey(kind, scenesType);
-  return SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(kind));
+  return SaveRepair::Level(key, StoredValues::Int(key, 1), HighestLevel(kind));
 }
 
 void CityOrnamentsManager::OrnamentalLvUp(Ornamental kind) {

@@ -7,6 +7,7 @@
 #include "city/VenueUpLvItems.h"
 #include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -50,7 +51,7 @@ int VenueUpLvManager::HighestLevel(venueType kind) const {
 
 int VenueUpLvManager::GetCurrentItemsLv(venueType kind) const {
   const std::string& key = StoreKeys::VenueLevelKey(kind, scenesType);
-  return SaveRepair::Level(key, platform::PlayerPrefs::GetInt(key, 1), HighestLevel(kind));
+  return SaveRepair::Level(key, StoredValues::Int(key, 1), HighestLevel(kind));
 }
 
 void VenueUpLvManager::SetCurrentItemsLv(venueType kind) {

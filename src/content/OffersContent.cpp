@@ -7,7 +7,7 @@
 #include "content/UiMotion.h"
 #include "core/CountdownTimeController.h"
 #include "core/StoreKeys.h"
-#include "platform/store/PlayerPrefs.h"
+#include "core/StoredValues.h"
 #include "platform/tween/PathAnimation.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/SpeedRewardController.h"
@@ -38,8 +38,7 @@ constexpr glm::vec2 kBonusStart{-400.0f, 15.0f};
 constexpr glm::vec2 kBonusSize{200.0f, 120.0f};
 
 bool FiveMinutesTaken() {
-  return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix),
-                                          "0") == "1";
+  return StoredValues::Text(StoreKeys::WorldKey(StoreKeys::IsPlayAdFivePrefix), "0") == "1";
 }
 
 // What an offer gives, above its other words: an icon and a few words.

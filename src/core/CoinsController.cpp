@@ -8,6 +8,7 @@
 
 #include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -75,7 +76,7 @@ CoinsController& CoinsController::Instance() {
 
 float CoinsController::Coins() {
   const std::string& key = StoreKeys::WorldKey(StoreKeys::CurrentCoinsPrefix);
-  _coins = SaveRepair::Amount(key, PlayerPrefs::GetFloat(key, 0.0f));
+  _coins = SaveRepair::Amount(key, StoredValues::Float(key, 0.0f));
   coinsCounterChangeEvent_.Raise(_coins);
   return _coins;
 }
@@ -88,7 +89,7 @@ void CoinsController::Coins(float value) {
 }
 
 float CoinsController::TempCoins() {
-  _tempcoins = SaveRepair::Amount(PercentKey(), PlayerPrefs::GetFloat(PercentKey(), 0.0f));
+  _tempcoins = SaveRepair::Amount(PercentKey(), StoredValues::Float(PercentKey(), 0.0f));
   return _tempcoins;
 }
 

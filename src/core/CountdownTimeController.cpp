@@ -6,6 +6,7 @@
 #include "core/SaveRepair.h"
 #include "core/SharedTypes.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
 #include "platform/fx/Animator.h"
 #include "platform/store/PlayerPrefs.h"
@@ -28,7 +29,7 @@ void PlayOn(const platform::Ref<MinuteRewardOffer>& offer, const char* state) {
 }
 
 bool Taken(const char* prefix) {
-  return PlayerPrefs::GetString(StoreKeys::WorldKey(prefix), "0") == "1";
+  return StoredValues::Text(StoreKeys::WorldKey(prefix), "0") == "1";
 }
 }  // namespace
 
@@ -47,7 +48,7 @@ CountdownTimeController::Ended& CountdownTimeController::CountdownEnded() {
 
 float CountdownTimeController::SecondsLeft() {
   const std::string& key = StoreKeys::WorldKey(StoreKeys::MinuteRewardPrefix);
-  secondsLeft_ = SaveRepair::CountdownSeconds(key, PlayerPrefs::GetFloat(key, 0.0f));
+  secondsLeft_ = SaveRepair::CountdownSeconds(key, StoredValues::Float(key, 0.0f));
   return secondsLeft_;
 }
 

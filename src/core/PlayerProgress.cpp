@@ -8,6 +8,7 @@
 #include "core/OfflineIncomeMultiple.h"
 #include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "core/TimerSpans.h"
 #include "platform/ClassWide.h"
 #include "platform/store/PlayerPrefs.h"
@@ -33,7 +34,7 @@ PlayerProgress& PlayerProgress::Instance() {
 template <class Rows>
 int PlayerProgress::ReadLevel(const char* prefix, int& cache, const Rows& rows) {
   const std::string& key = StoreKeys::WorldKey(prefix);
-  cache = SaveRepair::Level(key, PlayerPrefs::GetInt(key, 1), static_cast<int>(rows.size()));
+  cache = SaveRepair::Level(key, StoredValues::Int(key, 1), static_cast<int>(rows.size()));
   return cache;
 }
 
@@ -67,7 +68,7 @@ void PlayerProgress::GarbageLevel(int value) {
 
 int PlayerProgress::PlayerLevel() {
   playerLevel_ =
-      SaveRepair::Level(CurrentLvKey(), PlayerPrefs::GetInt(CurrentLvKey(), 1),
+      SaveRepair::Level(CurrentLvKey(), StoredValues::Int(CurrentLvKey(), 1),
                         static_cast<int>(DataController::Instance().LevelUpDataList.size()));
   return playerLevel_;
 }

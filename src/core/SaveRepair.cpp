@@ -16,6 +16,10 @@ namespace {
 // The key and value of every repair logged in this process.
 platform::ClassWide<std::set<std::pair<std::string, std::string>>> reported;
 
+}  // namespace
+
+namespace SaveRepair {
+
 std::string NumberText(float value) {
   if (std::isnan(value)) return "NaN";
   char text[32];
@@ -27,10 +31,6 @@ void Report(const std::string& key, const std::string& value, const std::string&
   if (!reported->emplace(key, value).second) return;
   platform::Log::Warning("Stored value " + key + " = " + value + " is unfit; read as " + readAs);
 }
-
-}  // namespace
-
-namespace SaveRepair {
 
 std::int32_t Level(const std::string& key, std::int32_t stored, std::int32_t highest) {
   const std::int32_t top = highest > 0 ? highest : std::numeric_limits<std::int32_t>::max();

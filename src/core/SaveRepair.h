@@ -22,4 +22,10 @@ float CountdownSeconds(const std::string& key, float stored);
 // overflowing.
 std::int32_t NextCount(const std::string& key, std::int32_t stored);
 
+// The log line of a repair: `value` (as the log shows it) under `key` is
+// read as `readAs`.
+void Report(const std::string& key, const std::string& value, const std::string& readAs);
+// A float as the log shows it: the shortest text that reads back, or "NaN".
+std::string NumberText(float value);
+
 }  // namespace SaveRepair

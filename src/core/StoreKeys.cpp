@@ -3,10 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <utility>
 #include <variant>
 
+#include "core/StoredValues.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tables/GameLimits.h"
 
 namespace StoreKeys {
 
@@ -19,11 +22,46 @@ const std::string& StoredWorld() {
   static const std::string key = WorldId;
   static const std::string fallback = DefaultWorld;
   const platform::StoredValue* value = platform::PlayerPrefs::store().Find(key);
-  const std::string* name = value ? std::get_if<std::string>(value) : nullptr;
-  return name ? *name : fallback;
+  if (!value) return fallback;
+  if (const std::string* name = std::get_if<std::string>(value)) return *name;
+  StoredValues::Text(key, value, fallback);  // for its warning: a number names no world
+  return fallback;
+}
+
+std::map<std::string, KeyKind> MakeAllKeys() {
+  std::map<std::string, KeyKind> keys = {
+      {WorldId, KeyKind::Text},
+      {Percent, KeyKind::Float},
+      {CurrentLv, KeyKind::Int},
+      {OfflineRewardDataTime, KeyKind::Text},
+      {IsAudioOnOff, KeyKind::Text},
+      {IsVibrationOnOff, KeyKind::Text},
+      {EventPopAdCount, KeyKind::Int},
+      {EventVideoPopAdCount, KeyKind::Int},
+      {EventStatisticsTimer, KeyKind::Float},
+  };
+  const std::pair<const char*, KeyKind> perWorld[] = {
+      {CurrentCoinsPrefix, KeyKind::Float},  {ToolsLvPrefix, KeyKind::Int},
+      {SpeedLvPrefix, KeyKind::Int},         {GarbageLvPrefix, KeyKind::Int},
+      {MinuteRewardPrefix, KeyKind::Float},  {IsPlayAdFivePrefix, KeyKind::Text},
+      {IsPlayAdFifteenPrefix, KeyKind::Text}};
+  for (int w = 1; w <= GameLimits::kWorlds; ++w) {
+    const auto world = static_cast<::WorldId>(w);
+    for (const auto& [prefix, kind] : perWorld) keys.emplace(prefix + WorldIdName(world), kind);
+    for (const Ornamental kind : {Ornamental::streetlamp, Ornamental::bus}) {
+      keys.emplace(DecorationLevelKey(kind, world), KeyKind::Int);
+    }
+    keys.emplace(VenueLevelKey(venueType::character, world), KeyKind::Int);
+  }
+  return keys;
 }
 
 }  // namespace
+
+const std::map<std::string, KeyKind>& AllKeys() {
+  static const std::map<std::string, KeyKind> keys = MakeAllKeys();
+  return keys;
+}
 
 const std::string& CurrentWorld() {
   return StoredWorld();

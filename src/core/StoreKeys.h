@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "core/SharedTypes.h"
@@ -25,6 +26,11 @@ inline constexpr const char* IsVibrationOnOff = "IsVibrationOnOff";
 inline constexpr const char* EventPopAdCount = "Event_PopAdCount";
 inline constexpr const char* EventVideoPopAdCount = "Event_VedioPopAdCount";
 inline constexpr const char* EventStatisticsTimer = "EventStatistics_Timer";
+
+// The kind of value each key holds, in the order of platform::StoredValue's kinds.
+enum class KeyKind { Int, Float, Text };
+// Every key the game stores, in each of the four worlds, with its kind.
+const std::map<std::string, KeyKind>& AllKeys();
 
 // The name of the current world, "World_1" when none is stored; valid until
 // the next write to the store.

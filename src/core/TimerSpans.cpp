@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Excerpt.h"
 #include "platform/device/Log.h"
@@ -26,7 +27,7 @@ void TimerSpans::SaveDateTime(const std::string& key, DateTime _time) {
 
 DateTime TimerSpans::GetDateTime(const std::string& key) {
   const std::string now = Clock::Now().Format();
-  const std::string text = platform::PlayerPrefs::GetString(key, now);
+  const std::string text = StoredValues::Text(key, now);
   if (auto parsed = DateTime::Parse(text)) return *parsed;
   platform::Log::Warning("Stored date-time under " + key +
                          " is not a date-time: " + platform::QuotedExcerpt(text));

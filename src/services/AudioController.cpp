@@ -1,8 +1,8 @@
 #include "services/AudioController.h"
 
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
-#include "platform/store/PlayerPrefs.h"
 
 namespace {
 platform::ClassWide<platform::Ref<AudioController>> instances;
@@ -18,7 +18,7 @@ void AudioController::Start() {
 }
 
 void AudioController::Init() {
-  if (platform::PlayerPrefs::GetString(StoreKeys::IsAudioOnOff, "on") == "on") {
+  if (StoredValues::Text(StoreKeys::IsAudioOnOff, "on") == "on") {
     OpenAudio();
   } else {
     CloseAudio();

@@ -7,6 +7,7 @@
 
 #include "core/SaveRepair.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Application.h"
 #include "platform/device/Log.h"
@@ -190,7 +191,7 @@ void VessaHelper::Vessa_AFEventCounts(bool IsVp) {
   static const std::string videoKey = StoreKeys::EventVideoPopAdCount;
   static std::string line;
   const std::string& key = IsVp ? popKey : videoKey;
-  const int count = SaveRepair::NextCount(key, PlayerPrefs::GetInt(key, 0));
+  const int count = SaveRepair::NextCount(key, StoredValues::Int(key, 0));
   PlayerPrefs::SetInt(key, count);
   (IsVp ? state->popAdCount : state->vedioPopAdCount) = count;
   char digits[16];

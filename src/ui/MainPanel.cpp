@@ -12,12 +12,12 @@
 #include "core/IncomeTally.h"
 #include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "core/TimerSpans.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
 #include "platform/fx/Animator.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
 #include "services/HapticFeedbackController.h"
 #include "services/ScenesController.h"
@@ -238,7 +238,7 @@ void MainPanel::ShowStoredGame() {
 }
 
 void MainPanel::AllCarsSpeedOpen() {
-  if (platform::PlayerPrefs::GetString(StoreKeys::IsVibrationOnOff, "on") == "on") {
+  if (StoredValues::Text(StoreKeys::IsVibrationOnOff, "on") == "on") {
     HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);
   }
   if (CityTimeCountDown* boost = CityTimeCountDown::Instances()) {

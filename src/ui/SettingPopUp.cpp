@@ -1,6 +1,7 @@
 #include "ui/SettingPopUp.h"
 
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/AudioController.h"
 
@@ -11,11 +12,11 @@ namespace {
 // Only "off" shows the off look; a damaged text shows on, and since a tap
 // turns off only a stored "on", its next tap stores "on".
 bool IsOff(const char* key) {
-  return PlayerPrefs::GetString(key, "on") == "off";
+  return StoredValues::Text(key, "on") == "off";
 }
 
 bool IsOn(const char* key) {
-  return PlayerPrefs::GetString(key, "on") == "on";
+  return StoredValues::Text(key, "on") == "on";
 }
 
 void Show(const platform::Ref<platform::Image>& icon, bool off, const std::string& noColor) {

@@ -7,8 +7,8 @@
 #include "core/CountdownTimeController.h"
 #include "core/Logger.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "platform/scene/GameObject.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "services/SDKConstant.h"
@@ -17,7 +17,7 @@
 namespace {
 
 bool Taken(const char* prefix) {
-  return platform::PlayerPrefs::GetString(StoreKeys::WorldKey(prefix), "0") == "1";
+  return StoredValues::Text(StoreKeys::WorldKey(prefix), "0") == "1";
 }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "content/PlayerScene.h"
 #include "core/CoinsController.h"
 #include "core/PlayerProgress.h"
+#include "core/StoreKeys.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Log.h"
 #include "platform/outside/EventLogAnalytics.h"
@@ -246,6 +247,36 @@ TEST(UnfitSave, TheReportShowsItsValuesAsTheGamePlaysThem) {
   ASSERT_EQ(RunSimCommand({"--frames", "1", "--save", save.string()}, out, err), 0) << err.str();
   EXPECT_THAT(out.str(), HasSubstr("player level: 1\n"));
   EXPECT_THAT(out.str(), HasSubstr("World_1: coins 0 \"0.00\", tools 20,"));
+}
+
+// Numbers stored as the other number kind, or as text, are the progress the
+// player made: the game goes on from them rather than from the start.
+TEST(SaveOfOtherKinds, PlaysOnFromTheNumbersItHolds) {
+  testing_support::TempDir folder;
+  const fs::path save = folder / "kinds.db";
+  {
+    platform::SqliteStore store(save);
+    store.Set("CurrentLv", 12.0f);
+    store.Set("currentCoins_World_1", std::int32_t{5000});
+    store.Set("m_iToolsLv_World_1", std::string("7"));
+  }
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSimCommand({"--frames", "1", "--save", save.string()}, out, err), 0) << err.str();
+  EXPECT_THAT(out.str(), HasSubstr("player level: 12\n"));
+  EXPECT_THAT(out.str(), HasSubstr("World_1: coins 5,000 \"5.00M\", tools 7,"));
+  EXPECT_THAT(out.str(), HasSubstr("Stored value m_iToolsLv_World_1 = \"7\" is unfit; read as 7"));
+}
+
+// Every key the game writes is one it knows, of the kind it reads it as.
+TEST_F(PlayedScene, WritesEachKeyAsItsOwnKind) {
+  Build();
+  Play(300);
+  const auto& known = StoreKeys::AllKeys();
+  for (const auto& [key, value] : PlayerPrefs::store().Entries()) {
+    const auto kind = known.find(key);
+    ASSERT_NE(kind, known.end()) << key;
+    EXPECT_EQ(static_cast<std::size_t>(kind->second), value.index()) << key;
+  }
 }
 
 // A game that is killed pays the offline reward for the time it was away, not
