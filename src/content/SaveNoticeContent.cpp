@@ -1,8 +1,12 @@
 #include "content/SaveNoticeContent.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/UiKit.h"
+#include "core/SaveRepair.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -13,8 +17,24 @@ const platform::Color kPanel{0.55f, 0.12f, 0.12f, 0.95f};
 const platform::Color kOk{0.13f, 0.4f, 0.78f, 1.0f};
 constexpr const char* kNoticeName = "SaveNotice";
 
+// Values the store read, but as another kind than the game keeps under
+// their keys: the game plays on from the nearest sound value of each.
+std::string WrongKindNotice() {
+  std::string keys;
+  for (const std::string& key : SaveRepair::WrongKindKeys()) {
+    keys += (keys.empty() ? "" : ", ") + key;
+  }
+  return keys.empty() ? ""
+                      : "Some saved values were of another kind and are read as the nearest "
+                        "sound ones: " +
+                            keys + ".";
+}
+
 void ShowNotices(platform::GameObject& canvas) {
-  const std::vector<std::string> notices = platform::PlayerPrefs::store().notices();
+  std::vector<std::string> notices = platform::PlayerPrefs::store().notices();
+  if (std::string wrongKinds = WrongKindNotice(); !wrongKinds.empty()) {
+    notices.push_back(std::move(wrongKinds));
+  }
   if (notices.empty()) return;
   if (platform::GameObject* shown = canvas.FindChild(kNoticeName)) shown->SetActive(false);
   std::string text;
@@ -27,24 +47,30 @@ void ShowNotices(platform::GameObject& canvas) {
                   [&panel] { panel.SetActive(false); });
 }
 
-// Brings the notice up when the save stops being written.
+// Brings the notice up when the save stops being written, or when a value
+// of another kind is first read during play.
 class SaveFailureWatch : public platform::Behaviour {
  public:
+  explicit SaveFailureWatch(std::size_t wrongKindsShown) : wrongKindsShown_(wrongKindsShown) {}
+
   void Update() override {
     const bool failing = platform::PlayerPrefs::store().commitFailure().has_value();
-    if (failing && !failing_) ShowNotices(gameObject());
+    const std::size_t wrongKinds = SaveRepair::WrongKindKeys().size();
+    if ((failing && !failing_) || wrongKinds > wrongKindsShown_) ShowNotices(gameObject());
     failing_ = failing;
+    wrongKindsShown_ = wrongKinds;
   }
 
  private:
   bool failing_ = false;
+  std::size_t wrongKindsShown_;
 };
 
 }  // namespace
 
 void BuildSaveNotice(platform::GameObject& canvas) {
   ShowNotices(canvas);
-  canvas.AddComponent<SaveFailureWatch>();
+  canvas.AddComponent<SaveFailureWatch>(SaveRepair::WrongKindKeys().size());
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@ namespace {
 
 // The key and value of every repair logged in this process.
 platform::ClassWide<std::set<std::pair<std::string, std::string>>> reported;
+platform::ClassWide<std::vector<std::string>> wrongKindKeys;
 
 }  // namespace
 
@@ -30,6 +31,16 @@ std::string NumberText(float value) {
 void Report(const std::string& key, const std::string& value, const std::string& readAs) {
   if (!reported->emplace(key, value).second) return;
   platform::Log::Warning("Stored value " + key + " = " + value + " is unfit; read as " + readAs);
+}
+
+void ReportWrongKind(const std::string& key, const std::string& value, const std::string& readAs) {
+  Report(key, value, readAs);
+  std::vector<std::string>& keys = *wrongKindKeys;
+  if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
+const std::vector<std::string>& WrongKindKeys() {
+  return *wrongKindKeys;
 }
 
 std::int32_t Level(const std::string& key, std::int32_t stored, std::int32_t highest) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Values read from the store made fit for use where they are read, so that a
 // save damaged on disk or edited by hand cannot crash the game or spoil it
@@ -25,6 +26,12 @@ std::int32_t NextCount(const std::string& key, std::int32_t stored);
 // The log line of a repair: `value` (as the log shows it) under `key` is
 // read as `readAs`.
 void Report(const std::string& key, const std::string& value, const std::string& readAs);
+// The same for a value stored as another kind than its key's, whose key the
+// player is also told of (WrongKindKeys).
+void ReportWrongKind(const std::string& key, const std::string& value, const std::string& readAs);
+// The keys ReportWrongKind has named in this process, in the order met.
+const std::vector<std::string>& WrongKindKeys();
+
 // A float as the log shows it: the shortest text that reads back, or "NaN".
 std::string NumberText(float value);
 

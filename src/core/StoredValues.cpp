@@ -54,7 +54,7 @@ std::int32_t Int(const std::string& key, const StoredValue* stored, std::int32_t
   const std::int32_t sound = read.value_or(fallback);
   // A whole float is the same number; anything else is told.
   if (!real || !read || static_cast<float>(sound) != *real) {
-    SaveRepair::Report(key, Shown(*stored), std::to_string(sound));
+    SaveRepair::ReportWrongKind(key, Shown(*stored), std::to_string(sound));
   }
   return sound;
 }
@@ -64,14 +64,14 @@ float Float(const std::string& key, const StoredValue* stored, float fallback) {
   if (const auto* real = std::get_if<float>(stored)) return *real;
   if (const auto* whole = std::get_if<std::int32_t>(stored)) return static_cast<float>(*whole);
   const float sound = NumberIn(std::get<std::string>(*stored)).value_or(fallback);
-  SaveRepair::Report(key, Shown(*stored), SaveRepair::NumberText(sound));
+  SaveRepair::ReportWrongKind(key, Shown(*stored), SaveRepair::NumberText(sound));
   return sound;
 }
 
 std::string Text(const std::string& key, const StoredValue* stored, const std::string& fallback) {
   if (!stored) return fallback;
   if (const auto* text = std::get_if<std::string>(stored)) return *text;
-  SaveRepair::Report(key, Shown(*stored), platform::QuotedExcerpt(fallback));
+  SaveRepair::ReportWrongKind(key, Shown(*stored), platform::QuotedExcerpt(fallback));
   return fallback;
 }
 

@@ -46,6 +46,7 @@ using platform::LogLevel;
 using platform::PlayerPrefs;
 using platform::StoredValue;
 using testing::HasSubstr;
+using testing::Not;
 
 std::vector<std::string> LinesAt(LogLevel level, const std::string& holding = "") {
   std::vector<std::string> found;
@@ -232,6 +233,26 @@ TEST_F(DamagedRowSave, TheWindowShowsANoticeUntilItsOkIsTapped) {
   EXPECT_EQ(PlayerProgress::Instance().PlayerLevel(), 4);
   notice->GetComponentInChildren<platform::Button>()->Click();
   EXPECT_FALSE(notice->activeInHierarchy());
+}
+
+// A value of another kind is told on screen too, once, naming its key; one
+// that converts without loss (a whole float level) is not.
+TEST_F(PlayedScene, AValueOfAnotherKindBringsUpTheNoticeNamingItsKey) {
+  PlayerPrefs::store().Set("CurrentLv", 12.0f);
+  PlayerPrefs::store().Set("m_iToolsLv_World_1", std::string("lots"));
+  Build();
+  scene->Step(kStep);
+  platform::GameObject* notice = scene->Find("SaveNotice");
+  ASSERT_NE(notice, nullptr);
+  const std::string& text = notice->GetComponentInChildren<platform::Text>()->text;
+  EXPECT_THAT(text, HasSubstr("m_iToolsLv_World_1"));
+  EXPECT_THAT(text, Not(HasSubstr("CurrentLv")));
+  EXPECT_EQ(PlayerProgress::Instance().PlayerLevel(), 12);
+  EXPECT_EQ(PlayerPrefs::store().Find("m_iToolsLv_World_1")->index(), 2u) << "stays stored";
+
+  notice->GetComponentInChildren<platform::Button>()->Click();
+  Play(5);
+  EXPECT_FALSE(notice->activeInHierarchy()) << "the same key does not bring it back";
 }
 
 TEST(UnfitSave, TheReportShowsItsValuesAsTheGamePlaysThem) {
