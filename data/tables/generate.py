@@ -72,9 +72,9 @@ def upgrade_price(factor, k):
 # --- Player level (1..35) -----------------------------------------------------
 # Each world is played from level-1 upgrades at its own prices, so the
 # level-up bar follows the income a player has in the world the level is
-# reached in. The levels of a
-# world are spread over its planned time (for a player without videos; one
-# with every video has double income and gets there in about half):
+# reached in. The levels of a world are spread over its planned time (for a
+# player without videos; one with every video has double income and gets
+# there in about half):
 # level j of the n levels of world w is reached WORLD_SECONDS[w] * (j / n)^LEVEL_SHAPE
 # after the world opens. LvExperience(L) is what the model player (below) fills
 # the bar with in that level's span; LvExpectedReward(L) is REWARD_SECONDS of
@@ -302,7 +302,6 @@ class Player:
             return {row[0]: row for row in tables[name][1]}
 
         self.world = world
-
         self.tools = by_key("LevelUpToolsModel_ToolPrice")
         self.speed = by_key("LevelUpCitySpeedModel_Speed")
         self.garbage = by_key("LevelUpGarbageModel_Garbage")
@@ -407,10 +406,11 @@ TUNABLE = {
     "REWARD_SECONDS": (1.0, 8.0),
     "OFFLINE_MINUTES": [(0.05, 1.0), (0.1, 2.0), (0.2, 4.0), (0.3, 6.0), (0.5, 10.0), (0.8, 15.0),
                         (1.0, 20.0), (1.2, 30.0)],
-    # The bounds keep the worlds' shapes apart: World_2 opens cheaply and
-    # grows dear, World_3 the reverse, World_4 ends steepest.
-    "WORLD_PRICE_START": [(0.4, 0.9), (1.1, 2.5), (0.4, 0.9)],
-    "WORLD_PRICE_END": [(1.1, 2.5), (0.4, 0.9), (1.3, 4.0)],
+    # The bounds keep the worlds' shapes apart: World_2 and World_4 grow
+    # dear, World_4 from a cheap opening; World_3 opens dear and ends about as
+    # the shared curve does (cheaper, it would be bought out before level 35).
+    "WORLD_PRICE_START": [(0.5, 1.0), (1.2, 2.0), (0.6, 0.85)],
+    "WORLD_PRICE_END": [(1.15, 1.6), (0.9, 1.2), (1.15, 2.0)],
 }
 # The list parameters whose values rise along the list: a longer absence never
 # pays less, a later world never takes less time.
