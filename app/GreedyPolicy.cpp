@@ -5,11 +5,11 @@
 #include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
 #include "core/PlayerProgress.h"
+#include "core/WorldPrices.h"
 #include "platform/outside/SimulatedAdNetwork.h"
 #include "platform/time/Time.h"
 #include "services/SafeAreaCanvas.h"
 #include "services/ScenesController.h"
-#include "tables/DataController.h"
 #include "tables/GameLimits.h"
 
 GreedyPolicy::Widget::Widget(const std::string& path) : path_(path) {
@@ -107,7 +107,6 @@ bool GreedyPolicy::SwitchToUnlockedWorld() {
 }
 
 bool GreedyPolicy::BuyCheapest() {
-  const DataController& tables = DataController::Instance();
   PlayerProgress& progress = PlayerProgress::Instance();
   const float balance = CoinsController::Instance().Coins();
   float bestPrice = std::numeric_limits<float>::infinity();
@@ -123,21 +122,21 @@ bool GreedyPolicy::BuyCheapest() {
   const int tools = progress.ToolsLevel();
   const int speed = progress.SpeedLevel();
   const int garbage = progress.GarbageLevel();
-  consider(tools, GameLimits::kTopUpgradeLevel, tables.ToolsDataList.at(tools).LvPice, tools_,
+  consider(tools, GameLimits::kTopUpgradeLevel, UpgradePrice(ItemType::ToolsLevel, tools), tools_,
            nullptr);
-  consider(speed, GameLimits::kTopUpgradeLevel, tables.CitySpeedDataList.at(speed).LvPice, speed_,
+  consider(speed, GameLimits::kTopUpgradeLevel, UpgradePrice(ItemType::SpeedLevel, speed), speed_,
            nullptr);
-  consider(garbage, GameLimits::kTopUpgradeLevel, tables.GarbageDataList.at(garbage).LvPice,
+  consider(garbage, GameLimits::kTopUpgradeLevel, UpgradePrice(ItemType::GarbageLevel, garbage),
            garbage_, nullptr);
   CityOrnamentsManager& decorations = CityOrnamentsManager::Current();
   const int bus = decorations.GetCurrentItemsLv(Ornamental::bus);
   const int lamp = decorations.GetCurrentItemsLv(Ornamental::streetlamp);
   if (bus < GameLimits::kTopDecorationLevel) {
-    consider(bus, GameLimits::kTopDecorationLevel, tables.BusDataList.at(bus).LvPice, bus_,
+    consider(bus, GameLimits::kTopDecorationLevel, DecorationPrice(Ornamental::bus, bus), bus_,
              &decorations_);
   }
   if (lamp < GameLimits::kTopDecorationLevel) {
-    consider(lamp, GameLimits::kTopDecorationLevel, tables.StreetlampDataList.at(lamp).LvPice,
+    consider(lamp, GameLimits::kTopDecorationLevel, DecorationPrice(Ornamental::streetlamp, lamp),
              streetlamp_, &decorations_);
   }
   if (!button) return false;

@@ -32,7 +32,7 @@ constexpr const char* kDumpHelp =
 
 constexpr const char* kCheckHelp =
     "Checks the compiled binary table files (.bytes, as written by build) in\n"
-    "<dir> for the seven tables the game reads: each present and readable,\n"
+    "<dir> for the eight tables the game reads: each present and readable,\n"
     "keys exactly 1 to N, rows for every level the game reaches (tools, speed\n"
     "and garbage 1-20, player level 1-35, streetlamp and bus 1-5), offline\n"
     "rewards with Timer strictly ascending by Id, and positive prices, rewards\n"

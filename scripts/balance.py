@@ -34,6 +34,9 @@ WORLDS = ["World_1", "World_2", "World_3", "World_4"]
 TRACKS = ["tools", "speed", "garbage", "streetlamp", "bus"]
 HERE = os.path.dirname(os.path.abspath(__file__))
 TARGETS_FILE = os.path.join(HERE, "..", "data", "balance", "targets.json")
+# The account of the last tuning search (scripts/tune.py --apply), which the
+# report carries.
+SEARCH_FILE = os.path.join(HERE, "..", "data", "balance", "search.md")
 # Offline absences the report prices.
 ABSENCES = [("3 h", 3 * 3600), ("24 h", 24 * 3600)]
 INCOME_WINDOW = 10 * 60  # seconds of play a world's income is measured over
@@ -661,6 +664,9 @@ def report(targets, runs, measured, tables):
             v.run.title, v.name, v.shown, v.target_text) for v in failed]
     else:
         out += ["Every target that the runs can judge is met."]
+    if os.path.exists(SEARCH_FILE):
+        with open(SEARCH_FILE) as f:
+            out += ["", f.read().rstrip("\n")]
     return "\n".join(out) + "\n", verdicts
 
 

@@ -16,8 +16,9 @@ the same parameters give the same runs, and --seed fixes the parameters the
 sampler proposes.
 
 --apply writes the best trial's parameters into data/tables/params.json
-(which generate.py reads over its defaults) and its tables into
-data/tables; `make balance` then remakes the report in docs/.
+(which generate.py reads over its defaults), its tables into data/tables
+and an account of the search into data/balance/search.md; `make balance`
+then remakes the report in docs/, the account included.
 """
 
 import argparse
@@ -43,28 +44,63 @@ class RunFailed(Exception):
     """A trial whose tables or sims did not come out."""
 
 
-def suggest(trial):
-    """The trial's parameters, each within generate.py's bounds."""
-    values = {}
-    for name, bounds in generate.TUNABLE.items():
+def current_parameters():
+    """Every tunable parameter as the committed tables were made with it:
+    generate.py's defaults under data/tables/params.json."""
+    if os.path.exists(generate.TUNED):
+        with open(generate.TUNED) as f:
+            generate.use_parameters(json.load(f))
+    return {name: getattr(generate, name) for name in generate.TUNABLE}
+
+
+def searched_names(only):
+    """The parameters a study searches: those named (comma-separated), or all."""
+    if not only:
+        return list(generate.TUNABLE)
+    names = [n.strip() for n in only.split(",") if n.strip()]
+    unknown = [n for n in names if n not in generate.TUNABLE]
+    if unknown:
+        raise SystemExit("tune: --only: %s not tunable (%s)"
+                         % (", ".join(unknown), ", ".join(sorted(generate.TUNABLE))))
+    return names
+
+
+def optuna_values(name, value):
+    """A parameter's value as the trial's Optuna parameters."""
+    if isinstance(generate.TUNABLE[name], list):
+        return {"%s_%d" % (name, i): v for i, v in enumerate(value)}
+    return {name: value}
+
+
+def starting_point(searched, fixed):
+    """The committed parameters, each brought within its search bounds."""
+    def inside(value, bounds):
+        return min(max(value, bounds[0]), bounds[1])
+
+    point = {}
+    for name in searched:
+        bounds = generate.TUNABLE[name]
+        value = ([inside(v, b) for v, b in zip(fixed[name], bounds)] if isinstance(bounds, list)
+                 else inside(fixed[name], bounds))
+        point.update(optuna_values(name, value))
+    return point
+
+
+def suggest(trial, searched, fixed):
+    """The trial's parameters: the searched ones within generate.py's bounds,
+    the rest as committed. Kept with the trial, so that its tables can be made
+    again whatever params.json says later."""
+    values = dict(fixed)
+    for name in searched:
+        bounds = generate.TUNABLE[name]
         if isinstance(bounds, list):
             values[name] = [trial.suggest_float("%s_%d" % (name, i), low, high, log=True)
                             for i, (low, high) in enumerate(bounds)]
-            # A longer absence never pays less, a later world never takes less.
-            values[name].sort()
+            if name in generate.RISING:
+                values[name] = sorted(values[name])
         else:
             values[name] = trial.suggest_float(name, *bounds, log=True)
-    return values
-
-
-def parameters_of(trial):
-    """The parameters of a finished trial, in generate.py's shape."""
-    values = {}
-    for name, bounds in generate.TUNABLE.items():
-        if isinstance(bounds, list):
-            values[name] = sorted(trial.params["%s_%d" % (name, i)] for i in range(len(bounds)))
-        else:
-            values[name] = trial.params[name]
+    trial.set_user_attr("parameters", values)
     return values
 
 
@@ -92,16 +128,17 @@ def score(targets, runs, folder, csv_dir):
     return sum(v.distance for v in verdicts), verdicts, text, measured
 
 
-def objective(args, targets, runs):
+def objective(args, targets, runs, searched, fixed):
     def run_trial(trial):
         folder = os.path.join(args.work, "trial-%d" % trial.number)
-        csv_dir, resources = make_tables(args.citysweep, suggest(trial), folder)
+        csv_dir, resources = make_tables(args.citysweep, suggest(trial, searched, fixed), folder)
         failed = balance.run_all(args.citysweep, folder, runs, args.jobs, resources, args.timeout)
         problems = ["%s: %s" % (k, why) for k, why in failed.items() if why]
         if problems:
             raise RunFailed("; ".join(problems))
-        total, verdicts, _, _ = score(targets, runs, folder, csv_dir)
+        total, verdicts, _, measured = score(targets, runs, folder, csv_dir)
         trial.set_user_attr("targets failed", sum(v.outcome == balance.FAIL for v in verdicts))
+        trial.set_user_attr("milestones", balance.milestone_overview(measured))
         if not args.keep:
             shutil.rmtree(folder, ignore_errors=True)
         return total
@@ -109,11 +146,35 @@ def objective(args, targets, runs):
     return run_trial
 
 
-def write_best(args, targets, runs, study):
+def search_record(study, searched):
+    """What data/balance/search.md says of the study: its trials, where it
+    started and the best it found."""
+    done = [t for t in study.trials if t.state == optuna.trial.TrialState.COMPLETE]
+    failed = [t for t in study.trials if t.state == optuna.trial.TrialState.FAIL]
+    first, best = study.trials[0], study.best_trial
+
+    def scored(trial):
+        return "distance %.3f from the targets, %d not met" % (
+            trial.value, trial.user_attrs.get("targets failed", 0))
+
+    lines = ["## The last search", "",
+             "`make tune`, study \"%s\": %d trials finished, %d failed. It searched %s and kept "
+             "the other parameters as committed." % (study.study_name, len(done), len(failed),
+                                                    ", ".join("`%s`" % n for n in searched)),
+             "", "The first trial, the committed parameters brought within the search's "
+             "bounds, scored %s:" % (scored(first) if first.value is not None else "nothing"), ""]
+    lines += first.user_attrs.get("milestones", ["(not recorded)"])
+    lines += ["", "The best, trial %d, scored %s; `data/tables/params.json` holds its "
+              "parameters:" % (best.number, scored(best)), ""]
+    lines += best.user_attrs.get("milestones", ["(not recorded)"])
+    return "\n".join(lines) + "\n"
+
+
+def write_best(args, targets, runs, study, searched):
     best = study.best_trial
     folder = os.path.join(args.work, "best")
     shutil.rmtree(folder, ignore_errors=True)
-    parameters = parameters_of(best)
+    parameters = best.user_attrs["parameters"]
     csv_dir, resources = make_tables(args.citysweep, parameters, folder)
     failed = balance.run_all(args.citysweep, folder, runs, args.jobs, resources, args.timeout)
     if any(failed.values()):
@@ -131,7 +192,10 @@ def write_best(args, targets, runs, study):
             f.write("\n")
         for name in os.listdir(csv_dir):
             shutil.copy(os.path.join(csv_dir, name), os.path.join(TABLES, name))
-        print("tune: wrote data/tables/params.json and the tables; run `make balance` for docs/")
+        with open(balance.SEARCH_FILE, "w") as f:
+            f.write(search_record(study, searched))
+        print("tune: wrote data/tables/params.json, the tables and data/balance/search.md; run "
+              "`make balance` for docs/")
 
 
 def main():
@@ -146,10 +210,15 @@ def main():
     parser.add_argument("--study", default="citysweep-balance", help="the study's name")
     parser.add_argument("--trials", type=int, default=20, help="trials to run here")
     parser.add_argument("--seed", type=int, default=1, help="the sampler's seed")
+    parser.add_argument("--startup", type=int, default=10,
+                        help="trials sampled at random before the sampler models the results")
     parser.add_argument("--jobs", type=int, default=None, help="sims at once (every core)")
     parser.add_argument("--timeout", type=float, default=900,
                         help="seconds a sim may take before its trial fails")
     parser.add_argument("--keep", action="store_true", help="keep every trial's runs")
+    parser.add_argument("--only", default=None,
+                        help="search only these parameters (comma-separated names of "
+                        "generate.py's TUNABLE); the rest stay as committed")
     parser.add_argument("--apply", action="store_true",
                         help="write the best parameters and tables into data/tables")
     args = parser.parse_args()
@@ -158,13 +227,18 @@ def main():
     storage = args.storage or "sqlite:///" + os.path.abspath(os.path.join(args.work, "study.db"))
     study = optuna.create_study(study_name=args.study, storage=storage, direction="minimize",
                                 load_if_exists=True,
-                                sampler=optuna.samplers.TPESampler(seed=args.seed))
+                                sampler=optuna.samplers.TPESampler(
+                                    seed=args.seed, n_startup_trials=args.startup))
+    searched, fixed = searched_names(args.only), current_parameters()
+    if not study.trials:
+        # The committed tables are the first trial, the mark to beat.
+        study.enqueue_trial(starting_point(searched, fixed))
     if args.trials:
-        study.optimize(objective(args, targets, runs), n_trials=args.trials,
+        study.optimize(objective(args, targets, runs, searched, fixed), n_trials=args.trials,
                        catch=(RunFailed,))
     if not [t for t in study.trials if t.state == optuna.trial.TrialState.COMPLETE]:
         raise SystemExit("tune: no trial of study %s has finished" % args.study)
-    write_best(args, targets, runs, study)
+    write_best(args, targets, runs, study, searched)
     return 0
 
 

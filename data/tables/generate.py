@@ -70,10 +70,11 @@ def upgrade_price(factor, k):
 
 
 # --- Player level (1..35) -----------------------------------------------------
-# Each world is played from level-1 upgrades, so the level-up bar follows the
-# income a player has in the world the level is reached in. The levels of a
-# world are spread over its planned time (for a player without videos; one
-# with every video has double income and gets there in about half):
+# Each world is played from level-1 upgrades at its own prices, so the
+# level-up bar follows the income a player has in the world the level is
+# reached in. The levels of a world are spread over its planned time (for a
+# player without videos; one with every video has double income and gets
+# there in about half):
 # level j of the n levels of world w is reached WORLD_SECONDS[w] * (j / n)^LEVEL_SHAPE
 # after the world opens. LvExperience(L) is what the model player (below) fills
 # the bar with in that level's span; LvExpectedReward(L) is REWARD_SECONDS of
@@ -100,6 +101,24 @@ BUS_INCOME_SHARE = 0.3  # bus level L pays this share of I(4L) per second
 
 def decoration_price(factor, level):
     return factor * upgrade_price(TOOLS_FACTOR, DECORATION_UPGRADE_STEP * level)
+
+
+# --- Each world's own prices ------------------------------------------------
+# World_1 pays the prices above; worlds 2 to 4 pay them times a multiple that
+# runs geometrically from WORLD_PRICE_START at level 1 to WORLD_PRICE_END at
+# level 20 (the game prices decoration level L with the multiple of level 4L).
+# Below 1 at the start and above at the end, a world opens quickly and then
+# slows; the reverse makes its first levels the hard ones.
+WORLD_PRICE_START = [1.0, 1.0, 1.0]  # World_2, World_3, World_4
+WORLD_PRICE_END = [1.0, 1.0, 1.0]
+
+
+def world_price_multiple(world, k):
+    """The multiple of the shared price from upgrade level k in world 1..4."""
+    if world == 1:
+        return 1.0
+    start, end = WORLD_PRICE_START[world - 2], WORLD_PRICE_END[world - 2]
+    return round(start * (end / start) ** ((k - 1) / (UPGRADE_LEVELS - 1)), 4)
 
 
 # --- Offline reward -----------------------------------------------------------
@@ -161,22 +180,30 @@ def level_spans():
     return spans
 
 
-def level_up_rows(world_tables):
-    """The level-up table from one model world played without level-ups."""
-    model = Player(world_tables, level_up=None)
-    model.run(max(WORLD_SECONDS) + 60)
+def level_up_rows(tables):
+    """The level-up table from each world's model played without level-ups."""
+    models = []
+    for w in range(len(WORLD_LEVELS) + 1):
+        models.append(Player(tables, level_up=None, world=w + 1))
+        models[-1].run((WORLD_SECONDS + [0])[w] + 60)
     spans = level_spans()
     rows = []
     reward = 1
     for level in range(1, PLAYER_LEVELS + 1):
         # The last level is never filled; it begins as the last world opens.
-        _, begin, end = spans.get(level, (len(WORLD_LEVELS), 0.0, 0.0))
+        w, begin, end = spans.get(level, (len(WORLD_LEVELS), 0.0, 0.0))
+        model = models[w]
         experience = max(1, int(nice(model.bar_between(begin, end))))
         # A world opens at level-1 upgrades, so its first levels would pay
         # what the game's first level pays; a higher level never pays less.
         reward = max(reward, int(nice(REWARD_SECONDS * model.bar_rate_at(begin))))
         rows.append([level, reward, VIDEO_MULTIPLE * reward, experience])
     return rows
+
+
+def world_price_rows():
+    return [[k] + [world_price_multiple(w, k) for w in (2, 3, 4)]
+            for k in range(1, UPGRADE_LEVELS + 1)]
 
 
 def offline_rows():
@@ -242,6 +269,8 @@ def registered_tables():
                                       level_up_rows(tables))
     tables["LevelOfflineRewardModel_OfflineReward"] = (
         ["Id", "Timer", "OfflineBaseReward", "OfflineReward"], offline_rows())
+    tables["WorldPriceModel_Price"] = (["Lv", "World_2", "World_3", "World_4"],
+                                       world_price_rows())
     return tables
 
 
@@ -268,10 +297,11 @@ class Player:
     affordable upgrade or decoration at once (upgrades need a balance above
     the price, decorations one at least equal to it)."""
 
-    def __init__(self, tables, level_up):
+    def __init__(self, tables, level_up, world=1):
         def by_key(name):
             return {row[0]: row for row in tables[name][1]}
 
+        self.world = world
         self.tools = by_key("LevelUpToolsModel_ToolPrice")
         self.speed = by_key("LevelUpCitySpeedModel_Speed")
         self.garbage = by_key("LevelUpGarbageModel_Garbage")
@@ -316,7 +346,10 @@ class Player:
                                   ("bus", self.bus, DECORATION_LEVELS)):
             if lv[track] < top:
                 upgrade = track in ("tools", "speed", "garbage")
-                yield table[lv[track]][-1 if upgrade else 1], track, upgrade
+                price = table[lv[track]][-1 if upgrade else 1]
+                step = 1 if upgrade else DECORATION_UPGRADE_STEP
+                # As the game computes it, in floats: the shared price times the multiple.
+                yield price * world_price_multiple(self.world, step * lv[track]), track, upgrade
 
     def buy_what_it_can(self):
         while True:
@@ -373,7 +406,15 @@ TUNABLE = {
     "REWARD_SECONDS": (1.0, 8.0),
     "OFFLINE_MINUTES": [(0.05, 1.0), (0.1, 2.0), (0.2, 4.0), (0.3, 6.0), (0.5, 10.0), (0.8, 15.0),
                         (1.0, 20.0), (1.2, 30.0)],
+    # The bounds keep the worlds' shapes apart: World_2 and World_4 grow
+    # dear, World_4 from a cheap opening; World_3 opens dear and ends about as
+    # the shared curve does (cheaper, it would be bought out before level 35).
+    "WORLD_PRICE_START": [(0.5, 1.0), (1.2, 2.0), (0.6, 0.85)],
+    "WORLD_PRICE_END": [(1.15, 1.6), (0.9, 1.2), (1.15, 2.0)],
 }
+# The list parameters whose values rise along the list: a longer absence never
+# pays less, a later world never takes less time.
+RISING = {"OFFLINE_MINUTES", "WORLD_SECONDS"}
 
 
 def use_parameters(values):
@@ -402,7 +443,7 @@ def report(tables):
     level_up = {row[0]: row for row in tables["LevelUpModel_LevelUp"][1]}
     lines = []
     for w, (first, last) in enumerate(WORLD_LEVELS):
-        player = Player(tables, level_up)
+        player = Player(tables, level_up, world=w + 1)
         player.player_level = first
         player.run(WORLD_SECONDS[w] * 1.5)
         reached = player.level_times.get(last)
@@ -416,11 +457,13 @@ def report(tables):
         times = [0.0] + [p[0] for p in player.purchases if p[0] <= (reached or player.time)]
         lines.append("  longest wait between purchases: %.0f s"
                      % max(b - a for a, b in zip(times, times[1:])))
-    player = Player(tables, None)
-    player.run(16 * 3600)
-    bought = [p for p in player.purchases]
-    lines.append("a world bought out (no video) at %s; longest wait %.0f s"
-                 % (clock(bought[-1][0]), max(b[0] - a[0] for a, b in zip(bought, bought[1:]))))
+    for world in range(1, len(WORLD_LEVELS) + 2):
+        player = Player(tables, None, world=world)
+        player.run(24 * 3600)
+        bought = player.purchases
+        lines.append("world %d bought out (no video) at %s; longest wait %.0f s"
+                     % (world, clock(bought[-1][0]),
+                        max(b[0] - a[0] for a, b in zip(bought, bought[1:]))))
     return "\n".join(lines)
 
 

@@ -78,7 +78,7 @@ void CityCleaner::IncreaseCoins() {
   IncomeTally::PaidWithOffer(IncomeSource::Garbage, single, multiple);
   ShowNumber(amount);
   if (CoinParticleSystem) CoinParticleSystem->Play();
-  wallet.Coins(wallet.Coins() + amount);
+  wallet.IncreaseCoins(amount, false);
   if (LevelUpBarFill() == 1.0f) return;
   if (progression.TopPlayerLevel() < static_cast<float>(progression.PlayerLevel())) {
     return;

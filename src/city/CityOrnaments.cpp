@@ -94,7 +94,7 @@ void CityOrnaments::PlayIncomeTextSystem() {
     if (auto* animator = label->GetComponent<platform::Animator>()) animator->Play(rise);
   }
   CoinsController& coins = CoinsController::Instance();
-  coins.Coins(coins.Coins() + amount);
+  coins.IncreaseCoins(amount, false);
   IncomeTally::Paid(IncomeSource::Buses, amount);
 }
 

@@ -39,6 +39,6 @@ void EndPoint::OnCollisionEnter(const platform::Collision& collision) {
   const float bonus = multiple * single;
   IncomeTally::PaidWithOffer(IncomeSource::Cars, single, multiple);
   CoinsController& wallet = CoinsController::Instance();
-  wallet.Coins(wallet.Coins() + bonus);
+  wallet.IncreaseCoins(bonus, false);
   wallet.TempCoins(wallet.TempCoins() + bonus);
 }

@@ -99,7 +99,19 @@ void CoinsController::TempCoins(float value) {
 }
 
 void CoinsController::IncreaseCoins(float count, bool refreshCounters) {
-  Coins(Coins() + count);
+  const float before = Coins();
+  // Far above the payouts a float balance rounds each one to its nearest
+  // value, gaining or losing part of it every time; what the rounding kept
+  // back goes with the next payout into the same balance, so that the
+  // balance holds what was paid. Another world, or a balance changed since,
+  // starts afresh.
+  const std::string& world = StoreKeys::CurrentWorld();
+  if (world != roundedWorld_ || before != roundedBalance_) rounding_ = 0.0;
+  const double exact = static_cast<double>(before) + static_cast<double>(count) + rounding_;
+  Coins(static_cast<float>(exact));
+  rounding_ = _coins == static_cast<float>(exact) ? exact - static_cast<double>(_coins) : 0.0;
+  roundedWorld_ = world;
+  roundedBalance_ = _coins;
   if (refreshCounters) coinsCounterChangeEvent_.Raise(Coins());
 }
 

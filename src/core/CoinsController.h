@@ -20,6 +20,8 @@ class CoinsController {
   float TempCoins();
   void TempCoins(float value);
 
+  // Adds `count` to the balance, carrying the float rounding of each payout
+  // into the next one, so that many small payouts into a large balance add up.
   void IncreaseCoins(float count, bool refreshCounters);
   void DecreaseCoins(float count, bool refreshCounters);
 
@@ -31,5 +33,10 @@ class CoinsController {
  private:
   float _coins = 0;
   float _tempcoins = 0;
+  // What the last payout's rounding kept back, and the balance and world it
+  // was left in.
+  double rounding_ = 0;
+  float roundedBalance_ = 0;
+  std::string roundedWorld_;
   platform::Event<float> coinsCounterChangeEvent_;
 };

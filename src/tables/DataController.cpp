@@ -43,4 +43,5 @@ void DataController::InitGameData() {
   Fill(registry.LevelOfflineRewardModel_OfflineReward(), OfflineRewardDataList);
   Fill(registry.LeevelBusUpgrades_Stands(), BusDataList);
   Fill(registry.LeevelStreetlampUpgrades_Decoration(), StreetlampDataList);
+  Fill(registry.WorldPriceModel_Price(), WorldPriceDataList);
 }

@@ -5,7 +5,7 @@
 #include "tables/Records.h"
 #include "tables/TableDataError.h"
 
-// The seven balance tables as typed maps keyed by level (or row id), filled
+// The eight balance tables as typed maps keyed by level (or row id), filled
 // once at start-up and unchanged afterwards. Indexing a key a map lacks (with
 // `at`) fails the operation in progress.
 class DataController {
@@ -24,6 +24,7 @@ class DataController {
   std::map<int, OfflineRewardData> OfflineRewardDataList;
   std::map<int, BusData> BusDataList;
   std::map<int, StreetlampData> StreetlampDataList;
+  std::map<int, WorldPriceData> WorldPriceDataList;
 
  private:
   void InitGameData();

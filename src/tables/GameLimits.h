@@ -16,6 +16,8 @@ inline constexpr int kWorlds = 4;  // World_1 to World_4
 // above any the game's balance uses, and low enough that a lifetime of payouts
 // with every bonus multiplied in stays a finite float.
 inline constexpr double kTopPrice = 1e15;
+// The largest multiple a world may apply to a shared price.
+inline constexpr double kTopPriceMultiple = 1e4;
 // The fastest city the scroller and its tweens run: well above the tables'
 // top speed, far below where a frame's step stops being a small one.
 inline constexpr double kTopCitySpeed = 100;

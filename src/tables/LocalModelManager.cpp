@@ -38,3 +38,7 @@ LocalModelManager::LevelOfflineRewardModel_OfflineReward() {
 LeevelStreetlampUpgrades_DecorationModel& LocalModelManager::LeevelStreetlampUpgrades_Decoration() {
   return Created(leevelStreetlampUpgrades_Decoration);
 }
+
+WorldPriceModel_PriceModel& LocalModelManager::WorldPriceModel_Price() {
+  return Created(worldPriceModel_Price);
+}

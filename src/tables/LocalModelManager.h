@@ -4,7 +4,7 @@
 
 #include "tables/TableModels.h"
 
-// The registry of the seven tables the game reads. Each model is created, and
+// The registry of the eight tables the game reads. Each model is created, and
 // so its file read, on the first access of its property only.
 class LocalModelManager {
  public:
@@ -17,6 +17,7 @@ class LocalModelManager {
   LevelUpModel_LevelUpModel& LevelUpModel_LevelUp();
   LevelOfflineRewardModel_OfflineRewardModel& LevelOfflineRewardModel_OfflineReward();
   LeevelStreetlampUpgrades_DecorationModel& LeevelStreetlampUpgrades_Decoration();
+  WorldPriceModel_PriceModel& WorldPriceModel_Price();
 
  private:
   template <class Model>
@@ -32,4 +33,5 @@ class LocalModelManager {
   std::unique_ptr<LevelUpModel_LevelUpModel> levelUpModel_LevelUp;
   std::unique_ptr<LevelOfflineRewardModel_OfflineRewardModel> levelOfflineRewardModel_OfflineReward;
   std::unique_ptr<LeevelStreetlampUpgrades_DecorationModel> leevelStreetlampUpgrades_Decoration;
+  std::unique_ptr<WorldPriceModel_PriceModel> worldPriceModel_Price;
 };

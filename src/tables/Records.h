@@ -144,3 +144,23 @@ struct StreetlampData {
             .AtMost(GameLimits::kTopBonusPercent)};
   }
 };
+
+// Each world's own price curve: the multiple of the shared upgrade price from
+// this level that World_2 to World_4 pay (World_1 pays the shared prices). A
+// decoration at level L is priced with the multiple of level 4L.
+struct WorldPriceData {
+  std::int32_t Lv = 0;
+  float World_2 = 0;
+  float World_3 = 0;
+  float World_4 = 0;
+
+  static constexpr const char* FileName = "WorldPriceModel_Price";
+  static constexpr int LevelsReached = GameLimits::kTopUpgradeLevel;
+  static constexpr auto Columns() {
+    return std::tuple{
+        Column("Lv", &WorldPriceData::Lv),
+        Column("World_2", &WorldPriceData::World_2).Above(0).AtMost(GameLimits::kTopPriceMultiple),
+        Column("World_3", &WorldPriceData::World_3).Above(0).AtMost(GameLimits::kTopPriceMultiple),
+        Column("World_4", &WorldPriceData::World_4).Above(0).AtMost(GameLimits::kTopPriceMultiple)};
+  }
+};

@@ -34,6 +34,7 @@ class LevelOfflineRewardModel_OfflineRewardModel final
 class LeevelBusUpgrades_StandsModel final : public TableModel<LeevelBusUpgrades_Stands> {};
 class LeevelStreetlampUpgrades_DecorationModel final
     : public TableModel<LeevelStreetlampUpgrades_Decoration> {};
+class WorldPriceModel_PriceModel final : public TableModel<WorldPriceModel_Price> {};
 // Models of the tables the game never reads; nothing creates them.
 class CarModel_CarModel final : public TableModel<CarModel_Car> {};
 class LeevelDecorationUpgrades_DecorationModel final

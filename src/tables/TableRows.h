@@ -15,6 +15,7 @@ using LevelUpGarbageModel_Garbage = TableRow<GarbageData>;
 using LevelOfflineRewardModel_OfflineReward = TableRow<OfflineRewardData>;
 using LeevelBusUpgrades_Stands = TableRow<BusData>;
 using LeevelStreetlampUpgrades_Decoration = TableRow<StreetlampData>;
+using WorldPriceModel_Price = TableRow<WorldPriceData>;
 
 // The tables below are declared and have models but are never read by the game.
 

@@ -13,6 +13,7 @@ const std::vector<TableSchema>& AllTableSchemas() {
       SchemaOf<OfflineRewardData>(true),
       SchemaOf<BusData>(true),
       SchemaOf<StreetlampData>(true),
+      SchemaOf<WorldPriceData>(true),
       SchemaOf<CarModel_CarData>(false),
       SchemaOf<LeevelDecorationUpgrades_DecorationData>(false),
       SchemaOf<LeevelSpectatorUpgrades_SpectatorData>(false),

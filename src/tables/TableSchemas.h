@@ -34,7 +34,7 @@ TableSchema SchemaOf(bool gameReads) {
   return schema;
 }
 
-// Every table of the game, the seven it reads first.
+// Every table of the game, the eight it reads first.
 const std::vector<TableSchema>& AllTableSchemas();
 // Nothing when no table has this file name.
 const TableSchema* FindTableSchema(std::string_view fileName);

@@ -8,9 +8,9 @@
 #include "core/CoinsController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoreKeys.h"
+#include "core/WorldPrices.h"
 #include "platform/scene/Scene.h"
 #include "services/VessaHelper.h"
-#include "tables/DataController.h"
 #include "ui/RefusedFlash.h"
 
 namespace {
@@ -24,15 +24,13 @@ struct Kind {
   float (*price)(int level);
 };
 
-const Kind kTools{
-    "world1_tools_lv", &PlayerProgress::ToolsLevel, &PlayerProgress::ToolsLevel,
-    [](int level) { return DataController::Instance().ToolsDataList.at(level).LvPice; }};
-const Kind kSpeed{
-    "world1_speed_lv", &PlayerProgress::SpeedLevel, &PlayerProgress::SpeedLevel,
-    [](int level) { return DataController::Instance().CitySpeedDataList.at(level).LvPice; }};
-const Kind kGarbage{
-    "world1_garbage_lv", &PlayerProgress::GarbageLevel, &PlayerProgress::GarbageLevel,
-    [](int level) { return DataController::Instance().GarbageDataList.at(level).LvPice; }};
+const Kind kTools{"world1_tools_lv", &PlayerProgress::ToolsLevel, &PlayerProgress::ToolsLevel,
+                  [](int level) { return UpgradePrice(ItemType::ToolsLevel, level); }};
+const Kind kSpeed{"world1_speed_lv", &PlayerProgress::SpeedLevel, &PlayerProgress::SpeedLevel,
+                  [](int level) { return UpgradePrice(ItemType::SpeedLevel, level); }};
+const Kind kGarbage{"world1_garbage_lv", &PlayerProgress::GarbageLevel,
+                    &PlayerProgress::GarbageLevel,
+                    [](int level) { return UpgradePrice(ItemType::GarbageLevel, level); }};
 
 const Kind* KindOf(ItemType type) {
   switch (type) {

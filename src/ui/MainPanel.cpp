@@ -14,6 +14,7 @@
 #include "core/StoreKeys.h"
 #include "core/StoredValues.h"
 #include "core/TimerSpans.h"
+#include "core/WorldPrices.h"
 #include "platform/ClassWide.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
@@ -181,9 +182,8 @@ std::optional<std::pair<float, float>> DecorationPrices() {
   const int streetlampLv = decorations->GetCurrentItemsLv(Ornamental::streetlamp);
   if (busLv >= GameLimits::kTopDecorationLevel && streetlampLv >= GameLimits::kTopDecorationLevel)
     return std::nullopt;
-  const DataController& tables = DataController::Instance();
-  return std::pair{tables.BusDataList.at(busLv).LvPice,
-                   tables.StreetlampDataList.at(streetlampLv).LvPice};
+  return std::pair{DecorationPrice(Ornamental::bus, busLv),
+                   DecorationPrice(Ornamental::streetlamp, streetlampLv)};
 }
 
 }  // namespace

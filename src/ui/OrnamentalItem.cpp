@@ -4,9 +4,9 @@
 
 #include "city/CityOrnamentsManager.h"
 #include "core/CoinsController.h"
+#include "core/WorldPrices.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "tables/DataController.h"
 #include "tables/GameLimits.h"
 #include "ui/RefusedFlash.h"
 
@@ -31,9 +31,7 @@ int OrnamentalItem::CurrentLevel() const {
 }
 
 float OrnamentalItem::NextLevelPrice(int level) const {
-  const DataController& data = DataController::Instance();
-  return OrnamentalType == Ornamental::bus ? data.BusDataList.at(level).LvPice
-                                           : data.StreetlampDataList.at(level).LvPice;
+  return DecorationPrice(OrnamentalType, level);
 }
 
 void OrnamentalItem::Refresh() {

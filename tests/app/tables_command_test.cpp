@@ -87,11 +87,11 @@ TEST(TablesCommandTest, DumpThenBuildGivesBackTheSameFiles) {
     ASSERT_EQ(dumped.code, 0) << dumped.err;
     csvs.Write(entry.path().stem().string() + ".csv", dumped.out);
   }
-  ASSERT_EQ(FileNames(csvs.path()).size(), 16u);
+  ASSERT_EQ(FileNames(csvs.path()).size(), 17u);
 
   const Outcome build = RunTables({"build", csvs.path().string(), (built / "ExcelData").string()});
   ASSERT_EQ(build.code, 0) << build.err;
-  EXPECT_THAT(build.out, HasSubstr("16 table files written"));
+  EXPECT_THAT(build.out, HasSubstr("17 table files written"));
   for (const auto& entry : fs::directory_iterator(built / "ExcelData")) {
     SCOPED_TRACE(entry.path().filename());
     EXPECT_EQ(ReadFile(entry.path()), ReadFile(kRealTables / entry.path().filename()));

@@ -59,6 +59,26 @@ TEST_F(Wallet, BalanceBelongsToTheCurrentWorldAndTheAccumulatorToAll) {
   EXPECT_EQ(wallet.Coins(), 40.0f);
 }
 
+TEST_F(Wallet, ManySmallPayoutsIntoALargeBalanceAddUpToWhatWasPaid) {
+  // 2^25: floats here are 4 apart, so each payout of 139 alone would land on +140.
+  constexpr float kLarge = 33554432.0f;
+  CoinsController& wallet = CoinsController::Instance();
+  PlayerPrefs::SetFloat("currentCoins_World_1", kLarge);
+  for (int i = 0; i < 1000; ++i) wallet.IncreaseCoins(139, false);
+  EXPECT_EQ(wallet.Coins(), kLarge + 139000.0f);
+
+  // A balance set since, or another world's, owes nothing to that rounding.
+  wallet.IncreaseCoins(139, false);  // leaves a rounding behind
+  PlayerPrefs::SetFloat("currentCoins_World_1", 100.0f);
+  wallet.IncreaseCoins(10, false);
+  EXPECT_EQ(wallet.Coins(), 110.0f);
+  PlayerPrefs::SetFloat("currentCoins_World_1", kLarge);
+  wallet.IncreaseCoins(139, false);
+  PlayerPrefs::SetString("SecenesType", "World_2");
+  wallet.IncreaseCoins(10, false);
+  EXPECT_EQ(wallet.Coins(), 10.0f);
+}
+
 TEST_F(Wallet, AccumulatorIsStoredUnclamped) {
   CoinsController::Instance().TempCoins(-4);
   EXPECT_EQ(PlayerPrefs::GetFloat("percent"), -4.0f);

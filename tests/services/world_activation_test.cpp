@@ -140,7 +140,8 @@ TEST_F(WorldActivation, SwitchingShowsOnlyTheChosenWorldAndRefreshesWhatReadsIts
   EXPECT_EQ(LevelLabels(), (Labels{"Lv.7", "Lv.3", "Lv.20"}));
   const DataController& tables = DataController::Instance();
   EXPECT_EQ(buttons[0]->LvPrice->text,
-            "$ " + CoinsController::GetCoinUnitNumber(tables.ToolsDataList.at(7).LvPice));
+            "$ " + CoinsController::GetCoinUnitNumber(tables.ToolsDataList.at(7).LvPice *
+                                                      tables.WorldPriceDataList.at(7).World_2));
   EXPECT_EQ(buttons[2]->LvPrice->text, "Max");
   // The stored countdown of the new world resumes.
   EXPECT_TRUE(CountdownTimeController::Off());

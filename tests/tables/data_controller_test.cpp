@@ -29,6 +29,7 @@ const char* const kRegistered[] = {
     "LevelOfflineRewardModel_OfflineReward",
     "LeevelBusUpgrades_Stands",
     "LeevelStreetlampUpgrades_Decoration",
+    "WorldPriceModel_Price",
 };
 
 class DataControllerTest : public testing_support::Fresh {
@@ -64,7 +65,7 @@ class DataControllerTest : public testing_support::Fresh {
     return {data.LevelUpDataList.size(),       data.CitySpeedDataList.size(),
             data.ToolsDataList.size(),         data.GarbageDataList.size(),
             data.OfflineRewardDataList.size(), data.BusDataList.size(),
-            data.StreetlampDataList.size()};
+            data.StreetlampDataList.size(),    data.WorldPriceDataList.size()};
   }
 };
 
@@ -106,8 +107,13 @@ TEST_F(DataControllerTest, CopiesEveryColumnIntoItsRecordField) {
   EXPECT_EQ(lamp.LvPice, 11.0f);
   EXPECT_EQ(lamp.LvPSIncome, 12.0f);
   EXPECT_EQ(lamp.LvPSIncomePrice, 13.0f);
+  const WorldPriceData& world = data.WorldPriceDataList.at(3);
+  EXPECT_EQ(world.Lv, 3);
+  EXPECT_EQ(world.World_2, 31.0f);
+  EXPECT_EQ(world.World_3, 32.0f);
+  EXPECT_EQ(world.World_4, 33.0f);
 
-  EXPECT_EQ(MapSizes(), (std::vector<std::size_t>{1, 3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(MapSizes(), (std::vector<std::size_t>{1, 3, 3, 3, 3, 3, 3, 3}));
 }
 
 TEST_F(DataControllerTest, KeysThatAreNotExactlyOneToNStopTheFilling) {
@@ -117,10 +123,11 @@ TEST_F(DataControllerTest, KeysThatAreNotExactlyOneToNStopTheFilling) {
     int missing;
     std::vector<std::size_t> sizesAfter;
   } cases[] = {
-      {"LevelUpToolsModel_ToolPrice", {1, 2, 4}, 3, {3, 3, 2, 0, 0, 0, 0}},
-      {"LevelUpToolsModel_ToolPrice", {2, 2, 1}, 3, {3, 3, 2, 0, 0, 0, 0}},
-      {"LevelUpModel_LevelUp", {0, 1, 2}, 3, {2, 0, 0, 0, 0, 0, 0}},
-      {"LeevelStreetlampUpgrades_Decoration", {2, 3, 4}, 1, {3, 3, 3, 3, 3, 3, 0}},
+      {"LevelUpToolsModel_ToolPrice", {1, 2, 4}, 3, {3, 3, 2, 0, 0, 0, 0, 0}},
+      {"LevelUpToolsModel_ToolPrice", {2, 2, 1}, 3, {3, 3, 2, 0, 0, 0, 0, 0}},
+      {"LevelUpModel_LevelUp", {0, 1, 2}, 3, {2, 0, 0, 0, 0, 0, 0, 0}},
+      {"LeevelStreetlampUpgrades_Decoration", {2, 3, 4}, 1, {3, 3, 3, 3, 3, 3, 0, 0}},
+      {"WorldPriceModel_Price", {1, 3}, 2, {3, 3, 3, 3, 3, 3, 3, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
@@ -144,7 +151,7 @@ TEST_F(DataControllerTest, AnEmptyOrUnreadableTableLeavesItsMapEmptyWithoutStopp
   platform::Resources::AddBinary("ExcelData/LeevelBusUpgrades_Stands", {0, 0});  // too short
 
   DataController::Instance().Init();
-  EXPECT_EQ(MapSizes(), (std::vector<std::size_t>{2, 2, 2, 0, 2, 0, 2}));
+  EXPECT_EQ(MapSizes(), (std::vector<std::size_t>{2, 2, 2, 0, 2, 0, 2, 2}));
 }
 
 TEST_F(DataControllerTest, StartUpLogsTheCompletionLineOnceThroughTheHub) {
@@ -173,6 +180,7 @@ TEST_F(DataControllerTest, TheRealTablesCoverEveryLevelTheGameReaches) {
     EXPECT_TRUE(data.ToolsDataList.contains(level)) << level;
     EXPECT_TRUE(data.CitySpeedDataList.contains(level)) << level;
     EXPECT_TRUE(data.GarbageDataList.contains(level)) << level;
+    EXPECT_TRUE(data.WorldPriceDataList.contains(level)) << level;
   }
   for (int level = 1; level <= 35; ++level)
     EXPECT_TRUE(data.LevelUpDataList.contains(level)) << level;

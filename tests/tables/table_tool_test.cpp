@@ -48,7 +48,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> Share(std::vector<std::uint8_t>
 }
 
 TEST(TableSchemaTest, SchemasFollowTheRowDeclarations) {
-  EXPECT_EQ(AllTableSchemas().size(), 16u);
+  EXPECT_EQ(AllTableSchemas().size(), 17u);
   const TableSchema& razors = Schema("RazorsModel_Razors");
   std::string columns;
   for (const auto& column : razors.columns) {
@@ -172,7 +172,7 @@ TEST(TableCsvTest, ErrorsNameTheFileLineRowAndColumn) {
   }
 }
 
-// A folder with the seven tables the game reads, every one fit, which a case
+// A folder with the eight tables the game reads, every one fit, which a case
 // then spoils.
 class FitTables {
  public:
@@ -182,6 +182,7 @@ class FitTables {
                                 "LevelUpGarbageModel_Garbage"}) {
       Put(upgrade, Rows(20, [](int k) { return CellRow{k, 1.0f * k, 10.0f * k}; }));
     }
+    Put("WorldPriceModel_Price", Rows(20, [](int k) { return CellRow{k, 1.0f, 2.0f, 0.5f * k}; }));
     Put("LevelOfflineRewardModel_OfflineReward", Rows(3, [](int k) {
           return CellRow{k, 60.0f * k, 5.0f * k, 15.0f * k};
         }));

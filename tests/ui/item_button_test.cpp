@@ -213,7 +213,10 @@ TEST_F(UpgradeButtons, EveryFrameThePriceAndTheGreyFollowTheCurrentWorld) {
 
   PlayerPrefs::SetString(StoreKeys::WorldId, "World_2");
   Frame();
-  EXPECT_EQ(speed.LvPrice->text, PriceText(kKinds[1].price(1)));
+  // World_2 pays its own multiple of the shared price.
+  EXPECT_EQ(
+      speed.LvPrice->text,
+      PriceText(kKinds[1].price(1) * DataController::Instance().WorldPriceDataList.at(1).World_2));
   EXPECT_TRUE(Grey(speed));  // nothing earned in this world yet
 }
 

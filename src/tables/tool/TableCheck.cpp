@@ -137,7 +137,7 @@ class TableChecker {
 using LoadBytes =
     std::function<std::shared_ptr<const std::vector<std::uint8_t>>(const std::string& fileName)>;
 
-// The seven tables the game reads, each loaded by `load` and named by its file
+// The eight tables the game reads, each loaded by `load` and named by its file
 // name and `suffix`.
 std::vector<std::string> CheckReadTables(const LoadBytes& load, const std::string& suffix) {
   std::vector<std::string> problems;

@@ -9,7 +9,7 @@
 #include "tables/TableSchemas.h"
 #include "tables/tool/TableCells.h"
 
-// What the game needs of the seven tables it reads: keys exactly 1 to N, rows
+// What the game needs of the eight tables it reads: keys exactly 1 to N, rows
 // for every level the game reaches, finite numbers, offline rewards in
 // strictly ascending Timer, and positive prices, amounts and intervals. Each
 // check returns one line per problem, naming `label` (the file), the row and
@@ -22,7 +22,7 @@ std::vector<std::string> CheckTableBytes(const TableSchema& schema,
                                          std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                          const std::string& label);
 
-// The compiled files "<dir>/<table>.bytes" of the seven tables, each present.
+// The compiled files "<dir>/<table>.bytes" of the eight tables, each present.
 std::vector<std::string> CheckTables(const std::filesystem::path& dir);
-// The seven tables as the game loads them from its resources.
+// The eight tables as the game loads them from its resources.
 std::vector<std::string> CheckLoadedTables();
