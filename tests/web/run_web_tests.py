@@ -394,14 +394,9 @@ class MovingTheSave(PageTest):
             self.assertEqual(a[key][0], b[key][0], key)
 
     def tap(self, name):
-        """A press and a release a frame apart, each taken by the next frame
-        (SwiftShader draws a popup's frame in seconds here)."""
         at = self.browser.where(name)
         self.assertIsNotNone(at, name)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": kind, "x": at[0], "y": at[1], "button": "left", "clickCount": 1})
-            self.browser.frames(1)
+        self.browser.mouse_tap(at)
 
     def import_into_fresh_page(self, code):
         """Pastes `code` into a page on an empty save, its clock at the code's
