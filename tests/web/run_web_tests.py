@@ -205,8 +205,8 @@ class Browser:
         return width, height, base64.b64decode(data)
 
 
-class PageTest(unittest.TestCase):
-    width, height = 390, 844
+class ServedPage(unittest.TestCase):
+    """Tests of the page as a local server serves it."""
 
     @classmethod
     def setUpClass(cls):
@@ -216,6 +216,10 @@ class PageTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.server.shutdown()
+
+
+class PageTest(ServedPage):
+    width, height = 390, 844
 
     def setUp(self):
         self.browser = Browser(self.width, self.height)
@@ -330,17 +334,8 @@ class StorageThatThrows(PageTest):
         self.assertIn("QuotaExceededError", logs)
 
 
-class Layouts(unittest.TestCase):
+class Layouts(ServedPage):
     """Phone portrait and desktop windows: everything the player taps is on the page."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = serve(PAGE)
-        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}"
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.shutdown()
 
     def test_phone_and_desktop_sizes_lay_out_with_nothing_cut(self):
         names = ["SettingBtn", "GarbageButton", "SpeedButton", "ToolsButton"]

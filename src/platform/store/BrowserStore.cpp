@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
+#include "platform/store/ChangedValue.h"
 #include "platform/store/StoredValueJson.h"
 
 namespace platform {
@@ -17,13 +17,6 @@ namespace platform {
 namespace {
 
 using nlohmann::json;
-
-bool SameValue(const StoredValue& a, const StoredValue& b) {
-  const float* x = std::get_if<float>(&a);
-  const float* y = std::get_if<float>(&b);
-  if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
-  return a == b;
-}
 
 constexpr const char* kNotKept =
     "This browser does not let the game keep its save, so progress will not be kept "
@@ -106,15 +99,7 @@ const StoredValue* BrowserStore::Find(const std::string& key) const {
 }
 
 void BrowserStore::Set(const std::string& key, StoredValue value) {
-  const auto found = values_.find(key);
-  if (found == values_.end()) {
-    values_.emplace(key, std::move(value));
-  } else if (!SameValue(found->second, value)) {
-    found->second = std::move(value);
-  } else {
-    return;
-  }
-  dirty_ = true;
+  if (WriteIfChanged(values_, key, std::move(value))) dirty_ = true;
 }
 
 void BrowserStore::SetString(const std::string& key, const std::string& value) {

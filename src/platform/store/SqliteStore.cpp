@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/device/Log.h"
+#include "platform/store/ChangedValue.h"
 #include "platform/time/DateTime.h"
 
 namespace platform {
@@ -133,15 +134,6 @@ std::optional<StoredValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
   }
   problem = "a malformed " + kind + " value";
   return std::nullopt;
-}
-
-// Floats compare by bits: -0 written over 0 is a change, and a NaN over the
-// same NaN is none.
-bool SameValue(const StoredValue& a, const StoredValue& b) {
-  const float* x = std::get_if<float>(&a);
-  const float* y = std::get_if<float>(&b);
-  if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
-  return a == b;
 }
 
 bool Exists(const fs::path& path) {
@@ -443,15 +435,7 @@ const StoredValue* SqliteStore::Find(const std::string& key) const {
 }
 
 void SqliteStore::Set(const std::string& key, StoredValue value) {
-  const auto found = values_.find(key);
-  if (found == values_.end()) {
-    values_.emplace(key, std::move(value));
-  } else if (!SameValue(found->second, value)) {
-    found->second = std::move(value);
-  } else {
-    return;
-  }
-  dirty_.insert(key);
+  if (WriteIfChanged(values_, key, std::move(value))) dirty_.insert(key);
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
